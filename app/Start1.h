@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 #include "PunctualTimer.h"
 #include "SingleInstanceLock.h"
@@ -12,6 +13,7 @@
 // The splash window. It fades in, loads the verse corpus while fully opaque, fades out,
 // waits a second and hands over to the main window. It is never destroyed before the
 // program ends: it owns the verse lists every other window reads.
+// `handOver` receives those lists once the splash has gone.
 class Start1 : public QWidget {
     Q_OBJECT
 
@@ -19,16 +21,18 @@ class Start1 : public QWidget {
     // The load: refuses to run beside another instance (the program then ends at once),
     // skins the window, makes it fully transparent, arms the fade-in and starts the sound.
     // The corpus is read from `programFolder`.
-    Start1(const QString& programFolder, const QString& instanceLockFile);
+    using HandOver = std::function<void(const VerseLists&)>;
+    Start1(const QString& programFolder, const QString& instanceLockFile, HandOver handOver);
 
     const VerseLists& verseLists() const { return verseLists_; }
+    // The fade level, alpha 0..255.
+    int fadeLevel() const { return fadeLevel_; }
 
     void Timer_Timer();   // one fade-in step
     void Timer3_Timer();  // the corpus load
     void Timer2_Timer();  // one fade-out step
     void Timer1_Timer();  // the hand-over
 
-    QString Tex = QStringLiteral("0");  // the fade level (alpha 0..255) as decimal text
     PunctualTimer Timer;
     PunctualTimer Timer3;
     PunctualTimer Timer2;
@@ -38,12 +42,13 @@ class Start1 : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    int fadeLevel() const { return Tex.toInt(); }
     void setFadeLevel(int level);
 
     SingleInstanceLock instanceLock_;
     QString programFolder_;
+    HandOver handOver_;
     Skin Skin1{SkinKind::SettingsOnly};
     SoundPlayer WindowsMediaPlayer1;
     VerseLists verseLists_;
+    int fadeLevel_ = 0;
 };
