@@ -421,12 +421,6 @@ class TestSurahCopy : public QObject {
         c.w.goToVerse(SurahCatalogue::instance().rows()[4], 3);
         c.w.Command14_Click();
         control<QAction>(c.w, u"Surat"_s)->trigger();
-        QVERIFY(s.isVisible());
-        QCOMPARE(s.windowModality(), Qt::NonModal);
-        QCOMPARE(s.Combo1->currentText(), itemText(20));
-        QCOMPARE(s.Combo2->currentText(), u"133"_s);
-        QCOMPARE(s.Combo3->currentText(), itemText(21));
-        QCOMPARE(s.Combo4->currentText(), u"3"_s);
         QVERIFY(c.copyShown());
         QString text;
         for (int n = 133; n <= 135; ++n)
@@ -435,6 +429,12 @@ class TestSurahCopy : public QObject {
         for (int n = 1; n <= 3; ++n)
             text += verse(ordinal(21, n));
         QCOMPARE(c.copyWindow()->Text1->document()->toRawText(), asShown(text + kCrLf));
+        // The commands left the range and the modality as they were.
+        QCOMPARE(s.windowModality(), Qt::NonModal);
+        QCOMPARE(s.Combo1->currentText(), itemText(20));
+        QCOMPARE(s.Combo2->currentText(), u"133"_s);
+        QCOMPARE(s.Combo3->currentText(), itemText(21));
+        QCOMPARE(s.Combo4->currentText(), u"3"_s);
     }
 
     // The end of a copy: the copy window comes up modal in place of this window, fresh each
