@@ -92,14 +92,16 @@ void Quran1::Command2_Click() {
 }
 
 void Quran1::Command14_Click() {
-    Surat1* copyWindow = surat1();
-    copyWindow->chooseRange(Combo1->currentIndex());
-    copyWindow->setWindowModality(Qt::ApplicationModal);
-    copyWindow->show();
+    // On the surah of the verse in the panes, also when typed surah-box text lists verses of
+    // several surahs; with none listed, on the first surah.
+    const Surah* shown = SurahCatalogue::instance().findByOrdinal(currentVerseOrdinal());
+    surat1()->open(shown ? shown->number - 1 : 0);
 }
 
 void Quran1::Surat_Click() {
-    Command2_Click();
+    // A copy under way leaves the main window as it is; the command only brings it forward.
+    if (!surat1()->copying())
+        Command2_Click();
     Command14_Click();
 }
 
