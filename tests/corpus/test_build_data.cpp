@@ -278,22 +278,31 @@ class TestBuildData : public QObject {
         QCOMPARE(queryRows(quranDb, "SELECT * FROM Lang"), QList<QStringList>{kept});
     }
 
+    // Each damaged file is kept, the second beside the first.
     void unreadableSettingsFileIsMovedAside() {
         QTemporaryDir run;
         QVERIFY(QDir(run.path()).mkpath(QStringLiteral("Data")));
         const QString quranDb = run.filePath(QStringLiteral("Data/Quran.MDB"));
-        QFile garbage(quranDb);
-        QVERIFY(garbage.open(QIODevice::WriteOnly));
-        garbage.write("not a database, but someone's file");
-        garbage.close();
+        const QByteArray contents[] = {"not a database, but someone's file", "another one"};
+        const QString asideNames[] = {quranDb + QStringLiteral(".unreadable"),
+                                      quranDb + QStringLiteral(".unreadable.1")};
+        for (int i = 0; i < 2; ++i) {
+            QFile garbage(quranDb);
+            QVERIFY(garbage.open(QIODevice::WriteOnly));
+            garbage.write(contents[i]);
+            garbage.close();
 
-        const ToolRun result = runTool(kSourcesDir, run.path());
-        QCOMPARE(result.exitCode, 0);
-        QVERIFY(result.errors.contains(QStringLiteral("warning")));
-        QFile aside(quranDb + QStringLiteral(".unreadable"));
-        QVERIFY(aside.open(QIODevice::ReadOnly));
-        QCOMPARE(aside.readAll(), QByteArray("not a database, but someone's file"));
-        QCOMPARE(queryRows(quranDb, "SELECT * FROM Lang"), QList<QStringList>{factoryRow()});
+            const ToolRun result = runTool(kSourcesDir, run.path());
+            QCOMPARE(result.exitCode, 0);
+            QVERIFY(result.errors.contains(QStringLiteral("warning")));
+            QVERIFY2(result.errors.contains(asideNames[i] + u' '), qPrintable(result.errors));
+            QCOMPARE(queryRows(quranDb, "SELECT * FROM Lang"), QList<QStringList>{factoryRow()});
+        }
+        for (int i = 0; i < 2; ++i) {
+            QFile aside(asideNames[i]);
+            QVERIFY(aside.open(QIODevice::ReadOnly));
+            QCOMPARE(aside.readAll(), contents[i]);
+        }
     }
 
     void faultySourcesFailTheBuild_data() {
