@@ -14,21 +14,18 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A private copy of the runtime folder (without the sound, so tests stay silent), a private
-// runtime folder for the instance lock and a private settings store.
+// A private copy of the runtime folder with the data files as built (without the sound, so
+// tests stay silent), a private runtime folder for the instance lock and a private settings
+// store.
 class Installation {
   public:
     Installation() {
-        const QDir source = QFileInfo(QStringLiteral(ZEPHYRANE_EXECUTABLE)).absoluteDir();
-        QDirIterator it(source.path(), QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString from = it.next();
-            const QString relative = source.relativeFilePath(from);
-            if (relative == "Wave.Wav"_L1)
-                continue;
-            QDir().mkpath(QFileInfo(folder_.filePath(relative)).path());
-            copied_ = QFile::copy(from, folder_.filePath(relative)) && copied_;
-        }
+        const QDir program = QFileInfo(QStringLiteral(ZEPHYRANE_EXECUTABLE)).absoluteDir();
+        copyFiles(program, [](const QString& relative) {
+            return !relative.startsWith("Data/"_L1) && relative != "Wave.Wav"_L1;
+        });
+        copyFiles(QDir(QStringLiteral(ZEPHYRANE_FACTORY_DIR)),
+                  [](const QString& relative) { return relative.startsWith("Data/"_L1); });
     }
 
     bool isValid() const {
@@ -55,6 +52,19 @@ class Installation {
     }
 
   private:
+    template <typename Wanted>
+    void copyFiles(const QDir& source, Wanted wanted) {
+        QDirIterator it(source.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString from = it.next();
+            const QString relative = source.relativeFilePath(from);
+            if (!wanted(relative))
+                continue;
+            QDir().mkpath(QFileInfo(folder_.filePath(relative)).path());
+            copied_ = QFile::copy(from, folder_.filePath(relative)) && copied_;
+        }
+    }
+
     QTemporaryDir folder_;
     QTemporaryDir runtime_;
     QTemporaryDir config_;

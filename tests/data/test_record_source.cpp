@@ -22,7 +22,7 @@ QString query(const QString& term) {
 std::shared_ptr<SqliteDatabase> openShipped(const char* name) {
     QString why;
     std::shared_ptr<SqliteDatabase> db =
-        SqliteDatabase::open(QStringLiteral(ZEPHYRANE_RUN_DIR "/Data/") + QLatin1String(name),
+        SqliteDatabase::open(QStringLiteral(ZEPHYRANE_FACTORY_DIR "/Data/") + QLatin1String(name),
                              SqliteDatabase::Mode::ReadOnly, &why);
     if (!db)
         qWarning() << name << why;
