@@ -292,7 +292,8 @@ class TestSettingsRow : public QObject {
         QVERIFY(child.waitForFinished(10000));
         QCOMPARE(child.exitCode(), 0);
         const QString written = QString::fromLocal8Bit(child.readAllStandardOutput()).trimmed();
-        QVERIFY2(!written.startsWith(u"/."_s), qPrintable(written));
+        QVERIFY2(!written.split(u'/', Qt::SkipEmptyParts).value(0).startsWith(u'.'),
+                 qPrintable(written));
         QCOMPARE(QSettings(written, QSettings::IniFormat).value(u"Settings/Quran1"_s).toString(),
                  u"78"_s);
     }
