@@ -9,61 +9,59 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// What happened to the file, as the second half of the notice's first sentence. The file name is
-// kept left to right inside the right-to-left texts.
-QString cause(UiLanguage language, StorageFault fault, StorageNotice::Subject subject,
-              const QString& file) {
-    const bool reading = subject == StorageNotice::Subject::Verses;
+// What happened to the file, in one language, as the second half of the notice's first
+// sentence; %1 is the file. The file name is kept left to right inside the right-to-left texts.
+struct Causes {
+    QString readOnly, inUse, diskFull, gone, cannotWrite, cannotRead;
+};
+
+const Causes& causesIn(UiLanguage language) {
+    static const Causes arabic{u"الملف \u200E%1\u200E أو مجلده للقراءة فقط"_s,
+                               u"يستخدم برنامج آخر الملف \u200E%1\u200E"_s,
+                               u"القرص الذي يحمل الملف \u200E%1\u200E ممتلئ"_s,
+                               u"نُقل الملف \u200E%1\u200E أو حُذف أثناء عمل البرنامج"_s,
+                               u"تتعذّر الكتابة في الملف \u200E%1\u200E"_s,
+                               u"تتعذّر قراءة الملف \u200E%1\u200E"_s};
+    static const Causes kurdish{
+        u"فایلی \u200E%1\u200E یان بوخچەکەی تەنها بۆ خوێندنەوەیە"_s,
+        u"بەرنامەیەکی تر فایلی \u200E%1\u200E بەکاردەهێنێت"_s,
+        u"ئەو دیسکەی فایلی \u200E%1\u200E لەسەرە پڕە"_s,
+        u"فایلی \u200E%1\u200E لە کاتی کارکردنی بەرنامەکەدا گوازرایەوە یان سڕایەوە"_s,
+        u"ناتوانرێت لە فایلی \u200E%1\u200E بنووسرێت"_s,
+        u"ناتوانرێت فایلی \u200E%1\u200E بخوێنرێتەوە"_s};
+    static const Causes english{u"the file %1 or its folder is read-only"_s,
+                                u"the file %1 is in use by another program"_s,
+                                u"the disk that holds the file %1 is full"_s,
+                                u"the file %1 was moved or deleted while Zephyrane was running"_s,
+                                u"the file %1 cannot be written"_s,
+                                u"the file %1 cannot be read"_s};
     switch (language) {
         case UiLanguage::Arabic:
-            switch (fault) {
-                case StorageFault::ReadOnly:
-                    return u"الملف \u200E%1\u200E أو مجلده للقراءة فقط"_s.arg(file);
-                case StorageFault::InUse:
-                    return u"يستخدم برنامج آخر الملف \u200E%1\u200E"_s.arg(file);
-                case StorageFault::DiskFull:
-                    return u"القرص الذي يحمل الملف \u200E%1\u200E ممتلئ"_s.arg(file);
-                case StorageFault::Gone:
-                    return u"نُقل الملف \u200E%1\u200E أو حُذف أثناء عمل البرنامج"_s.arg(file);
-                case StorageFault::Other:
-                    break;
-            }
-            return (reading ? u"تتعذّر قراءة الملف \u200E%1\u200E"_s
-                            : u"تتعذّر الكتابة في الملف \u200E%1\u200E"_s)
-                .arg(file);
+            return arabic;
         case UiLanguage::Kurdish:
-            switch (fault) {
-                case StorageFault::ReadOnly:
-                    return u"فایلی \u200E%1\u200E یان بوخچەکەی تەنها بۆ خوێندنەوەیە"_s.arg(file);
-                case StorageFault::InUse:
-                    return u"بەرنامەیەکی تر فایلی \u200E%1\u200E بەکاردەهێنێت"_s.arg(file);
-                case StorageFault::DiskFull:
-                    return u"ئەو دیسکەی فایلی \u200E%1\u200E لەسەرە پڕە"_s.arg(file);
-                case StorageFault::Gone:
-                    return u"فایلی \u200E%1\u200E لە کاتی کارکردنی بەرنامەکەدا گوازرایەوە یان "
-                           "سڕایەوە"_s.arg(file);
-                case StorageFault::Other:
-                    break;
-            }
-            return (reading ? u"ناتوانرێت فایلی \u200E%1\u200E بخوێنرێتەوە"_s
-                            : u"ناتوانرێت لە فایلی \u200E%1\u200E بنووسرێت"_s)
-                .arg(file);
+            return kurdish;
         case UiLanguage::English:
             break;
     }
+    return english;
+}
+
+QString cause(UiLanguage language, StorageFault fault, StorageNotice::Subject subject,
+              const QString& file) {
+    const Causes& causes = causesIn(language);
     switch (fault) {
         case StorageFault::ReadOnly:
-            return u"the file %1 or its folder is read-only"_s.arg(file);
+            return causes.readOnly.arg(file);
         case StorageFault::InUse:
-            return u"the file %1 is in use by another program"_s.arg(file);
+            return causes.inUse.arg(file);
         case StorageFault::DiskFull:
-            return u"the disk that holds the file %1 is full"_s.arg(file);
+            return causes.diskFull.arg(file);
         case StorageFault::Gone:
-            return u"the file %1 was moved or deleted while Zephyrane was running"_s.arg(file);
+            return causes.gone.arg(file);
         case StorageFault::Other:
             break;
     }
-    return (reading ? u"the file %1 cannot be read"_s : u"the file %1 cannot be written"_s)
+    return (subject == StorageNotice::Subject::Verses ? causes.cannotRead : causes.cannotWrite)
         .arg(file);
 }
 
