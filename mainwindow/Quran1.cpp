@@ -103,8 +103,11 @@ Quran1::Quran1(const Quran1Sources& sources_, QWidget* parent)
     createControls();
     createMenus();
     Form_Load();
-    new StorageNotice(sources.Data2->health(), schema::kVerseDatabaseFile, *sources.Data2, this);
-    new StorageNotice(sources.store->health(), sources.store->fileName(), *sources.Data2, this);
+    new StorageNotice(sources.Data2->health(), StorageNotice::Subject::Settings,
+                      schema::kVerseDatabaseFile, *sources.Data2, this);
+    new StorageNotice(sources.store->health(), StorageNotice::Subject::Settings,
+                      sources.store->fileName(), *sources.Data2, this);
+    watchVerseReads();
     bindToSettingsRow();
     connectHandlers();
     watchCloseRequests(this, [this] { End1_Click(); });

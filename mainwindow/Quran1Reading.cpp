@@ -11,6 +11,7 @@
 #include "SearchCaptions.h"
 #include "SettingsRow.h"
 #include "SettingsStore.h"
+#include "StorageNotice.h"
 #include "SurahBox.h"
 #include "SurahCatalogue.h"
 #include "Surat1.h"
@@ -52,7 +53,9 @@ void Quran1::Timer6_Timer() {
     Text4->setExtraSelections({});  // the search match's marks
     const QString ordinal = Text11();
     if (ordinal.isEmpty()) {
-        emptyPanes();
+        // A verse that cannot be read now is shown when it can, not as an empty one.
+        if (!sources.Data3->health().isFailing())
+            emptyPanes();
         return;
     }
     // Typed surah-box text lists verses of several surahs: each names its own.
@@ -60,6 +63,20 @@ void Quran1::Timer6_Timer() {
     const Surah* surah = SurahCatalogue::instance().findByOrdinal(k);
     fillPanes(PaneTexts::forVerse(*sources.verseLists, k, Text7(),
                                   surah ? surah->transliteration : dat1, Text14()));
+}
+
+void Quran1::watchVerseReads() {
+    using Subject = StorageNotice::Subject;
+    new StorageNotice(sources.Data3->health(), Subject::Verses, schema::kVerseDatabaseFile,
+                      *sources.Data2, this);
+    new StorageNotice(sources.Data1->health(), Subject::Verses, schema::kSearchDatabaseFile,
+                      *sources.Data2, this);
+    connect(&sources.Data3->health(), &StorageHealth::storageRecovered, this,
+            [this] { Timer6.arm(1); });
+    connect(&sources.Data1->health(), &StorageHealth::storageRecovered, this, [this] {
+        if (mode_ == MainWindowMode::Search)
+            Timer1.arm(1);
+    });
 }
 
 void Quran1::selectSurahPosition(qint64 position) {

@@ -1,5 +1,6 @@
 #include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <xcb/xcb.h>
 #include <QDirIterator>
 #include <QProcess>
@@ -643,44 +644,71 @@ class TestStartupProcess : public QObject {
         QVERIFY2(errors.contains(named), qPrintable(errors));
     }
 
-    // A database that cannot serve ends the program at the hand-over, naming the file.
+    // A database that cannot serve ends the program at the hand-over, naming the file and,
+    // where the fault is plain, saying what it is.
     void badDatabaseEndsTheProgramNamingTheFile_data() {
         QTest::addColumn<QString>("file");
-        QTest::addColumn<QByteArray>("content");  // "-" removes the file, "sql" runs `sql`
+        // "-" removes the file, "sql" runs `sql`, "folder" puts a folder in its place, "verses"
+        // a copy of the verse database
+        QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("says");
         const QByteArray sql("sql");
-        QTest::newRow("verses missing") << u"Quran.MDB"_s << QByteArray("-") << QString();
-        QTest::newRow("search missing") << u"AWAR.MDB"_s << QByteArray("-") << QString();
-        QTest::newRow("verses empty") << u"Quran.MDB"_s << QByteArray() << QString();
-        QTest::newRow("search empty") << u"AWAR.MDB"_s << QByteArray() << QString();
-        QTest::newRow("verses random") << u"Quran.MDB"_s << randomBytes(8192) << QString();
-        QTest::newRow("search random") << u"AWAR.MDB"_s << QByteArray(8192, '\x5a') << QString();
+        QTest::newRow("verses missing")
+            << u"Quran.MDB"_s << QByteArray("-") << QString() << u"does not exist"_s;
+        QTest::newRow("search missing")
+            << u"AWAR.MDB"_s << QByteArray("-") << QString() << u"does not exist"_s;
+        QTest::newRow("verses empty")
+            << u"Quran.MDB"_s << QByteArray() << QString() << u"the file is empty"_s;
+        QTest::newRow("search empty")
+            << u"AWAR.MDB"_s << QByteArray() << QString() << u"the file is empty"_s;
+        QTest::newRow("verses folder")
+            << u"Quran.MDB"_s << QByteArray("folder") << QString() << u"a folder"_s;
+        QTest::newRow("search is the verse database")
+            << u"AWAR.MDB"_s << QByteArray("verses") << QString() << u"no table named Arabic"_s;
+        QTest::newRow("verses random")
+            << u"Quran.MDB"_s << randomBytes(8192) << QString() << QString();
+        QTest::newRow("search random")
+            << u"AWAR.MDB"_s << QByteArray(8192, '\x5a') << QString() << QString();
         QTest::newRow("verses table renamed")
-            << u"Quran.MDB"_s << sql << u"ALTER TABLE Data RENAME TO Verses"_s;
+            << u"Quran.MDB"_s << sql << u"ALTER TABLE Data RENAME TO Verses"_s << QString();
         QTest::newRow("search field renamed")
-            << u"AWAR.MDB"_s << sql << u"ALTER TABLE Data RENAME COLUMN Mum1 TO Other"_s;
-        QTest::newRow("settings table dropped") << u"Quran.MDB"_s << sql << u"DROP TABLE Lang"_s;
+            << u"AWAR.MDB"_s << sql << u"ALTER TABLE Data RENAME COLUMN Mum1 TO Other"_s
+            << u"Mum1"_s;
+        QTest::newRow("settings table dropped")
+            << u"Quran.MDB"_s << sql << u"DROP TABLE Lang"_s << QString();
         QTest::newRow("settings field renamed")
-            << u"Quran.MDB"_s << sql << u"ALTER TABLE Lang RENAME COLUMN AiaNo TO Size"_s;
+            << u"Quran.MDB"_s << sql << u"ALTER TABLE Lang RENAME COLUMN AiaNo TO Size"_s
+            << QString();
         // The last pages of each file hold a table: settings Lang, the search table's index.
-        QTest::newRow("verses cut short") << u"Quran.MDB"_s << QByteArray("cut") << QString();
-        QTest::newRow("search cut short") << u"AWAR.MDB"_s << QByteArray("cut") << QString();
+        QTest::newRow("verses cut short")
+            << u"Quran.MDB"_s << QByteArray("cut") << QString() << QString();
+        QTest::newRow("search cut short")
+            << u"AWAR.MDB"_s << QByteArray("cut") << QString() << QString();
     }
     void badDatabaseEndsTheProgramNamingTheFile() {
         QFETCH(QString, file);
         QFETCH(QByteArray, content);
         QFETCH(QString, sql);
+        QFETCH(QString, says);
         Installation installation;
         QVERIFY(installation.isValid());
         const QString path = installation.dataFile(file);
-        if (content == "-")
+        if (content == "-") {
             QVERIFY(QFile::remove(path));
-        else if (content == "cut")
+        } else if (content == "cut") {
             QVERIFY(QFile::resize(path, QFileInfo(path).size() - 256));
-        else if (!sql.isEmpty())
+        } else if (content == "folder") {
+            QVERIFY(QFile::remove(path));
+            QVERIFY(QDir().mkpath(path));
+        } else if (content == "verses") {
+            QVERIFY(QFile::remove(path));
+            QVERIFY(QFile::copy(installation.dataFile(u"Quran.MDB"_s), path));
+        } else if (!sql.isEmpty()) {
             QVERIFY(runSql(path, sql));
-        else
+        } else {
             QVERIFY(writeAll(path, content));
+        }
 
         QProcess process;
         installation.start(process);
@@ -688,6 +716,7 @@ class TestStartupProcess : public QObject {
         QCOMPARE(process.exitCode(), 1);
         const QString errors = QString::fromUtf8(process.readAllStandardError());
         QVERIFY2(errors.contains(u"Data/"_s + file), qPrintable(errors));
+        QVERIFY2(errors.contains(says), qPrintable(errors));
     }
 
     // Faults the program rides over: it starts and keeps running, and the settings row is
@@ -700,6 +729,8 @@ class TestStartupProcess : public QObject {
         QTest::newRow("sound not audio")
             << u"Wave.Wav"_s << QByteArray("RIFF not a sound at all") << QString();
         QTest::newRow("sound random bytes") << u"Wave.Wav"_s << randomBytes(4096) << QString();
+        // A named pipe no one writes to would hold up an open for good.
+        QTest::newRow("sound is a named pipe") << u"Wave.Wav"_s << QByteArray("fifo") << QString();
         QTest::newRow("settings row missing")
             << u"Data/Quran.MDB"_s << QByteArray() << u"DELETE FROM Lang"_s;
         QTest::newRow("two settings rows")
@@ -711,11 +742,16 @@ class TestStartupProcess : public QObject {
         QFETCH(QString, sql);
         Installation installation;
         QVERIFY(installation.isValid());
-        if (!sql.isEmpty())
-            QVERIFY(runSql(installation.filePath(file), sql));
-        else if (!file.isEmpty())
-            QVERIFY(writeAll(installation.filePath(file), content));
         const QString settings = installation.dataFile(u"Quran.MDB"_s);
+        if (content == "fifo") {
+            QCOMPARE(mkfifo(QFile::encodeName(installation.filePath(file)).constData(), 0600), 0);
+            // The row the hand-over adds shows the start got past the sound.
+            QVERIFY(runSql(settings, u"DELETE FROM Lang"_s));
+        } else if (!sql.isEmpty()) {
+            QVERIFY(runSql(installation.filePath(file), sql));
+        } else if (!file.isEmpty()) {
+            QVERIFY(writeAll(installation.filePath(file), content));
+        }
         const qint64 rowsBefore = settingsRowCount(settings);
 
         QProcess process;
