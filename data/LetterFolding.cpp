@@ -79,17 +79,18 @@ int apostrophe(int c) {
 enum class Blanks { AsTheyAre, OneBlank };
 template <Blanks blanks = Blanks::OneBlank, typename Read>
 QString foldEach(QStringView text, Read read) {
-    QString result;
-    result.reserve(text.size());
+    QString result(text.size(), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(result.data());
+    char16_t* const first = out;
     for (QChar c : text) {
         const int folded = read(c.unicode());
         if (folded == kDropped)
             continue;
-        if (blanks == Blanks::OneBlank && folded == u' ' &&
-            (result.isEmpty() || result.back() == u' '))
+        if (blanks == Blanks::OneBlank && folded == u' ' && (out == first || out[-1] == u' '))
             continue;
-        result.append(QChar(char16_t(folded)));
+        *out++ = char16_t(folded);
     }
+    result.truncate(out - first);
     return result;
 }
 
