@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "LetterFolding.h"
+
 namespace {
 
 struct Row {
@@ -196,6 +198,35 @@ QString plainLatin(QStringView text) {
     return plain;
 }
 
+// What a reader types for a surah, read as its Arabic name with the letter forms folded and
+// as its transliteration in plain Latin.
+struct ReadersName {
+    QString arabic;
+    QString latin;
+
+    static bool sameOrBeginning(QStringView name, QStringView wanted, bool whole) {
+        return whole ? name == wanted : name.startsWith(wanted);
+    }
+
+    // Whether it names `surah` whole, or else begins one of its names.
+    bool names(const Surah& surah, bool whole) const {
+        if (!arabic.isEmpty() &&
+            sameOrBeginning(foldKeyboardLettersAndForms(surah.arabicName), arabic, whole))
+            return true;
+        if (latin.isEmpty())
+            return false;
+        // "Al-i-Imran" is also found as "i-Imran" and "Imran".
+        for (QStringView name = surah.transliteration;;) {
+            if (sameOrBeginning(plainLatin(name), latin, whole))
+                return true;
+            const qsizetype dash = name.indexOf(u'-');
+            if (dash < 1 || dash > 3)
+                return false;
+            name = name.mid(dash + 1);
+        }
+    }
+};
+
 }  // namespace
 
 const Surah* SurahCatalogue::findByReadersName(QStringView text) const {
@@ -206,22 +237,12 @@ const Surah* SurahCatalogue::findByReadersName(QStringView text) const {
     const int number = wanted.toInt(&isNumber);
     if (isNumber)
         return number >= 1 && number <= kSurahCount ? &rows_[size_t(number - 1)] : nullptr;
-    if (const Surah* surah = findByArabicName(wanted))
-        return surah;
-    const QString latin = plainLatin(wanted);
-    for (const Surah& surah : rows_) {
-        if (surah.arabicName.startsWith(wanted))
-            return &surah;
-        if (latin.isEmpty())
-            continue;
-        // "Al-i-Imran" is also found as "i-Imran" and "Imran".
-        for (QStringView name = surah.transliteration;;) {
-            if (plainLatin(name).startsWith(latin))
+    const ReadersName name{foldKeyboardLettersAndForms(wanted), plainLatin(wanted)};
+    // A whole name wins over a longer name it begins: "An-Nas" over "An-Nasr".
+    for (const bool whole : {true, false}) {
+        for (const Surah& surah : rows_) {
+            if (name.names(surah, whole))
                 return &surah;
-            const qsizetype dash = name.indexOf(u'-');
-            if (dash < 1 || dash > 3)
-                break;
-            name = name.mid(dash + 1);
         }
     }
     return nullptr;

@@ -3,15 +3,29 @@
 #include <QString>
 #include <QStringView>
 
+// How a search reads a text, alike for what is typed and what is stored. Every fold that leaves
+// characters out also reads a run of blanks as one and drops blanks at the start, so that a
+// character left out between blanks (a pause mark, a joiner) leaves no gap in a run of words.
+
 // Tolerant matching's view of Arabic-script text: the alef forms read as alef, alef maksura
 // and yeh with hamza as yeh, teh marbuta as heh, waw with hamza as waw; vowel marks, Quranic
 // annotation marks, the superscript alef and tatweel are dropped. Everything else stays.
 QString foldLetterForms(QStringView text);
 
 // The letters Persian and Kurdish keyboards type for kaf, yeh and heh (keheh, farsi yeh, heh
-// doachashmee) read as the Arabic letters of the corpus.
+// doachashmee) read as the Arabic letters of the corpus; blanks stay as they are.
 QString foldKeyboardLetters(QStringView text);
 // foldKeyboardLetters, then foldLetterForms.
 QString foldKeyboardLettersAndForms(QStringView text);
-// Latin and other cased letters without case.
-QString foldCase(QStringView text);
+
+// Sorani as a Kurdish keyboard types it and as the Kurdish explanation stores it: the stored
+// text writes ae as heh before a zero-width non-joiner, so ae reads as heh, and the zero-width
+// (non-)joiners never part or join words. The keyboard letters fold as above.
+QString foldSorani(QStringView text);
+// foldSorani, the Sorani letters with a mark (reh with v, lam with v, yeh with v, oe) read as
+// their Arabic letters, then foldLetterForms: so that an Arabic keyboard finds them.
+QString foldSoraniAndForms(QStringView text);
+
+// Latin and other cased letters without case; apostrophes (' and U+2019) are left out, so that
+// "firaun" finds "Fir'aun".
+QString foldCaseAndApostrophes(QStringView text);

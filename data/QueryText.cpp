@@ -166,5 +166,6 @@ QString surahQueryText(const QString& prefix) {
 }
 
 QString explanationQueryText(const QString& table, const QString& prefix) {
-    return prefixQueryText(table, schema::kSearched, prefix);
+    QString literal = prefix;
+    return prefixQueryText(table, schema::kSearched, literal.replace(u'\'', QStringLiteral("''")));
 }

@@ -25,7 +25,8 @@ std::optional<RecordSourceText> parseRecordSourceText(QStringView text, QString*
 // text one that parseRecordSourceText refuses.
 QString searchQueryText(const QString& prefix);  // Mum1 of the search table
 QString surahQueryText(const QString& prefix);   // Num3 of the verse table
-// The rows of explanation table `table` (Arabic, Kurdish, English) for `prefix`.
+// The rows of explanation table `table` (Arabic, Kurdish, English) for `prefix`, which an
+// explanation search takes literally: its apostrophes go in doubled, as one apostrophe each.
 QString explanationQueryText(const QString& table, const QString& prefix);
 // One of the explanation tables, in any case.
 bool isExplanationTable(QStringView table);

@@ -6,6 +6,7 @@
 #include "LetterFolding.h"
 #include "LikePattern.h"
 #include "QueryText.h"
+#include "Schema.h"
 #include "WhyFailed.h"
 
 namespace {
@@ -114,7 +115,7 @@ bool RecordSource::selectRowIds(const QString& table, const QString& field,
                                 QString* why) const {
     const bool tolerant = matching_ == Matching::Tolerant;
     const std::optional<LikePattern> pattern =
-        LikePattern::compile(tolerant ? foldLetterForms(patternText) : patternText);
+        LikePattern::compile(tolerant ? foldKeyboardLettersAndForms(patternText) : patternText);
     if (!pattern)
         return fail(why, QStringLiteral("invalid pattern"));
     const FieldColumn* column = this->column(table, field, why);
@@ -163,9 +164,12 @@ bool RecordSource::selectWordStartRowIds(const QString& table, const QString& fi
 }
 
 FieldColumn::Fold RecordSource::wordStartFold(const QString& table) const {
-    if (table.compare(u"english", Qt::CaseInsensitive) == 0)
-        return foldCase;
-    return matching_ == Matching::Tolerant ? foldKeyboardLettersAndForms : foldKeyboardLetters;
+    const bool tolerant = matching_ == Matching::Tolerant;
+    if (table.compare(schema::kEnglishTable, Qt::CaseInsensitive) == 0)
+        return foldCaseAndApostrophes;
+    if (table.compare(schema::kKurdishTable, Qt::CaseInsensitive) == 0)
+        return tolerant ? foldSoraniAndForms : foldSorani;
+    return tolerant ? foldKeyboardLettersAndForms : foldKeyboardLetters;
 }
 
 const FieldColumn* RecordSource::column(const QString& table, const QString& field,
@@ -175,7 +179,8 @@ const FieldColumn* RecordSource::column(const QString& table, const QString& fie
     if (auto cached = columns_.find(key); cached != columns_.end())
         return &cached->second;
     FieldColumn column;
-    const FieldColumn::Fold fold = matching_ == Matching::Tolerant ? foldLetterForms : nullptr;
+    const FieldColumn::Fold fold =
+        matching_ == Matching::Tolerant ? foldKeyboardLettersAndForms : nullptr;
     if (!column.load(*database_, table, field, why, fold)) {
         readFailed(why);
         return nullptr;

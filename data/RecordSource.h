@@ -32,10 +32,11 @@ class RecordSource : public QObject {
     void setRecordSource(const QString& text) { recordSource_ = text; }
 
     // How a refresh compares a pattern with a field. Tolerant matching compares both with
-    // their letter forms folded; the record source text and the rows stay as they are.
-    // In an explanation table a refresh finds instead the rows one of whose words begins with
-    // the pattern's text before its closing `*`, taken literally: English without case, Arabic
-    // and Kurdish with the keyboards' letters folded (and the letter forms, when tolerant).
+    // the keyboards' letters and the letter forms folded; the record source text and the rows
+    // stay as they are. In an explanation table a refresh finds instead the rows one of whose
+    // words begins with the pattern's text before its closing `*`, taken literally: English
+    // without case or apostrophes, Arabic with the keyboards' letters folded, Kurdish also in
+    // its Sorani spelling (and, when tolerant, the letter forms and the Sorani letters too).
     enum class Matching { Exact, Tolerant };
     void setMatching(Matching matching) { matching_ = matching; }
     Matching matching() const { return matching_; }

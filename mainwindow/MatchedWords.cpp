@@ -53,3 +53,7 @@ QList<TextSpan> matchedWordSpans(QStringView verse, QStringView fromMatch, int w
         spans.append(full[w]);
     return spans;
 }
+
+int wordCount(QStringView text) {
+    return int(wordsOf(text).size());
+}

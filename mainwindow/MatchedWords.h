@@ -15,3 +15,7 @@ struct TextSpan {
 // The spans of `verse` that hold the `words` words beginning `fromMatch`, aligned from the
 // verse's end. Empty when nothing aligns.
 QList<TextSpan> matchedWordSpans(QStringView verse, QStringView fromMatch, int words);
+
+// How many words a text holds: runs between blanks with a letter, so that a pause mark standing
+// alone is no word.
+int wordCount(QStringView text);

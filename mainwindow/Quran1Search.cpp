@@ -99,7 +99,7 @@ void Quran1::markMatchedWords() {
     if (!Text1().isEmpty() && searchTable_.isEmpty()) {
         const QString verse =
             VerseLists::entry(sources.verseLists->List1, DecimalText::leadingDigits(Text1()));
-        const int words = int(std::max<qsizetype>(1, Te.split(u' ', Qt::SkipEmptyParts).size()));
+        const int words = std::max(1, wordCount(Te));
         const qsizetype before = u"( "_s.size();  // the verse's place in its pane
         for (const TextSpan& span :
              matchedWordSpans(verse, sources.Data1->field(schema::kSearched), words)) {

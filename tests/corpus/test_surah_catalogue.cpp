@@ -81,6 +81,13 @@ class TestSurahCatalogue : public QObject {
         QTest::newRow("transliteration") << QStringLiteral("Al-Baq") << 2;
         QTest::newRow("without article or case") << QStringLiteral("baq") << 2;
         QTest::newRow("inner article") << QStringLiteral("imran") << 3;
+        // A whole name wins over a longer one it begins.
+        QTest::newRow("whole over An-Nasr") << QStringLiteral("An-Nas") << 114;
+        QTest::newRow("whole over As-Saffat") << QStringLiteral("As-Saff") << 61;
+        QTest::newRow("whole without article") << QStringLiteral("Ala") << 87;
+        QTest::newRow("Arabic without hamza") << QStringLiteral("ابراهيم") << 14;
+        QTest::newRow("Arabic beginning without hamza") << QStringLiteral("الانع") << 6;
+        QTest::newRow("Arabic from a Persian keyboard") << QStringLiteral("یوسف") << 12;
         QTest::newRow("unknown") << QStringLiteral("xyz") << 0;
         QTest::newRow("blank") << QStringLiteral("  ") << 0;
     }
@@ -97,6 +104,8 @@ class TestSurahCatalogue : public QObject {
         for (const Surah& s : cat.rows()) {
             QCOMPARE(cat.findByArabicName(s.arabicName), &s);
             QCOMPARE(cat.findByItemText(s.itemText), &s);
+            QCOMPARE(cat.findByReadersName(s.arabicName), &s);
+            QCOMPARE(cat.findByReadersName(s.transliteration), &s);
             QCOMPARE(cat.findByOrdinal(first), &s);
             first += s.verseCount;
             QCOMPARE(cat.findByOrdinal(first - 1), &s);

@@ -325,7 +325,10 @@ class TestLiveSearch : public QObject {
         };
         const int ibrahim = matches(u"إبراهيم"_s);
         const int musa = matches(u"موسى"_s);
+        const int yusuf = matches(u"يوسف"_s);
+        const int noDoubt = matches(u"لا ريب فيه"_s);
         QVERIFY(ibrahim > 60);
+        QVERIFY(yusuf > 10 && noDoubt > 10);
         QCOMPARE(matches(u"ابراهيم"_s), 0);
 
         tolerant->trigger();
@@ -336,6 +339,9 @@ class TestLiveSearch : public QObject {
         QCOMPARE(matches(u"إِبْرَاهِيمَ"_s), ibrahim);
         QVERIFY(
             control<QPlainTextEdit>(w, u"TE3"_s)->toPlainText().endsWith(u"Al-Baqarah (124)"_s));
+        // Pasted: Persian letters, and a phrase across a pause mark.
+        QCOMPARE(matches(u"\u06CC\u0648\u0633\u0641"_s), yusuf);
+        QCOMPARE(matches(u"لَا رَيْبَ ۛ فِيهِ"_s), noDoubt);
 
         tolerant->trigger();
         QCOMPARE(w.sources.store->read(SettingsStore::kTolerantSearchKey), u"0"_s);
@@ -361,6 +367,14 @@ class TestLiveSearch : public QObject {
         control<QLineEdit>(w, u"Text"_s)->setText(u"بعدما سمعه"_s);
         QCOMPARE(w.Text1(), u"188"_s);
         QCOMPARE(marked(), verseOf(188).split(u' ').mid(2, 3));
+        // A pasted pause mark is no word of its own.
+        w.findChild<QAction*>(u"TolerantSearch"_s)->trigger();
+        control<QLineEdit>(w, u"Text"_s)->setText(u"لَا رَيْبَ ۛ فِيهِ"_s);
+        QCOMPARE(w.Text1(), u"9"_s);
+        const QStringList noDoubt = verseOf(9).split(u' ');
+        QCOMPARE(marked(), (QStringList{noDoubt[2], noDoubt[3], noDoubt[5]}));
+        w.findChild<QAction*>(u"TolerantSearch"_s)->trigger();
+        control<QLineEdit>(w, u"Text"_s)->setText(u"بعدما سمعه"_s);
         QTest::keyClick(control<QLineEdit>(w, u"Text"_s),
                         Qt::Key_Down);  // no second match: the last stays
         QVERIFY(fx.settle());
@@ -374,21 +388,38 @@ class TestLiveSearch : public QObject {
     // many as a count straight from the source file finds.
     void searchingTheExplanations_data() {
         QTest::addColumn<QString>("choice");
+        QTest::addColumn<bool>("tolerant");
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("word");  // as a pattern over the source's text
-        QTest::newRow("English") << u"SearchEnglish"_s << u"en.hilali.txt"_s << u"Mercy"_s
+        QTest::newRow("English") << u"SearchEnglish"_s << false << u"en.hilali.txt"_s << u"Mercy"_s
                                  << u"[Mm][Ee][Rr][Cc][Yy]"_s;
         QTest::newRow("English run of words")
-            << u"SearchEnglish"_s << u"en.hilali.txt"_s << u"those who believe and"_s
+            << u"SearchEnglish"_s << false << u"en.hilali.txt"_s << u"those who believe and"_s
             << u"[Tt]hose [Ww]ho [Bb]elieve [Aa]nd"_s;
-        QTest::newRow("Arabic") << u"SearchArabic"_s << u"ar.muyassar.txt"_s << u"رحمة"_s
+        QTest::newRow("English name typed with its apostrophe")
+            << u"SearchEnglish"_s << false << u"en.hilali.txt"_s << u"fir'aun"_s
+            << u"[Ff]ir['’]?aun"_s;
+        QTest::newRow("English name typed without its apostrophe")
+            << u"SearchEnglish"_s << false << u"en.hilali.txt"_s << u"firaun"_s
+            << u"[Ff]ir['’]?aun"_s;
+        QTest::newRow("Arabic") << u"SearchArabic"_s << false << u"ar.muyassar.txt"_s << u"رحمة"_s
                                 << u"رحمة"_s;
-        QTest::newRow("Kurdish keyboard") << u"SearchKurdish"_s << u"ku.asan.txt"_s
+        QTest::newRow("Kurdish keyboard") << u"SearchKurdish"_s << false << u"ku.asan.txt"_s
                                           << u"\u06CC\u0648\u0633\u0641"_s << u"[يی]وسف"_s;
+        // The stored text writes ae as heh (before a joiner inside a word).
+        QTest::newRow("Sorani ae") << u"SearchKurdish"_s << false << u"ku.asan.txt"_s
+                                   << u"پەروەردگار"_s << u"پ[هە]رو[هە]ردگار"_s;
+        QTest::newRow("Sorani ae at the end")
+            << u"SearchKurdish"_s << false << u"ku.asan.txt"_s << u"گەورە"_s << u"گ[هە]ور[هە]"_s;
+        QTest::newRow("Kurdish word across a joiner")
+            << u"SearchKurdish"_s << false << u"ku.asan.txt"_s << u"خوا"_s << u"خوا"_s;
+        QTest::newRow("Sorani letters from an Arabic keyboard")
+            << u"SearchKurdish"_s << true << u"ku.asan.txt"_s << u"روژ"_s << u"[رڕ][وۆ]ژ"_s;
     }
     void searchingTheExplanations() {
         QFETCH(QString, choice);
+        QFETCH(bool, tolerant);
         QFETCH(QString, source);
         QFETCH(QString, typed);
         QFETCH(QString, word);
@@ -396,12 +427,17 @@ class TestLiveSearch : public QObject {
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QRegularExpression line(u"^\\d+\\|\\d+\\|.*(?<![\\p{L}\\p{N}\\p{Mn}])"_s + word,
                                       QRegularExpression::MultilineOption);
-        const qsizetype expected = QString::fromUtf8(file.readAll()).count(line);
+        // Zero-width (non-)joiners neither part nor join words.
+        const qsizetype expected = QString::fromUtf8(file.readAll())
+                                       .remove(QRegularExpression(u"[\\x{200C}\\x{200D}]"_s))
+                                       .count(line);
         QVERIFY(expected > 10);
 
         MainWindowFixture fx(Stored{{u"Kalima"_s, QString()}});
         Quran1& w = *fx.window;
         QVERIFY(fx.settle());
+        if (tolerant)
+            w.findChild<QAction*>(u"TolerantSearch"_s)->trigger();
         w.findChild<QAction*>(choice)->trigger();
         QVERIFY(!w.sources.store->read(SettingsStore::kSearchInKey).isEmpty());
         MainWindowFixture::type(control<QLineEdit>(w, u"Text"_s), typed);
