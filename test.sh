@@ -3,8 +3,10 @@
 #   ./test.sh [CTEST_OPTION...]
 #   ./test.sh --sanitize [CTEST_OPTION...]   the same with AddressSanitizer and
 #                                            UndefinedBehaviorSanitizer, in build-asan/
+# While the tests run, a build into the same folder (./run.sh) waits for them to end.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
+source "$root/tools/build-lock.sh"
 build=$root/build
 if [[ ${1:-} == --sanitize ]]; then
   shift
@@ -15,5 +17,6 @@ if [[ ${1:-} == --sanitize ]]; then
 else
   "$root/tools/setup.sh"
 fi
+lock_build_folder "$build"
 cd "$build"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" "$@"
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" "$@" {build_lock}>&-

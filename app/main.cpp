@@ -2,9 +2,11 @@
 
 #include "FontSubstitutions.h"
 #include "MainWindowLauncher.h"
+#include "ProgramEnd.h"
 #include "ProgramIcon.h"
 #include "SingleInstanceLock.h"
 #include "Start1.h"
+#include "TerminationRequests.h"
 
 using namespace Qt::StringLiterals;
 
@@ -13,10 +15,11 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(u"zephyrane"_s);
     QApplication::setWindowIcon(programIcon());
     installFontSubstitutions();
+    endOnTerminationRequests();
 
     // Lives until the program ends: its verse lists serve every other window.
     Start1 start1(QCoreApplication::applicationDirPath(), SingleInstanceLock::defaultPath(),
                   showMainWindow);
     start1.show();
-    return app.exec();
+    endProgram(app.exec());
 }

@@ -31,7 +31,7 @@ double milliseconds(Work work) {
 
 int main() {
     QTextStream out(stdout);
-    const QString path = corpusPath(QStringLiteral(ZEPHYRANE_RUN_DIR));
+    const QString path = corpusPath(QStringLiteral(ZEPHYRANE_FACTORY_DIR));
     bool failed = false;
     qsizetype decodedSize = 0;
 

@@ -66,7 +66,7 @@ int main() {
     QTextStream out(stdout);
     QString why;
     std::shared_ptr<SqliteDatabase> db = SqliteDatabase::open(
-        QStringLiteral(ZEPHYRANE_RUN_DIR "/Data/AWAR.MDB"), SqliteDatabase::Mode::ReadOnly, &why);
+        QStringLiteral(ZEPHYRANE_FACTORY_DIR "/Data/AWAR.MDB"), SqliteDatabase::Mode::ReadOnly, &why);
     if (!db) {
         out << "cannot open the search database: " << why << '\n';
         return 1;

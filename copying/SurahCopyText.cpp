@@ -19,6 +19,7 @@ QString SurahCopyText::gap() const {
 }
 
 bool SurahCopyText::start(const SurahCopyChoices& choices, qint64 toIndex) {
+    choices_ = choices;
     firstStep_ = true;
     stepsDone_ = 0;
     text_.clear();
@@ -29,11 +30,11 @@ bool SurahCopyText::start(const SurahCopyChoices& choices, qint64 toIndex) {
     return stepsLeft_ > -1;
 }
 
-SurahCopyText::Step SurahCopyText::step(const SurahCopyChoices& choices) {
-    const qint64 i = choices.fromIndex - 1 + stepsDone_;
+SurahCopyText::Step SurahCopyText::step() {
+    const qint64 i = choices_.fromIndex - 1 + stepsDone_;
     // A verse outside the corpus has no entries: every statement that reads one is skipped.
     if (i >= 0 && i < lists_.List1.size())
-        appendVerse(qsizetype(i), choices);
+        appendVerse(qsizetype(i));
     Step result;
     result.finished = stepsLeft_ == 0;
     if (result.finished)
@@ -49,7 +50,7 @@ SurahCopyText::Step SurahCopyText::step(const SurahCopyChoices& choices) {
     return result;
 }
 
-void SurahCopyText::appendVerse(qsizetype i, const SurahCopyChoices& choices) {
+void SurahCopyText::appendVerse(qsizetype i) {
     const QString& number = lists_.List5[i];
     if (number == u"1"_s) {
         text_ += gap();
@@ -67,15 +68,15 @@ void SurahCopyText::appendVerse(qsizetype i, const SurahCopyChoices& choices) {
             text_ += kLineBreak;
         }
     }
-    if (choices.lineOption && !firstStep_ && DecimalText::leadingDigits(number) != 1)
+    if (choices_.lineOption && !firstStep_ && DecimalText::leadingDigits(number) != 1)
         text_ += gap();
     text_ += lists_.List1[i];
     text_ += u" ["_s;
     text_ += number;
     text_ += u"] "_s;
-    const std::pair<bool, const QStringList*> explanations[] = {{choices.arabic, &lists_.List3},
-                                                                {choices.kurdish, &lists_.List4},
-                                                                {choices.english, &lists_.List2}};
+    const std::pair<bool, const QStringList*> explanations[] = {{choices_.arabic, &lists_.List3},
+                                                                {choices_.kurdish, &lists_.List4},
+                                                                {choices_.english, &lists_.List2}};
     for (const auto& [chosen, list] : explanations) {
         if (chosen) {
             text_ += u'(';

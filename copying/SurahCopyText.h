@@ -6,7 +6,7 @@
 
 struct VerseLists;
 
-// What the surah copy window offers a copy step; every step reads them afresh.
+// The range's start and the options of a surah copy, taken once when it starts.
 struct SurahCopyChoices {
     qint64 fromIndex = 0;     // ordinal of the range's first verse
     QString fromVerse;        // text of the from-verse selector
@@ -23,7 +23,7 @@ class SurahCopyText {
     explicit SurahCopyText(const VerseLists& lists) : lists_(lists) {}
 
     // Starts afresh from `choices` up to the ordinal `toIndex`; false for a reversed range,
-    // which starts nothing.
+    // which starts nothing. The copy keeps them to its end, whatever the window shows meanwhile.
     bool start(const SurahCopyChoices& choices, qint64 toIndex);
 
     struct Step {
@@ -31,18 +31,19 @@ class SurahCopyText {
         std::optional<qint64> progress;  // percent done; none for a range of one verse
     };
     // Adds the next verse of the range.
-    Step step(const SurahCopyChoices& choices);
+    Step step();
 
     const QString& text() const { return text_; }
     // Hands the text over; the builder keeps none of it.
     QString takeText() { return std::exchange(text_, QString()); }
 
   private:
-    void appendVerse(qsizetype i, const SurahCopyChoices& choices);
+    void appendVerse(qsizetype i);
     // Nothing before the first verse of a copy, a line break after it.
     QString gap() const;
 
     const VerseLists& lists_;
+    SurahCopyChoices choices_;
     QString text_;
     qint64 stepsDone_ = 0;
     qint64 stepsLeft_ = 0;

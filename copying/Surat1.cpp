@@ -264,7 +264,7 @@ void Surat1::Command5_Click() {
 }
 
 void Surat1::Timer2_Timer() {
-    const SurahCopyText::Step step = copy_.step(choices());
+    const SurahCopyText::Step step = copy_.step();
     if (step.finished) {
         Timer2.arm(0);
         enableChoices(true);
@@ -297,9 +297,27 @@ void Surat1::showCopy(const QString& text) {
     copyWindow->show();
 }
 
+void Surat1::open(int index) {
+    if (copying()) {
+        raise();
+        activateWindow();
+        return;
+    }
+    chooseRange(index);
+    setWindowModality(Qt::ApplicationModal);
+    show();
+}
+
 void Surat1::chooseRange(int index) {
-    Combo1->setCurrentIndex(index);
-    Combo3->setCurrentIndex(index);
+    {
+        // Both selections run even when the selectors stand there already: the verse
+        // selectors go back to 1 and the main window takes the surah.
+        const QSignalBlocker quietFrom(Combo1), quietTo(Combo3);
+        Combo1->setCurrentIndex(index);
+        Combo3->setCurrentIndex(index);
+    }
+    Combo1_Click();
+    Combo3_Click();
 }
 
 void Surat1::clearHiddenLabel() {

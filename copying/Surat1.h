@@ -26,8 +26,11 @@ class Surat1 : public QDialog {
     // Over `owner`, the main window, whose surah reading it follows through `reader`.
     Surat1(QWidget* owner, SurahReader& reader);
 
-    // Both ends of the range on the surah at `index` of the surah list.
-    void chooseRange(int index);
+    // Shows the window modally with both ends of the range at the first verse of the surah at
+    // `index` of the surah list. A copy under way keeps its range: the window only comes
+    // forward.
+    void open(int index);
+    bool copying() const { return Timer2.isActive(); }
     // Empties the hidden label the main window clears on entering reading mode.
     void clearHiddenLabel();
 
@@ -85,6 +88,7 @@ class Surat1 : public QDialog {
     void layOutControls();
     void connectHandlers();
     void Form_Load();
+    void chooseRange(int index);
     qint64 takeSurah(const QComboBox* surah, QLabel* count, QComboBox* verses);
     SurahCopyChoices choices() const;
     void showCopy(const QString& text);

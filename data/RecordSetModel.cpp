@@ -15,6 +15,11 @@ RecordSetModel::RecordSetModel(RecordSource* source, QStringList columns, QObjec
         resolveColumns();
         endResetModel();
     });
+    // Rows that could not be read showed empty; now they read as they are.
+    connect(&source_->health(), &StorageHealth::storageRecovered, this, [this] {
+        if (rowCount() > 0 && columnCount() > 0)
+            emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    });
 }
 
 void RecordSetModel::resolveColumns() {

@@ -38,7 +38,12 @@ RecordSource::RecordSource(std::shared_ptr<SqliteDatabase> database, QString rec
 const RecordSource::TableShape* RecordSource::tableShape(const QString& written, QString* why) {
     if (auto known = tables_.find(written); known != tables_.end())
         return &known->second;
-    const QString table = database_->tableName(written);
+    QString unreadable;
+    const QString table = database_->tableName(written, &unreadable);
+    if (!unreadable.isEmpty()) {
+        readFailed(why);
+        return nullptr;
+    }
     if (table.isEmpty()) {
         fail(why, QStringLiteral("no table named %1").arg(written));
         return nullptr;
@@ -46,14 +51,16 @@ const RecordSource::TableShape* RecordSource::tableShape(const QString& written,
     TableShape shape{table, database_->columnNames(table), {}};
     shape.rowStatement = database_->prepare(
         QStringLiteral("SELECT * FROM %1 WHERE rowid = ?1").arg(quotedIdentifier(table)));
-    if (!shape.rowStatement.isValid()) {
-        fail(why, database_->lastError());
+    // Every table has a field: none means the schema could not be read.
+    if (shape.fields.isEmpty() || !shape.rowStatement.isValid()) {
+        readFailed(why);
         return nullptr;
     }
     return &tables_.emplace(written, std::move(shape)).first->second;
 }
 
 bool RecordSource::refresh(QString* why) {
+    refreshUnread_ = false;
     QString reason;
     const std::optional<RecordSourceText> text = parseRecordSourceText(recordSource_, &reason);
     if (!text)
@@ -68,11 +75,11 @@ bool RecordSource::refresh(QString* why) {
         SqliteStatement all = database_->prepare(
             QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid").arg(quotedIdentifier(table)));
         if (!all.isValid())
-            return fail(why, database_->lastError());
+            return readFailed(why);
         while (all.step())
             rowIds.push_back(all.columnInt64(0));
         if (all.failed())
-            return fail(why, database_->lastError());
+            return readFailed(why);
     } else {
         const qsizetype field = fieldIndex(shape->fields, text->field);
         if (field < 0)
@@ -143,7 +150,7 @@ bool RecordSource::selectWordStartRowIds(const QString& table, const QString& fi
     if (index == wordStarts_.end()) {
         WordStartIndex loaded;
         if (!loaded.load(*database_, table, field, fold, why))
-            return false;
+            return readFailed(why);
         index = wordStarts_.emplace(key, std::move(loaded)).first;
     }
     if (pattern.endsWith(u'*'))
@@ -169,8 +176,10 @@ const FieldColumn* RecordSource::column(const QString& table, const QString& fie
         return &cached->second;
     FieldColumn column;
     const FieldColumn::Fold fold = matching_ == Matching::Tolerant ? foldLetterForms : nullptr;
-    if (!column.load(*database_, table, field, why, fold))
+    if (!column.load(*database_, table, field, why, fold)) {
+        readFailed(why);
         return nullptr;
+    }
     return &columns_.emplace(key, std::move(column)).first->second;
 }
 
@@ -257,11 +266,33 @@ const QStringList& RecordSource::row(qint64 rowId) const {
             values.append(statement.columnText(column));
     }
     const bool failed = statement.failed();
-    statement.reset();
     // A row that could not be read now (another program committing) is read again next time.
-    if (failed)
+    if (failed) {
+        unreadRow_ = rowId;
+        health_.report(false, database_->lastFault(), database_->lastError());
+        statement.reset();
         return kNoFields;
+    }
+    statement.reset();
+    if (unreadRow_ == rowId)
+        unreadRow_.reset();
     return rowCache_.emplace(rowId, std::move(values)).first->second;
+}
+
+bool RecordSource::readFailed(QString* why) const {
+    const QString reason = database_->lastError();
+    refreshUnread_ = true;
+    health_.report(false, database_->lastFault(), reason);
+    return fail(why, reason);
+}
+
+void RecordSource::readAgain() {
+    if (refreshUnread_)
+        refresh();
+    if (unreadRow_)
+        row(*unreadRow_);
+    if (!refreshUnread_ && !unreadRow_)
+        health_.report(true);
 }
 
 QString RecordSource::value(int row, int column) const {

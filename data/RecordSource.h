@@ -5,17 +5,22 @@
 #include <QStringList>
 #include <map>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "FieldColumn.h"
 #include "SqliteDatabase.h"
+#include "StorageHealth.h"
 #include "WordStartIndex.h"
 
 // A record source over one table of a database: a record source text (a table name or one of
 // the two query shapes), the record set it last produced and a current record.
 // Record sets come in table order (rowid order). A failed refresh keeps the previous
 // record set and current record.
+// A read the database refuses (another program's lock) is never taken for an empty result:
+// health() tells it and retries every second, the refresh again or the row that could not be
+// read; once that works it tells the recovery, and the rows read as they are.
 class RecordSource : public QObject {
     Q_OBJECT
 
@@ -58,8 +63,12 @@ class RecordSource : public QObject {
     // The current record's field as text; empty without a current record, for a NULL value
     // or an unknown field.
     QString field(const QString& name) const;
-    // Field `column` (index into fieldNames()) of row `row` of the record set.
+    // Field `column` (index into fieldNames()) of row `row` of the record set; empty while
+    // the row cannot be read.
     QString value(int row, int column) const;
+
+    // Tells when reads start failing and when they work again.
+    StorageHealth& health() { return health_; }
 
   signals:
     void recordSetChanged();
@@ -83,6 +92,9 @@ class RecordSource : public QObject {
     FieldColumn::Fold wordStartFold(const QString& table) const;
     const QStringList& row(qint64 rowId) const;
     void setPosition(int position);
+    // A read of the refresh failed: tells why and has the retry refresh again; false.
+    bool readFailed(QString* why) const;
+    void readAgain();
 
     std::shared_ptr<SqliteDatabase> database_;
     QString recordSource_;
@@ -97,4 +109,8 @@ class RecordSource : public QObject {
     mutable std::unordered_map<qint64, QStringList> rowCache_;
     mutable std::map<std::pair<QString, Matching>, FieldColumn> columns_;
     mutable std::map<std::pair<QString, FieldColumn::Fold>, WordStartIndex> wordStarts_;
+
+    mutable StorageHealth health_{[this] { readAgain(); }};
+    mutable bool refreshUnread_ = false;       // the last refresh failed to read
+    mutable std::optional<qint64> unreadRow_;  // the last row that could not be read
 };

@@ -8,14 +8,31 @@ SettingsRow::SettingsRow(std::shared_ptr<SqliteDatabase> database, QObject* pare
     : QObject(parent), database_(std::move(database)) {}
 
 bool SettingsRow::load(QString* why) {
+    if (!locateRow(why))
+        return false;
+    SqliteStatement select = database_->prepare(
+        QStringLiteral("SELECT * FROM %1 WHERE rowid = ?1").arg(quotedIdentifier(table_)));
+    if (select.isValid())
+        select.bindInt64(1, rowId_);
+    if (!select.isValid() || !select.step())
+        return fail(why, select.isValid() && !select.failed()
+                             ? QStringLiteral("the settings row went away while it was read")
+                             : database_->lastError());
+    values_.clear();
+    for (int column = 0; column < fieldNames_.size(); ++column)
+        values_[fieldNames_[column]] = select.columnText(column);
+    return true;
+}
+
+bool SettingsRow::locateRow(QString* why) {
     const QString table = database_->tableName(schema::kSettingsTable);
     if (table.isEmpty())
         return fail(why, QStringLiteral("the table %1 is missing").arg(schema::kSettingsTable));
     table_ = table;
     fieldNames_ = database_->columnNames(table);
 
-    const QString selectFirst = QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid LIMIT 1")
-                                    .arg(quotedIdentifier(table));
+    const QString selectFirst =
+        QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid LIMIT 1").arg(quotedIdentifier(table));
     SqliteStatement select = database_->prepare(selectFirst);
     if (!select.isValid())
         return fail(why, database_->lastError());
@@ -33,9 +50,6 @@ bool SettingsRow::load(QString* why) {
             return fail(why, database_->lastError());
     }
     rowId_ = select.columnInt64(0);
-    values_.clear();
-    for (int column = 0; column < fieldNames_.size(); ++column)
-        values_[fieldNames_[column]] = select.columnText(column + 1);
     return true;
 }
 
@@ -95,44 +109,62 @@ bool SettingsRow::flush() {
     if (pending_.empty())
         return true;
     QString reason;
+    fault_ = StorageFault::Other;
     const bool stored = storePending(&reason);
     if (stored)
         pending_.clear();
-    health_.report(stored, reason);
+    health_.report(stored, fault_, reason);
     return stored;
 }
 
 // A connection opened while the file was write-protected stays read-only; once the file can be
-// written again a new connection takes over. Writes go through a rollback journal, so that what
-// is written lands in the file itself, with full synchronisation; the journal is kept between
-// writes and only its header cleared, which spares each keystroke creating and deleting a file
-// and syncing its folder. A write-ahead log an older run left is folded back into the file.
+// written again a new connection takes over. So does one whose file was renamed over or removed
+// (a new build of the data): the file now at the path gets the whole row, since the build copied
+// the row as it was before the changes made since. Writes go through a rollback journal, so that
+// what is written lands in the file itself, with full synchronisation; the journal is kept
+// between writes and only its header cleared, which spares each keystroke creating and deleting
+// a file and syncing its folder. A write-ahead log an older run left is folded back into the file.
 bool SettingsRow::prepareForWriting(QString* why) {
-    if (database_->isReadOnly()) {
+    const bool moved = database_->hasMoved();
+    if (moved || database_->isReadOnly()) {
         std::shared_ptr<SqliteDatabase> reopened =
             SqliteDatabase::open(database_->path(), SqliteDatabase::Mode::ReadWrite, why);
-        if (!reopened)
+        if (!reopened) {
+            if (moved)
+                fault_ = StorageFault::Gone;
             return false;
+        }
         if (reopened->isReadOnly()) {
+            fault_ = StorageFault::ReadOnly;
             *why = QStringLiteral("the file or its folder is read-only");
             return false;
         }
-        database_ = std::move(reopened);
+        std::swap(database_, reopened);
         journalReady_ = false;
+        if (moved) {
+            if (!locateRow(why)) {
+                fault_ = database_->lastFault();
+                std::swap(database_, reopened);  // the next store tries again
+                return false;
+            }
+            for (const auto& [name, text] : values_) {
+                if (const QString field = storedFieldName(name); !field.isEmpty())
+                    pending_[field] = text;
+            }
+        }
     }
     if (journalReady_)
         return true;
     const QString mode = database_->firstText(u"PRAGMA journal_mode = PERSIST", why);
+    fault_ = database_->lastFault();
     if (mode.compare(u"persist", Qt::CaseInsensitive) != 0) {
         if (!mode.isEmpty())
             *why = QStringLiteral("the file stays in journal mode %1 (%2)")
                        .arg(mode, database_->lastError());
         return false;
     }
-    if (!database_->execute(u"PRAGMA synchronous = FULL")) {
-        *why = database_->lastError();
-        return false;
-    }
+    if (!database_->execute(u"PRAGMA synchronous = FULL"))
+        return failWithLastError(why);
     journalReady_ = true;
     return true;
 }
@@ -150,10 +182,8 @@ bool SettingsRow::storePending(QString* why) {
     }
     if (!prepareForWriting(why))
         return false;
-    if (!database_->execute(u"BEGIN IMMEDIATE")) {
-        *why = database_->lastError();
-        return false;
-    }
+    if (!database_->execute(u"BEGIN IMMEDIATE"))
+        return failWithLastError(why);
     for (const auto& [name, text] : pending_) {
         // Field names come from the table's own schema; values are bound.
         SqliteStatement update =
@@ -165,17 +195,23 @@ bool SettingsRow::storePending(QString* why) {
             update.step();
         }
         if (!update.isValid() || update.failed()) {
-            *why = database_->lastError();
+            failWithLastError(why);
             abandon(why);
             return false;
         }
     }
     if (!database_->execute(u"COMMIT")) {
-        *why = database_->lastError();
+        failWithLastError(why);
         abandon(why);
         return false;
     }
     return true;
+}
+
+bool SettingsRow::failWithLastError(QString* why) {
+    *why = database_->lastError();
+    fault_ = database_->lastFault();
+    return false;
 }
 
 // Rolls back the open transaction; *why gains the reason when even that fails.

@@ -13,8 +13,8 @@
 // Every write that returns true is in the file itself (a rollback journal, kept
 // between writes, with full synchronisation),
 // so a kill right after, or a copy of the file alone, loses nothing. A write the file refuses
-// (read-only, locked by another program) is kept and retried every second and by flush(),
-// never waiting on the lock, until it succeeds; nothing is silently dropped.
+// (read-only, locked by another program, moved away) is kept and retried every second and by
+// flush(), never waiting on the lock, until it succeeds; nothing is silently dropped.
 class SettingsRow : public QObject {
     Q_OBJECT
 
@@ -46,9 +46,13 @@ class SettingsRow : public QObject {
     QString storedFieldName(const QString& field) const;
     // Sets the field and adds it to the pending values; false for an unknown field.
     bool hold(const QString& field, const QString& value);
+    // Finds the table and its first row, adding the factory row to a table without one.
+    bool locateRow(QString* why);
     bool insertFactoryRow(QString* why);
     bool prepareForWriting(QString* why);
     bool storePending(QString* why);
+    // Sets *why and the fault from the connection's last error; false.
+    bool failWithLastError(QString* why);
     bool abandon(QString* why);
 
     std::shared_ptr<SqliteDatabase> database_;
@@ -58,5 +62,6 @@ class SettingsRow : public QObject {
     std::map<QString, QString> values_;
     std::map<QString, QString> pending_;
     bool journalReady_ = false;
+    StorageFault fault_ = StorageFault::Other;  // of the store that failed last
     StorageHealth health_{[this] { flush(); }};
 };

@@ -1,6 +1,10 @@
 #include "SettingsStore.h"
 
+#include <pwd.h>
+#include <unistd.h>
+#include <QDir>
 #include <QSettings>
+#include <QStandardPaths>
 
 namespace {
 
@@ -10,9 +14,29 @@ QString path(const QString& key) {
     return QStringLiteral("Settings/") + key;
 }
 
+// Without HOME the store would land in a folder at the filesystem root; the password database
+// names the user's home instead. False when neither names one.
+bool settleHomeFolder() {
+    if (!qEnvironmentVariableIsEmpty("HOME"))
+        return true;
+    const passwd* user = getpwuid(getuid());
+    if (!user || !user->pw_dir || user->pw_dir[0] != '/')
+        return false;
+    qputenv("HOME", user->pw_dir);
+    return true;
+}
+
+// A configuration folder of the user's own, named by XDG_CONFIG_HOME or found in the home.
+bool hasConfigFolder() {
+    return QDir::isAbsolutePath(qEnvironmentVariable("XDG_CONFIG_HOME")) || settleHomeFolder();
+}
+
 // The store object keeps the first error it met for good, so every save asks a new one.
 QString storeValues(const QMap<QString, QString>& values) {
-    QSettings settings(QSettings::UserScope, kApplication, kApplication);
+    if (!hasConfigFolder())
+        return QStringLiteral("%1 is not written: HOME is not set and the user has no home folder")
+            .arg(SettingsStore::fileName());
+    QSettings settings(SettingsStore::fileName(), QSettings::IniFormat);
     for (auto value = values.cbegin(); value != values.cend(); ++value)
         settings.setValue(path(value.key()), value.value());
     settings.sync();
@@ -33,7 +57,7 @@ SettingsStore::~SettingsStore() {
 QString SettingsStore::read(const QString& key) const {
     if (auto value = unsaved_.constFind(key); value != unsaved_.cend())
         return *value;
-    return QSettings(QSettings::UserScope, kApplication, kApplication).value(path(key)).toString();
+    return QSettings(fileName(), QSettings::IniFormat).value(path(key)).toString();
 }
 
 void SettingsStore::write(const QString& key, const QString& value) {
@@ -50,10 +74,12 @@ bool SettingsStore::save() {
     const QString fault = storeValues(unsaved_);
     if (fault.isEmpty())
         unsaved_.clear();
-    health_.report(fault.isEmpty(), fault);
+    health_.report(fault.isEmpty(), StorageFault::Other, fault);
     return fault.isEmpty();
 }
 
 QString SettingsStore::fileName() {
-    return QSettings(QSettings::UserScope, kApplication, kApplication).fileName();
+    settleHomeFolder();  // the folder comes from HOME
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/' +
+           kApplication + u'/' + kApplication + QStringLiteral(".conf");
 }

@@ -25,7 +25,8 @@ class SettingsStore : public QObject {
     void write(const QString& key, const QString& value);
     // Stores every written value now; false when the store cannot be written.
     bool save();
-    // The store's file, as the user would look for it.
+    // The store's file in the user's configuration folder, in the home from the password
+    // database when HOME is not set. Without either the store keeps its values unsaved.
     static QString fileName();
     // Tells when saves start failing and when they succeed again.
     StorageHealth& health() { return health_; }

@@ -110,8 +110,13 @@ std::unique_ptr<SqliteDatabase> SqliteDatabase::open(const QString& path, Mode m
     const QFileInfo file(path);
     if (mode == Mode::Create && file.exists())
         return fail(QStringLiteral("the file already exists"));
+    if (file.isDir())
+        return fail(QStringLiteral("it is a folder, not a database file"));
     if (mode != Mode::Create && !file.isFile())
         return fail(QStringLiteral("the file does not exist"));
+    // SQLite would take an empty file for a database without tables.
+    if (mode != Mode::Create && file.size() == 0)
+        return fail(QStringLiteral("the file is empty, not a database"));
 
     const int flags = openFlags(mode) | SQLITE_OPEN_NOMUTEX;
     sqlite3* db = nullptr;
@@ -141,6 +146,22 @@ QString SqliteDatabase::lastError() const {
     if (!db_)
         return QStringLiteral("out of memory");
     return QString::fromUtf8(sqlite3_errmsg(db_));
+}
+
+StorageFault SqliteDatabase::lastFault() const {
+    if (sqlite3_extended_errcode(db_) == SQLITE_READONLY_DBMOVED)
+        return StorageFault::Gone;
+    switch (sqlite3_errcode(db_)) {
+        case SQLITE_READONLY:
+            return StorageFault::ReadOnly;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return StorageFault::InUse;
+        case SQLITE_FULL:
+            return StorageFault::DiskFull;
+        default:
+            return StorageFault::Other;
+    }
 }
 
 SqliteStatement SqliteDatabase::prepare(QStringView sql) const {
@@ -182,6 +203,12 @@ bool SqliteDatabase::passesQuickCheck(QString* why) const {
 
 bool SqliteDatabase::isReadOnly() const {
     return sqlite3_db_readonly(db_, "main") == 1;
+}
+
+bool SqliteDatabase::hasMoved() const {
+    int moved = 0;
+    return sqlite3_file_control(db_, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK &&
+           moved != 0;
 }
 
 bool SqliteDatabase::inTransaction() const {

@@ -4,6 +4,8 @@
 #include <QStringView>
 #include <memory>
 
+#include "StorageFault.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -52,7 +54,8 @@ class SqliteDatabase {
   public:
     enum class Mode { ReadOnly, ReadWrite, Create };
 
-    // Empty when the file cannot be opened or is not a database; *why says why.
+    // Empty when the file cannot be opened or is not a database (a folder, an empty file);
+    // *why says why.
     static std::unique_ptr<SqliteDatabase> open(const QString& path, Mode mode, QString* why);
     ~SqliteDatabase();
     SqliteDatabase(const SqliteDatabase&) = delete;
@@ -61,6 +64,8 @@ class SqliteDatabase {
     const QString& path() const { return path_; }
     sqlite3* handle() const { return db_; }
     QString lastError() const;
+    // What the last error means for the user.
+    StorageFault lastFault() const;
 
     // Invalid statement on error; see lastError().
     SqliteStatement prepare(QStringView sql) const;
@@ -72,6 +77,9 @@ class SqliteDatabase {
     bool passesQuickCheck(QString* why) const;
     // True when the connection cannot write, as for a file that was write-protected at open.
     bool isReadOnly() const;
+    // True when the file this connection opened is no longer at its path: renamed, removed,
+    // or replaced by another file (a new build of the data renamed over it).
+    bool hasMoved() const;
     // True while a transaction is open on this connection.
     bool inTransaction() const;
 

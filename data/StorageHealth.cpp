@@ -21,13 +21,13 @@ void StorageHealth::storeSoon() {
         soon_.start();
 }
 
-void StorageHealth::report(bool stored, const QString& reason) {
+void StorageHealth::report(bool stored, StorageFault fault, const QString& reason) {
     if (stored == !failing_)
         return;
     failing_ = !stored;
     if (failing_) {
         retry_.start();
-        emit storageFailed(reason);
+        emit storageFailed(fault, reason);
     } else {
         retry_.stop();
         emit storageRecovered();

@@ -13,14 +13,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The first of `required` that `fields` lacks, or empty. A table without a field the windows
-// read would show empty verses, and one without a settings field would drop that setting.
-QString missingField(const QStringList& fields, const QStringList& required) {
+// Names the first of `required` that `fields` of `table` in the file `path` lacks. A table
+// without a field the windows read would show empty verses, and one without a settings field
+// would drop that setting.
+std::optional<QString> missingField(const QString& path, const QString& table,
+                                    const QStringList& fields, const QStringList& required) {
     for (const QString& name : required) {
         if (fieldIndex(fields, name) < 0)
-            return name;
+            return u"%1, table %2: the field %3 is missing"_s.arg(path, table, name);
     }
-    return {};
+    return std::nullopt;
 }
 
 }  // namespace
@@ -47,24 +49,34 @@ std::optional<QString> openQuran1Sources(const QString& folder, const VerseLists
         source = new RecordSource(database, verses, owner);
         if (!source->refresh(&why))
             return u"%1, table %2: %3"_s.arg(path, verses, why);
-        if (const QString field = missingField(source->fieldNames(), schema::kVerseFields);
-            !field.isEmpty())
-            return u"%1, table %2: the field %3 is missing"_s.arg(path, verses, field);
-        return std::nullopt;
+        return missingField(path, verses, source->fieldNames(), schema::kVerseFields);
     };
     RecordSource* data1 = nullptr;
     RecordSource* data3 = nullptr;
     if (std::optional<QString> failure = openVerses(search, searchPath, data1))
         return failure;
+    // A file with the verse table alone (a copy of the verse database) would find nothing in
+    // the explanations.
+    for (const QString& wanted :
+         {schema::kArabicTable, schema::kKurdishTable, schema::kEnglishTable}) {
+        QString unreadable;
+        const QString table = search->tableName(wanted, &unreadable);
+        if (!unreadable.isEmpty())
+            return u"%1: %2"_s.arg(searchPath, unreadable);
+        if (table.isEmpty())
+            return u"%1: no table named %2, so not a search database"_s.arg(searchPath, wanted);
+        if (std::optional<QString> failure =
+                missingField(searchPath, table, search->columnNames(table), schema::kVerseFields))
+            return failure;
+    }
     if (std::optional<QString> failure = openVerses(quran, quranPath, data3))
         return failure;
     auto* data2 = new SettingsRow(quran, owner);
     if (!data2->load(&why))
         return u"%1: %2"_s.arg(quranPath, why);
-    if (const QString field = missingField(data2->fieldNames(), FactorySettings::columns());
-        !field.isEmpty())
-        return u"%1, table %2: the field %3 is missing"_s.arg(quranPath, schema::kSettingsTable,
-                                                              field);
+    if (std::optional<QString> failure = missingField(
+            quranPath, schema::kSettingsTable, data2->fieldNames(), FactorySettings::columns()))
+        return failure;
 
     sources.verseLists = &verseLists;
     sources.Data1 = data1;

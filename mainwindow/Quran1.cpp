@@ -104,11 +104,21 @@ Quran1::Quran1(const Quran1Sources& sources_, QWidget* parent)
     createControls();
     createMenus();
     Form_Load();
-    new StorageNotice(sources.Data2->health(), schema::kVerseDatabaseFile, *sources.Data2, this);
-    new StorageNotice(sources.store->health(), sources.store->fileName(), *sources.Data2, this);
+    new StorageNotice(sources.Data2->health(), StorageNotice::Subject::Settings,
+                      schema::kVerseDatabaseFile, *sources.Data2, this);
+    new StorageNotice(sources.store->health(), StorageNotice::Subject::Settings,
+                      sources.store->fileName(), *sources.Data2, this);
+    watchVerseReads();
     bindToSettingsRow();
     connectHandlers();
     watchCloseRequests(this, [this] { End1_Click(); });
+    setHeldWritesStore([this] {
+        // The settings row was written as it changed; only a write the file refused, or the
+        // search word of the last keystrokes, is still held. The surah position waits for the
+        // store's delayed save.
+        sources.store->save();
+        sources.Data2->flush();
+    });
 
     // Children by name, so that tests find them as they find the controls.
     const std::pair<PunctualTimer*, QString> timers[] = {
@@ -131,7 +141,9 @@ Quran1::Quran1(const Quran1Sources& sources_, QWidget* parent)
     resize(sizeHint());
 }
 
-Quran1::~Quran1() = default;
+Quran1::~Quran1() {
+    setHeldWritesStore({});
+}
 
 void Quran1::createControls() {
     // The window opens at its designed size; it may grow, or give up a little of its height
@@ -419,10 +431,5 @@ void Quran1::closeEvent(QCloseEvent* event) {
 }
 
 void Quran1::End1_Click() {
-    // The settings row was written as it changed; only a write the file refused, or the search
-    // word of the last keystrokes, is still held. The surah position waits for the store's
-    // delayed save.
-    sources.store->save();
-    sources.Data2->flush();
-    endProgramNow(0);
+    endProgram(0);
 }

@@ -173,6 +173,8 @@ class Quran1 : public QMainWindow, public SurahReader {
     void connectHandlers();
     void Form_Load();
     void bindToSettingsRow();
+    // Says when verses cannot be read, and shows them once they can.
+    void watchVerseReads();
     void setMode(MainWindowMode mode);
     void fillPanes(const PaneTexts& texts);
     void emptyPanes();

@@ -11,6 +11,7 @@
 #include "SearchCaptions.h"
 #include "SettingsRow.h"
 #include "SettingsStore.h"
+#include "StorageNotice.h"
 #include "SurahBox.h"
 #include "SurahCatalogue.h"
 #include "Surat1.h"
@@ -52,7 +53,9 @@ void Quran1::Timer6_Timer() {
     Text4->setExtraSelections({});  // the search match's marks
     const QString ordinal = Text11();
     if (ordinal.isEmpty()) {
-        emptyPanes();
+        // A verse that cannot be read now is shown when it can, not as an empty one.
+        if (!sources.Data3->health().isFailing())
+            emptyPanes();
         return;
     }
     // Typed surah-box text lists verses of several surahs: each names its own.
@@ -60,6 +63,20 @@ void Quran1::Timer6_Timer() {
     const Surah* surah = SurahCatalogue::instance().findByOrdinal(k);
     fillPanes(PaneTexts::forVerse(*sources.verseLists, k, Text7(),
                                   surah ? surah->transliteration : dat1, Text14()));
+}
+
+void Quran1::watchVerseReads() {
+    using Subject = StorageNotice::Subject;
+    new StorageNotice(sources.Data3->health(), Subject::Verses, schema::kVerseDatabaseFile,
+                      *sources.Data2, this);
+    new StorageNotice(sources.Data1->health(), Subject::Verses, schema::kSearchDatabaseFile,
+                      *sources.Data2, this);
+    connect(&sources.Data3->health(), &StorageHealth::storageRecovered, this,
+            [this] { Timer6.arm(1); });
+    connect(&sources.Data1->health(), &StorageHealth::storageRecovered, this, [this] {
+        if (mode_ == MainWindowMode::Search)
+            Timer1.arm(1);
+    });
 }
 
 void Quran1::selectSurahPosition(qint64 position) {
@@ -92,14 +109,16 @@ void Quran1::Command2_Click() {
 }
 
 void Quran1::Command14_Click() {
-    Surat1* copyWindow = surat1();
-    copyWindow->chooseRange(Combo1->currentIndex());
-    copyWindow->setWindowModality(Qt::ApplicationModal);
-    copyWindow->show();
+    // On the surah of the verse in the panes, also when typed surah-box text lists verses of
+    // several surahs; with none listed, on the first surah.
+    const Surah* shown = SurahCatalogue::instance().findByOrdinal(currentVerseOrdinal());
+    surat1()->open(shown ? shown->number - 1 : 0);
 }
 
 void Quran1::Surat_Click() {
-    Command2_Click();
+    // A copy under way leaves the main window as it is; the command only brings it forward.
+    if (!surat1()->copying())
+        Command2_Click();
     Command14_Click();
 }
 

@@ -92,6 +92,9 @@ void Quran1::fillPanesFromSearchResult() {
 }
 
 void Quran1::showSearchResult() {
+    // A match that cannot be read now is shown when it can, not as empty panes.
+    if (Text1().isEmpty() && sources.Data1->health().isFailing())
+        return;
     fillPanes(Text1().isEmpty() ? PaneTexts{} : searchResultPanes());
     markMatchedWords();
 }

@@ -4,25 +4,30 @@
 #include <QObject>
 #include <QPointer>
 
+#include "StorageFault.h"
+
 class SettingsRow;
 class StorageHealth;
 
 // Tells the user, in the interface language, once per spell of failures and without blocking the
-// window, that settings cannot be saved for now to the file `file`; closes the message when
-// saving works again. `row` gives the interface language.
+// window, that the file `file` cannot be written (settings) or read (verses) for now, and why;
+// closes the message when that works again. `row` gives the interface language.
 class StorageNotice : public QObject {
     Q_OBJECT
 
   public:
-    StorageNotice(StorageHealth& health, QString file, const SettingsRow& row, QWidget* window);
+    enum class Subject { Settings, Verses };
+    StorageNotice(StorageHealth& health, Subject subject, QString file, const SettingsRow& row,
+                  QWidget* window);
 
     // The message on screen, or null.
     QMessageBox* message() const { return message_; }
 
   private:
-    void show(const QString& reason);
+    void show(StorageFault fault, const QString& reason);
     void close();
 
+    Subject subject_;
     QString file_;
     const SettingsRow& row_;
     QWidget* window_;

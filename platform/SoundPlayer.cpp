@@ -10,8 +10,11 @@
 
 namespace {
 
-// QSoundEffect plays RIFF WAVE files only and complains about anything else.
+// QSoundEffect plays RIFF WAVE files only and complains about anything else. Only a regular
+// file is opened: opening a named pipe would wait for a writer, and the start with it.
 bool isWaveFile(const QString& fileName) {
+    if (!QFileInfo(fileName).isFile())
+        return false;
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return false;

@@ -1,6 +1,8 @@
 // The two installs a user meets: `cmake --install` into a prefix of their own, and the Debian
 // package unpacked into a root. Each is started through its starter as the desktop does, by a
 // new user, and keeps that user's settings over a restart and a second install.
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
@@ -115,6 +117,27 @@ bool startsAsTheDesktopDoes(const QString& exec, const QString& binFolder, const
     return running && !why->contains(u"cannot start"_s);
 }
 
+// An install of the starter with a stand-in program, which tells whether the settings file in
+// its working folder is the factory one whole, and where it runs.
+bool makeStandInInstall(const QString& prefix) {
+    const QString folder = prefix + u"/lib/zephyrane"_s;
+    if (!QDir().mkpath(folder + u"/Data"_s) || !QDir().mkpath(prefix + u"/bin"_s) ||
+        !QFile::copy(QStringLiteral(ZEPHYRANE_STARTER), prefix + u"/bin/zephyrane"_s))
+        return false;
+    QByteArray factoryBytes;  // large enough that a copy takes a while
+    for (int i = 0; factoryBytes.size() < 8'000'000; ++i)
+        factoryBytes += QByteArray::number(i) + ' ';
+    QFile factory(folder + u"/Data/Quran.MDB"_s);
+    QFile program(folder + u"/zephyrane"_s);
+    return factory.open(QIODevice::WriteOnly) && factory.write(factoryBytes) > 0 &&
+           program.open(QIODevice::WriteOnly) &&
+           program.write(
+               "#!/bin/sh\n"
+               "cmp -s Data/Quran.MDB \"$(dirname \"$0\")/Data/Quran.MDB\" && echo whole\n"
+               "pwd\n") > 0 &&
+           program.setPermissions(program.permissions() | QFile::ExeOwner);
+}
+
 }  // namespace
 
 class TestInstall : public QObject {
@@ -182,6 +205,94 @@ class TestInstall : public QObject {
                  qPrintable(why));
         QCOMPARE(settingsOf(own)->value(u"Kalima"_s), kWord);
         QVERIFY(settingsOf(folder)->value(u"Kalima"_s) != kWord);
+    }
+
+    // The first start in folders set up wrongly or by someone else, and several at once.
+    void starterMakesTheUsersFolderSafely_data() {
+        QTest::addColumn<QString>("home");      // "@" stands for the test's folder
+        QTest::addColumn<QString>("dataHome");  // XDG_DATA_HOME, unset when empty
+        QTest::addColumn<bool>("linkPlanted");  // at the name a copy could go through
+        QTest::addColumn<int>("starts");        // at once
+        QTest::addColumn<QString>("runtime");   // where the program runs, empty for nowhere
+        const QString usual = u"@/home/.local/share/zephyrane"_s;
+        QTest::newRow("absolute data home")
+            << u"@/home"_s << u"@/data"_s << false << 1 << u"@/data/zephyrane"_s;
+        QTest::newRow("relative data home") << u"@/home"_s << u"data"_s << false << 1 << usual;
+        QTest::newRow("data home like an option") << u"@/home"_s << u"-p"_s << false << 1 << usual;
+        QTest::newRow("relative home") << u"home"_s << QString() << false << 1 << QString();
+        QTest::newRow("link planted") << u"@/home"_s << QString() << true << 1 << usual;
+        QTest::newRow("first starts at once") << u"@/home"_s << QString() << false << 16 << usual;
+    }
+    void starterMakesTheUsersFolderSafely() {
+        QFETCH(QString, home);
+        QFETCH(QString, dataHome);
+        QFETCH(bool, linkPlanted);
+        QFETCH(int, starts);
+        QFETCH(QString, runtime);
+        QTemporaryDir root;
+        const auto inRoot = [&](QString path) { return path.replace(u'@', root.path()); };
+        QVERIFY(makeStandInInstall(root.filePath(u"prefix"_s)));
+        const QString someonesFile = root.filePath(u"someone's file"_s);
+        if (linkPlanted) {
+            const QString data = inRoot(runtime) + u"/Data"_s;
+            QFile file(someonesFile);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write("kept") == 4);
+            QVERIFY(QDir().mkpath(data));
+            QVERIFY(QFile::link(someonesFile, data + u"/Quran.MDB.new"_s));
+        }
+        QVERIFY(QDir(root.path()).mkpath(u"here"_s));
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"HOME"_s, inRoot(home));
+        environment.remove(u"XDG_DATA_HOME"_s);
+        if (!dataHome.isEmpty())
+            environment.insert(u"XDG_DATA_HOME"_s, inRoot(dataHome));
+        // The starts wait at a gate, a named pipe, and all go through at once when it opens.
+        const QString gate = root.filePath(u"gate"_s);
+        QCOMPARE(mkfifo(QFile::encodeName(gate).constData(), S_IRUSR | S_IWUSR), 0);
+        QFile gateKeeper(gate);
+        QVERIFY(gateKeeper.open(QIODevice::ReadWrite | QIODevice::Unbuffered));
+        std::vector<std::unique_ptr<QProcess>> processes;
+        for (int i = 0; i < starts; ++i) {
+            auto& process = processes.emplace_back(std::make_unique<QProcess>());
+            process->setProcessEnvironment(environment);
+            process->setWorkingDirectory(root.filePath(u"here"_s));
+            process->start(u"/bin/sh"_s, {u"-c"_s, u"read line <\"$0\"; exec \"$1\""_s, gate,
+                                          root.filePath(u"prefix/bin/zephyrane"_s)});
+            QVERIFY(process->waitForStarted());
+        }
+        QCOMPARE(gateKeeper.write(QByteArray(starts, '\n')), starts);
+        for (auto& process : processes) {
+            QVERIFY(process->waitForFinished(60000));
+            const QString output = QString::fromLocal8Bit(process->readAll());
+            const QString errors = QString::fromLocal8Bit(process->readAllStandardError());
+            if (runtime.isEmpty()) {
+                QCOMPARE(process->exitCode(), 1);
+                QVERIFY2(errors.contains(u"HOME"_s), qPrintable(errors));
+                continue;
+            }
+            QVERIFY2(process->exitCode() == 0, qPrintable(errors));
+            QCOMPARE(output, u"whole\n"_s + inRoot(runtime) + u'\n');
+        }
+
+        // Nothing made where it was started, no copy left beside the settings file, no file
+        // written through a link.
+        QCOMPARE(QDir(root.filePath(u"here"_s)).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                 QStringList());
+        if (runtime.isEmpty())
+            return;
+        QStringList expected{u"6.HTA"_s, u"AWAR.MDB"_s, u"Quran.MDB"_s, u"Tanzil-notices.txt"_s};
+        if (linkPlanted)
+            expected.insert(3, u"Quran.MDB.new"_s);
+        QCOMPARE(QDir(inRoot(runtime) + u"/Data"_s)
+                     .entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System),
+                 expected);
+        QVERIFY(!QFileInfo(inRoot(runtime) + u"/Data/Quran.MDB"_s).isSymLink());
+        if (linkPlanted) {
+            QFile file(someonesFile);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), QByteArray("kept"));
+        }
     }
 };
 

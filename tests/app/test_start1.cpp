@@ -60,7 +60,7 @@ class TestStart1 : public QObject {
     }
 
     void ticksStepAlphaAndLoadOnlyWhenOpaque() {
-        Start1 start(QStringLiteral(ZEPHYRANE_RUN_DIR), lockFile(), recordHandOver);
+        Start1 start(QStringLiteral(ZEPHYRANE_FACTORY_DIR), lockFile(), recordHandOver);
         QCOMPARE(start.size(), QSize(302, 79));
         QCOMPARE(start.fadeLevel(), 0);
         QVERIFY(start.Timer.isActive());
@@ -105,7 +105,7 @@ class TestStart1 : public QObject {
 
     void runsByItselfToTheHandOverAndStaysAlive() {
         const OpacityWarningsMuted muted;
-        Start1 start(QStringLiteral(ZEPHYRANE_RUN_DIR), lockFile(), recordHandOver);
+        Start1 start(QStringLiteral(ZEPHYRANE_FACTORY_DIR), lockFile(), recordHandOver);
         start.show();
         QTRY_COMPARE_WITH_TIMEOUT(handOverCount, 1, 15000);
         QCOMPARE(handedOverLists, &start.verseLists());

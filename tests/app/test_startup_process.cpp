@@ -1,4 +1,6 @@
 #include <poll.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <xcb/xcb.h>
 #include <QDirIterator>
 #include <QProcess>
@@ -14,21 +16,18 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A private copy of the runtime folder (without the sound, so tests stay silent), a private
-// runtime folder for the instance lock and a private settings store.
+// A private copy of the runtime folder with the data files as built (without the sound, so
+// tests stay silent), a private runtime folder for the instance lock and a private settings
+// store.
 class Installation {
   public:
     Installation() {
-        const QDir source = QFileInfo(QStringLiteral(ZEPHYRANE_EXECUTABLE)).absoluteDir();
-        QDirIterator it(source.path(), QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString from = it.next();
-            const QString relative = source.relativeFilePath(from);
-            if (relative == "Wave.Wav"_L1)
-                continue;
-            QDir().mkpath(QFileInfo(folder_.filePath(relative)).path());
-            copied_ = QFile::copy(from, folder_.filePath(relative)) && copied_;
-        }
+        const QDir program = QFileInfo(QStringLiteral(ZEPHYRANE_EXECUTABLE)).absoluteDir();
+        copyFiles(program, [](const QString& relative) {
+            return !relative.startsWith("Data/"_L1) && relative != "Wave.Wav"_L1;
+        });
+        copyFiles(QDir(QStringLiteral(ZEPHYRANE_FACTORY_DIR)),
+                  [](const QString& relative) { return relative.startsWith("Data/"_L1); });
     }
 
     bool isValid() const {
@@ -55,6 +54,19 @@ class Installation {
     }
 
   private:
+    template <typename Wanted>
+    void copyFiles(const QDir& source, Wanted wanted) {
+        QDirIterator it(source.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString from = it.next();
+            const QString relative = source.relativeFilePath(from);
+            if (!wanted(relative))
+                continue;
+            QDir().mkpath(QFileInfo(folder_.filePath(relative)).path());
+            copied_ = QFile::copy(from, folder_.filePath(relative)) && copied_;
+        }
+    }
+
     QTemporaryDir folder_;
     QTemporaryDir runtime_;
     QTemporaryDir config_;
@@ -223,6 +235,201 @@ qsizetype mostInOneMillisecond(const std::vector<OpacityChange>& fade) {
     return most;
 }
 
+QString storedSearchWord(const QString& path) {
+    QString why;
+    std::unique_ptr<SqliteDatabase> db =
+        SqliteDatabase::open(path, SqliteDatabase::Mode::ReadOnly, &why);
+    if (!db)
+        return u"(unreadable)"_s;
+    SqliteStatement word = db->prepare(u"SELECT Kalima FROM Lang");
+    return word.isValid() && word.step() ? word.columnText(0) : u"(no row)"_s;
+}
+
+// A client of the X server standing in for the desktop: it finds the program's windows, gives
+// them the keyboard and types, asks to close, and keeps the clipboard as a clipboard manager
+// does from the start.
+class Desktop {
+  public:
+    explicit Desktop(const QString& display)
+        : connection_(xcb_connect(display.toLatin1().constData(), nullptr)) {
+        if (xcb_connection_has_error(connection_))
+            return;
+        root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+        window_ = xcb_generate_id(connection_);
+        xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window_, root_, 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+        // Tells when the program's windows go.
+        const std::uint32_t events = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &events);
+        xcb_set_selection_owner(connection_, window_, atom("CLIPBOARD_MANAGER"), XCB_CURRENT_TIME);
+        xcb_flush(connection_);
+    }
+    ~Desktop() { xcb_disconnect(connection_); }
+    Desktop(const Desktop&) = delete;
+    Desktop& operator=(const Desktop&) = delete;
+
+    bool isValid() const { return !xcb_connection_has_error(connection_); }
+    xcb_connection_t* connection() const { return connection_; }
+
+    // A shown top-level window titled `title` at least `width` wide; 0 when there is none.
+    xcb_window_t shownWindow(const QByteArray& title, int width = 0) {
+        Owned<xcb_query_tree_reply_t> tree(
+            xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root_), nullptr));
+        const xcb_window_t* children = tree ? xcb_query_tree_children(tree.get()) : nullptr;
+        for (int i = 0; tree && i < xcb_query_tree_children_length(tree.get()); ++i) {
+            Owned<xcb_get_window_attributes_reply_t> attributes(xcb_get_window_attributes_reply(
+                connection_, xcb_get_window_attributes(connection_, children[i]), nullptr));
+            Owned<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(
+                connection_, xcb_get_geometry(connection_, children[i]), nullptr));
+            if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE && geometry &&
+                geometry->width >= width && property(children[i], atom("_NET_WM_NAME")) == title)
+                return children[i];
+        }
+        return 0;
+    }
+
+    void focus(xcb_window_t window) {
+        xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_PARENT, window, XCB_CURRENT_TIME);
+        xcb_flush(connection_);
+    }
+
+    // Presses and releases the key of `keysym` in `window`, with `modifiers` held down.
+    void press(xcb_window_t window, xcb_keysym_t keysym, std::uint16_t modifiers = 0) {
+        for (const int type : {XCB_KEY_PRESS, XCB_KEY_RELEASE}) {
+            union {
+                xcb_key_press_event_t key;
+                char bytes[32];
+            } event{};
+            event.key.response_type = std::uint8_t(type);
+            event.key.detail = keycode(keysym);
+            event.key.root = root_;
+            event.key.event = window;
+            event.key.state = modifiers;
+            event.key.same_screen = 1;
+            xcb_send_event(connection_, 0, window, XCB_EVENT_MASK_KEY_PRESS, event.bytes);
+        }
+        xcb_flush(connection_);
+    }
+    void type(xcb_window_t window, const QByteArray& latinLetters) {
+        for (const char letter : latinLetters)
+            press(window, xcb_keysym_t(letter));
+    }
+
+    void requestClose(xcb_window_t window) {
+        union {
+            xcb_client_message_event_t message;
+            char bytes[32];
+        } request{};
+        request.message.response_type = XCB_CLIENT_MESSAGE;
+        request.message.format = 32;
+        request.message.window = window;
+        request.message.type = atom("WM_PROTOCOLS");
+        request.message.data.data32[0] = atom("WM_DELETE_WINDOW");
+        xcb_send_event(connection_, 0, window, XCB_EVENT_MASK_NO_EVENT, request.bytes);
+        xcb_flush(connection_);
+    }
+
+    // The clipboard's text, as its owner gives it; empty when it gives none.
+    QByteArray clipboardText() {
+        const xcb_atom_t kept = atom("KEPT");
+        xcb_convert_selection(connection_, window_, atom("CLIPBOARD"), atom("UTF8_STRING"), kept,
+                              XCB_CURRENT_TIME);
+        xcb_flush(connection_);
+        while (Owned<xcb_generic_event_t> event = nextEvent()) {
+            const auto* notify = reinterpret_cast<const xcb_selection_notify_event_t*>(event.get());
+            if ((event->response_type & 0x7f) != XCB_SELECTION_NOTIFY)
+                continue;
+            return notify->property == XCB_NONE ? QByteArray() : property(window_, kept);
+        }
+        return {};
+    }
+
+    // As a clipboard manager: waits for the request to save the clipboard, takes its text and
+    // confirms; empty when `program` goes away first.
+    QByteArray keepClipboard(xcb_window_t program) {
+        while (Owned<xcb_generic_event_t> event = nextEvent()) {
+            const std::uint8_t type = event->response_type & 0x7f;
+            const auto* gone = reinterpret_cast<const xcb_destroy_notify_event_t*>(event.get());
+            if (type == XCB_DESTROY_NOTIFY && gone->window == program)
+                return {};
+            const auto* request =
+                reinterpret_cast<const xcb_selection_request_event_t*>(event.get());
+            if (type != XCB_SELECTION_REQUEST || request->target != atom("SAVE_TARGETS"))
+                continue;
+            const QByteArray text = clipboardText();
+            union {
+                xcb_selection_notify_event_t notify;
+                char bytes[32];
+            } saved{};
+            saved.notify.response_type = XCB_SELECTION_NOTIFY;
+            saved.notify.requestor = request->requestor;
+            saved.notify.selection = request->selection;
+            saved.notify.target = request->target;
+            saved.notify.property = request->property;
+            xcb_send_event(connection_, 0, request->requestor, XCB_EVENT_MASK_NO_EVENT,
+                           saved.bytes);
+            xcb_flush(connection_);
+            return text;
+        }
+        return {};
+    }
+
+  private:
+    struct FreeReply {
+        void operator()(void* reply) const { std::free(reply); }
+    };
+    template <typename Reply>
+    using Owned = std::unique_ptr<Reply, FreeReply>;
+
+    xcb_atom_t atom(const char* name) {
+        Owned<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+            connection_, xcb_intern_atom(connection_, 0, std::uint16_t(std::strlen(name)), name),
+            nullptr));
+        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    }
+
+    QByteArray property(xcb_window_t window, xcb_atom_t name) {
+        Owned<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+            connection_,
+            xcb_get_property(connection_, 0, window, name, XCB_GET_PROPERTY_TYPE_ANY, 0, 1 << 20),
+            nullptr));
+        if (!reply)
+            return {};
+        return {static_cast<const char*>(xcb_get_property_value(reply.get())),
+                xcb_get_property_value_length(reply.get())};
+    }
+
+    xcb_keycode_t keycode(xcb_keysym_t keysym) {
+        const xcb_setup_t* setup = xcb_get_setup(connection_);
+        const int count = setup->max_keycode - setup->min_keycode + 1;
+        Owned<xcb_get_keyboard_mapping_reply_t> map(xcb_get_keyboard_mapping_reply(
+            connection_,
+            xcb_get_keyboard_mapping(connection_, setup->min_keycode, std::uint8_t(count)),
+            nullptr));
+        const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(map.get());
+        const int perKey = map->keysyms_per_keycode;
+        for (int i = 0; i < count * perKey; ++i) {
+            if (symbols[i] == keysym)
+                return xcb_keycode_t(setup->min_keycode + i / perKey);
+        }
+        return 0;
+    }
+
+    // The next event; none after half a minute without one.
+    Owned<xcb_generic_event_t> nextEvent() {
+        for (;;) {
+            if (xcb_generic_event_t* event = xcb_poll_for_event(connection_))
+                return Owned<xcb_generic_event_t>(event);
+            pollfd readable{xcb_get_file_descriptor(connection_), POLLIN, 0};
+            if (xcb_connection_has_error(connection_) || poll(&readable, 1, 30000) <= 0)
+                return nullptr;
+        }
+    }
+
+    xcb_connection_t* connection_;
+    xcb_window_t root_ = 0;
+    xcb_window_t window_ = 0;
+};
 }  // namespace
 
 class TestStartupProcess : public QObject {
@@ -305,6 +512,71 @@ class TestStartupProcess : public QObject {
         QVERIFY2(mostInOneMillisecond(out) <= 5, qPrintable(seen));
     }
 
+    // However the program is asked to end, it stores the search word typed and the surah
+    // chosen a moment before, and hands its copy to the clipboard manager (not when the
+    // display itself went away).
+    void endKeepsWhatTheUserMade_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("clipboardKept");
+        QTest::newRow("close request") << u"close"_s << true;
+        QTest::newRow("SIGTERM") << u"SIGTERM"_s << true;
+        QTest::newRow("SIGHUP") << u"SIGHUP"_s << true;
+        QTest::newRow("SIGINT") << u"SIGINT"_s << true;
+        QTest::newRow("display connection closed") << u"disconnect"_s << false;
+    }
+    void endKeepsWhatTheUserMade() {
+        QFETCH(QString, how);
+        QFETCH(bool, clipboardKept);
+        PrivateXServer server;
+        QVERIFY2(!server.display().isEmpty(), "Xvfb starts");
+        Desktop desktop(server.display());
+        QVERIFY(desktop.isValid());
+        Installation installation;
+        QVERIFY(installation.isValid());
+        QProcess program;
+        installation.start(program, server.display());
+        // The splash has the same title, and is far narrower.
+        xcb_window_t main = 0;
+        QTRY_VERIFY_WITH_TIMEOUT((main = desktop.shownWindow("Zephyrane", 600)) != 0, 60000);
+
+        const std::uint16_t control = XCB_MOD_MASK_CONTROL;
+        desktop.focus(main);
+        desktop.press(main, 'g', control);
+        xcb_window_t goTo = 0;
+        QTRY_VERIFY_WITH_TIMEOUT((goTo = desktop.shownWindow("Go to Verse…")) != 0, 30000);
+        desktop.focus(goTo);
+        desktop.type(goTo, "2");
+        desktop.press(goTo, 0xff0d);  // Return: the second surah is chosen
+        // The main window takes keys again once the modal one has gone.
+        QTRY_VERIFY_WITH_TIMEOUT(desktop.shownWindow("Go to Verse…") == 0, 30000);
+        desktop.focus(main);
+        desktop.press(main, 'c', control | XCB_MOD_MASK_SHIFT);  // the verse copied
+        desktop.press(main, 'f', control);
+        desktop.type(main, "zephyr");
+        // The program answers only once it has taken the keys before.
+        QByteArray copied;
+        const QDeadlineTimer giveUp(60000);
+        while (copied.isEmpty() && !giveUp.hasExpired())
+            copied = desktop.clipboardText();
+        QVERIFY(!copied.isEmpty());
+
+        if (how == u"close")
+            desktop.requestClose(main);
+        else if (how == u"disconnect")
+            xcb_kill_client(desktop.connection(), main);
+        else
+            ::kill(pid_t(program.processId()), how == u"SIGTERM"  ? SIGTERM
+                                               : how == u"SIGHUP" ? SIGHUP
+                                                                  : SIGINT);
+        xcb_flush(desktop.connection());
+        const QByteArray kept = desktop.keepClipboard(main);
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(kept, clipboardKept ? copied : QByteArray());
+        QCOMPARE(storedSearchWord(installation.dataFile(u"Quran.MDB"_s)), u"zephyr"_s);
+        const QSettings store(installation.settingsStoreFile(), QSettings::IniFormat);
+        QCOMPARE(store.value(u"Settings/Quran1"_s).toString(), u"1"_s);
+    }
+
     // Only a live instance's lock refuses the start; a lock file that names no process, or a
     // lock that cannot be made at all, does not.
     void lockNoInstanceHoldsLetsTheProgramStart_data() {
@@ -372,44 +644,71 @@ class TestStartupProcess : public QObject {
         QVERIFY2(errors.contains(named), qPrintable(errors));
     }
 
-    // A database that cannot serve ends the program at the hand-over, naming the file.
+    // A database that cannot serve ends the program at the hand-over, naming the file and,
+    // where the fault is plain, saying what it is.
     void badDatabaseEndsTheProgramNamingTheFile_data() {
         QTest::addColumn<QString>("file");
-        QTest::addColumn<QByteArray>("content");  // "-" removes the file, "sql" runs `sql`
+        // "-" removes the file, "sql" runs `sql`, "folder" puts a folder in its place, "verses"
+        // a copy of the verse database
+        QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("says");
         const QByteArray sql("sql");
-        QTest::newRow("verses missing") << u"Quran.MDB"_s << QByteArray("-") << QString();
-        QTest::newRow("search missing") << u"AWAR.MDB"_s << QByteArray("-") << QString();
-        QTest::newRow("verses empty") << u"Quran.MDB"_s << QByteArray() << QString();
-        QTest::newRow("search empty") << u"AWAR.MDB"_s << QByteArray() << QString();
-        QTest::newRow("verses random") << u"Quran.MDB"_s << randomBytes(8192) << QString();
-        QTest::newRow("search random") << u"AWAR.MDB"_s << QByteArray(8192, '\x5a') << QString();
+        QTest::newRow("verses missing")
+            << u"Quran.MDB"_s << QByteArray("-") << QString() << u"does not exist"_s;
+        QTest::newRow("search missing")
+            << u"AWAR.MDB"_s << QByteArray("-") << QString() << u"does not exist"_s;
+        QTest::newRow("verses empty")
+            << u"Quran.MDB"_s << QByteArray() << QString() << u"the file is empty"_s;
+        QTest::newRow("search empty")
+            << u"AWAR.MDB"_s << QByteArray() << QString() << u"the file is empty"_s;
+        QTest::newRow("verses folder")
+            << u"Quran.MDB"_s << QByteArray("folder") << QString() << u"a folder"_s;
+        QTest::newRow("search is the verse database")
+            << u"AWAR.MDB"_s << QByteArray("verses") << QString() << u"no table named Arabic"_s;
+        QTest::newRow("verses random")
+            << u"Quran.MDB"_s << randomBytes(8192) << QString() << QString();
+        QTest::newRow("search random")
+            << u"AWAR.MDB"_s << QByteArray(8192, '\x5a') << QString() << QString();
         QTest::newRow("verses table renamed")
-            << u"Quran.MDB"_s << sql << u"ALTER TABLE Data RENAME TO Verses"_s;
+            << u"Quran.MDB"_s << sql << u"ALTER TABLE Data RENAME TO Verses"_s << QString();
         QTest::newRow("search field renamed")
-            << u"AWAR.MDB"_s << sql << u"ALTER TABLE Data RENAME COLUMN Mum1 TO Other"_s;
-        QTest::newRow("settings table dropped") << u"Quran.MDB"_s << sql << u"DROP TABLE Lang"_s;
+            << u"AWAR.MDB"_s << sql << u"ALTER TABLE Data RENAME COLUMN Mum1 TO Other"_s
+            << u"Mum1"_s;
+        QTest::newRow("settings table dropped")
+            << u"Quran.MDB"_s << sql << u"DROP TABLE Lang"_s << QString();
         QTest::newRow("settings field renamed")
-            << u"Quran.MDB"_s << sql << u"ALTER TABLE Lang RENAME COLUMN AiaNo TO Size"_s;
+            << u"Quran.MDB"_s << sql << u"ALTER TABLE Lang RENAME COLUMN AiaNo TO Size"_s
+            << QString();
         // The last pages of each file hold a table: settings Lang, the search table's index.
-        QTest::newRow("verses cut short") << u"Quran.MDB"_s << QByteArray("cut") << QString();
-        QTest::newRow("search cut short") << u"AWAR.MDB"_s << QByteArray("cut") << QString();
+        QTest::newRow("verses cut short")
+            << u"Quran.MDB"_s << QByteArray("cut") << QString() << QString();
+        QTest::newRow("search cut short")
+            << u"AWAR.MDB"_s << QByteArray("cut") << QString() << QString();
     }
     void badDatabaseEndsTheProgramNamingTheFile() {
         QFETCH(QString, file);
         QFETCH(QByteArray, content);
         QFETCH(QString, sql);
+        QFETCH(QString, says);
         Installation installation;
         QVERIFY(installation.isValid());
         const QString path = installation.dataFile(file);
-        if (content == "-")
+        if (content == "-") {
             QVERIFY(QFile::remove(path));
-        else if (content == "cut")
+        } else if (content == "cut") {
             QVERIFY(QFile::resize(path, QFileInfo(path).size() - 256));
-        else if (!sql.isEmpty())
+        } else if (content == "folder") {
+            QVERIFY(QFile::remove(path));
+            QVERIFY(QDir().mkpath(path));
+        } else if (content == "verses") {
+            QVERIFY(QFile::remove(path));
+            QVERIFY(QFile::copy(installation.dataFile(u"Quran.MDB"_s), path));
+        } else if (!sql.isEmpty()) {
             QVERIFY(runSql(path, sql));
-        else
+        } else {
             QVERIFY(writeAll(path, content));
+        }
 
         QProcess process;
         installation.start(process);
@@ -417,6 +716,7 @@ class TestStartupProcess : public QObject {
         QCOMPARE(process.exitCode(), 1);
         const QString errors = QString::fromUtf8(process.readAllStandardError());
         QVERIFY2(errors.contains(u"Data/"_s + file), qPrintable(errors));
+        QVERIFY2(errors.contains(says), qPrintable(errors));
     }
 
     // Faults the program rides over: it starts and keeps running, and the settings row is
@@ -429,6 +729,8 @@ class TestStartupProcess : public QObject {
         QTest::newRow("sound not audio")
             << u"Wave.Wav"_s << QByteArray("RIFF not a sound at all") << QString();
         QTest::newRow("sound random bytes") << u"Wave.Wav"_s << randomBytes(4096) << QString();
+        // A named pipe no one writes to would hold up an open for good.
+        QTest::newRow("sound is a named pipe") << u"Wave.Wav"_s << QByteArray("fifo") << QString();
         QTest::newRow("settings row missing")
             << u"Data/Quran.MDB"_s << QByteArray() << u"DELETE FROM Lang"_s;
         QTest::newRow("two settings rows")
@@ -440,11 +742,16 @@ class TestStartupProcess : public QObject {
         QFETCH(QString, sql);
         Installation installation;
         QVERIFY(installation.isValid());
-        if (!sql.isEmpty())
-            QVERIFY(runSql(installation.filePath(file), sql));
-        else if (!file.isEmpty())
-            QVERIFY(writeAll(installation.filePath(file), content));
         const QString settings = installation.dataFile(u"Quran.MDB"_s);
+        if (content == "fifo") {
+            QCOMPARE(mkfifo(QFile::encodeName(installation.filePath(file)).constData(), 0600), 0);
+            // The row the hand-over adds shows the start got past the sound.
+            QVERIFY(runSql(settings, u"DELETE FROM Lang"_s));
+        } else if (!sql.isEmpty()) {
+            QVERIFY(runSql(installation.filePath(file), sql));
+        } else if (!file.isEmpty()) {
+            QVERIFY(writeAll(installation.filePath(file), content));
+        }
         const qint64 rowsBefore = settingsRowCount(settings);
 
         QProcess process;

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 
 #include "Copy1.h"
 #include "SurahCatalogue.h"
@@ -35,6 +36,23 @@ QString wholeQuranShape() {
         text += u"\r\n"_s;
     }
     return text;
+}
+
+// Runs `action`, then the event loop until the text's view is painted anew: laying out the
+// paragraphs that came into view is what could move the bar.
+bool paintedAfter(const Copy1& copy, const std::function<void()>& action) {
+    struct PaintWatch : QObject {
+        bool painted = false;
+        bool eventFilter(QObject*, QEvent* event) override {
+            painted = painted || event->type() == QEvent::Paint;
+            return false;
+        }
+    } watch;
+    copy.Text1->viewport()->installEventFilter(&watch);
+    action();
+    const bool painted = QTest::qWaitFor([&] { return watch.painted; }, 20000);
+    copy.Text1->viewport()->removeEventFilter(&watch);
+    return painted;
 }
 
 double shownPlace(const Copy1& copy) {
@@ -120,20 +138,21 @@ class TestCopy1 : public QObject {
         QVERIFY(bar && bar->isVisible());
         QVERIFY(!copy.Text1->verticalScrollBar()->isVisible());
 
-        bar->setSliderDown(true);
-        bar->setSliderPosition(bar->maximum() / 2);
-        bar->setSliderDown(false);
-        QTest::qWait(100);
+        QVERIFY(paintedAfter(copy, [&] {
+            bar->setSliderDown(true);
+            bar->setSliderPosition(bar->maximum() / 2);
+            bar->setSliderDown(false);
+        }));
         QVERIFY2(std::abs(shownPlace(copy) - 0.5) < 0.02,
                  qPrintable(QString::number(shownPlace(copy))));
         QVERIFY2(std::abs(bar->value() / double(bar->maximum()) - 0.5) < 0.02,
                  qPrintable(QString::number(bar->value())));
 
-        QTest::keyClick(copy.Text1, Qt::Key_End, Qt::ControlModifier);
-        QTest::qWait(100);
+        QVERIFY(paintedAfter(
+            copy, [&] { QTest::keyClick(copy.Text1, Qt::Key_End, Qt::ControlModifier); }));
         QCOMPARE(bar->value(), bar->maximum());
-        QTest::keyClick(copy.Text1, Qt::Key_Home, Qt::ControlModifier);
-        QTest::qWait(100);
+        QVERIFY(paintedAfter(
+            copy, [&] { QTest::keyClick(copy.Text1, Qt::Key_Home, Qt::ControlModifier); }));
         QCOMPARE(bar->value(), 0);
     }
 

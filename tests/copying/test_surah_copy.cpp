@@ -376,6 +376,67 @@ class TestSurahCopy : public QObject {
         QCOMPARE(w.sources.Data3->recordSource(), surahQuery(itemText(2)));
     }
 
+    // The window opens on the surah of the verse the main window shows, also after typed
+    // surah-box text that lists verses of several surahs, and Cancel leaves that surah chosen.
+    void openingAfterTypedSurahText() {
+        CopyWindowFixture c;
+        Quran1& w = c.w;
+        w.Command2_Click();
+        auto* surahBox = control<SurahBox>(w, u"Combo1"_s);
+        surahBox->setTypedText(u"الن"_s);  // An-Nisa, An-Nahl, ... An-Nas
+        QVERIFY(w.sources.Data3->moveLast());
+        w.Command14_Click();
+        c.s = w.surat1();
+        QVERIFY(QTest::qWaitFor([&] { return !c.s->Timer1.isActive(); }));
+        QCOMPARE(c.s->Combo1->currentText(), itemText(114));
+        QCOMPARE(c.s->Combo3->currentText(), itemText(114));
+        QCOMPARE(c.s->SkinLabel1->text(), u"6"_s);
+        QCOMPARE(c.s->Text1, QString::number(ordinal(114, 1)));
+        QCOMPARE(c.s->Text2, c.s->Text1);
+
+        c.s->Command1->click();
+        QVERIFY(QTest::qWaitFor([&] { return !w.findChild<Surat1*>(); }));
+        QCOMPARE(surahBox->currentIndex(), 113);
+        QCOMPARE(control<QLabel>(w, u"Label3"_s)->text(), u"113"_s);
+        QCOMPARE(w.sources.Data3->recordSource(), surahQuery(itemText(114)));
+        QCOMPARE(w.sources.Data3->recordCount(), 6);
+        QVERIFY(c.verseShown());
+        QCOMPARE(w.sources.Data3->absolutePosition(), 0);
+    }
+
+    // A second copy, with the main window usable beside it, keeps the range it started with
+    // while the main window's surah copy commands and Go to Verse are used.
+    void secondCopyKeepsItsRange() {
+        CopyWindowFixture c;
+        QVERIFY(c.open(20));
+        Surat1& s = *c.s;
+        QCOMPARE(c.copied(), asShown(header(20) + verse(ordinal(20, 1)) + kCrLf));
+        c.copyWindow()->close();
+        QVERIFY(QTest::qWaitFor([&] { return s.isVisible() && !c.copyWindow(); }));
+
+        c.choose(20, 133, 21, 3);
+        s.Command4->click();
+        s.Timer2_Timer();
+        s.Timer2_Timer();
+        c.w.goToVerse(SurahCatalogue::instance().rows()[4], 3);
+        c.w.Command14_Click();
+        control<QAction>(c.w, u"Surat"_s)->trigger();
+        QVERIFY(c.copyShown());
+        QString text;
+        for (int n = 133; n <= 135; ++n)
+            text += verse(ordinal(20, n));
+        text += kCrLf + kCrLf + header(21);
+        for (int n = 1; n <= 3; ++n)
+            text += verse(ordinal(21, n));
+        QCOMPARE(c.copyWindow()->Text1->document()->toRawText(), asShown(text + kCrLf));
+        // The commands left the range and the modality as they were.
+        QCOMPARE(s.windowModality(), Qt::NonModal);
+        QCOMPARE(s.Combo1->currentText(), itemText(20));
+        QCOMPARE(s.Combo2->currentText(), u"133"_s);
+        QCOMPARE(s.Combo3->currentText(), itemText(21));
+        QCOMPARE(s.Combo4->currentText(), u"3"_s);
+    }
+
     // The end of a copy: the copy window comes up modal in place of this window, fresh each
     // time, and closing it brings this window back.
     void copyWindowAndBack() {

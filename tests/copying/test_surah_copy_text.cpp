@@ -25,7 +25,7 @@ QString build(const SurahCopyChoices& choices, qint64 toIndex) {
     if (!copy.start(choices, toIndex))
         return u"not started"_s;
     for (int steps = 0; steps < 7000; ++steps) {
-        if (copy.step(choices).finished)
+        if (copy.step().finished)
             return copy.takeText();
     }
     return u"never finished"_s;
@@ -81,18 +81,15 @@ class TestSurahCopyText : public QObject {
         QCOMPARE(build(choices, toIndex), text);
     }
 
-    // The from-verse may change during a copy: later steps read from the new place, and
-    // steps that run past the corpus add nothing.
-    void fromIndexMovedDuringACopy() {
+    // Steps that run past the corpus add nothing.
+    void rangePastTheCorpus() {
         SurahCopyText copy(MainWindowFixture::lists());
-        SurahCopyChoices choices = from(6233, u"3"_s);
-        QVERIFY(copy.start(choices, 6236));
-        QVERIFY(!copy.step(choices).finished);
-        choices.fromIndex = 6234;
-        QVERIFY(!copy.step(choices).finished);
-        QVERIFY(!copy.step(choices).finished);
-        QVERIFY(copy.step(choices).finished);
-        QCOMPARE(copy.text(), verse(6233) + verse(6235) + verse(6236) + kCrLf);
+        QVERIFY(copy.start(from(6235, u"5"_s), 6238));
+        QVERIFY(!copy.step().finished);
+        QVERIFY(!copy.step().finished);
+        QVERIFY(!copy.step().finished);
+        QVERIFY(copy.step().finished);
+        QCOMPARE(copy.text(), verse(6235) + verse(6236) + kCrLf);
     }
 
     void startAndProgress() {
@@ -100,7 +97,7 @@ class TestSurahCopyText : public QObject {
         const SurahCopyChoices choices = from(100, u"5"_s);
         QVERIFY(!copy.start(choices, 99));
         QVERIFY(copy.start(choices, 100));
-        const SurahCopyText::Step single = copy.step(choices);
+        const SurahCopyText::Step single = copy.step();
         QVERIFY(single.finished);
         QVERIFY(!single.progress);
 
@@ -108,13 +105,13 @@ class TestSurahCopyText : public QObject {
         QVERIFY(copy.start(choices, 300));
         QList<qint64> progress;
         for (int k = 0; k < 6; ++k)
-            progress.append(copy.step(choices).progress.value_or(-1));
+            progress.append(copy.step().progress.value_or(-1));
         QCOMPARE(progress, (QList<qint64>{0, 0, 1, 2, 2, 2}));
         QVERIFY(copy.text().startsWith(verse(100)));
 
         // A new start forgets the text so far.
         QVERIFY(copy.start(choices, 100));
-        QVERIFY(copy.step(choices).finished);
+        QVERIFY(copy.step().finished);
         QCOMPARE(copy.text(), verse(100) + kCrLf);
     }
 };

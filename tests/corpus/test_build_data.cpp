@@ -15,7 +15,7 @@
 
 namespace {
 
-const QString kRunDir = QStringLiteral(ZEPHYRANE_RUN_DIR);
+const QString kFactoryDir = QStringLiteral(ZEPHYRANE_FACTORY_DIR);
 const QString kSourcesDir = QStringLiteral(ZEPHYRANE_SOURCES_DIR);
 const QStringList kSourceNames = {QStringLiteral("quran-simple.txt"),
                                   QStringLiteral("quran-simple-clean.txt"),
@@ -133,7 +133,7 @@ class TestBuildData : public QObject {
   private slots:
     void shippedCorpusEqualsTheSources() {
         VerseLists lists;
-        const auto error = loadVerseLists(corpusPath(kRunDir), lists);
+        const auto error = loadVerseLists(corpusPath(kFactoryDir), lists);
         QVERIFY2(!error, qPrintable(error ? error->message() : QString()));
         const auto quran = sourceVerses(kSourceNames[0]);
         const auto arabic = sourceVerses(kSourceNames[2]);
@@ -156,7 +156,7 @@ class TestBuildData : public QObject {
     }
 
     void searchTableHoldsEveryWordInOrder() {
-        const auto rows = queryRows(kRunDir + QStringLiteral("/Data/AWAR.MDB"),
+        const auto rows = queryRows(kFactoryDir + QStringLiteral("/Data/AWAR.MDB"),
                                     "SELECT No1, Num1, Num3, Mum1, No FROM Data ORDER BY rowid");
         const auto clean = sourceVerses(kSourceNames[1]);
         const SurahCatalogue& catalogue = SurahCatalogue::instance();
@@ -174,13 +174,13 @@ class TestBuildData : public QObject {
             }
         }
         QCOMPARE(rows.size(), row);
-        QCOMPARE(queryRows(kRunDir + QStringLiteral("/Data/AWAR.MDB"),
+        QCOMPARE(queryRows(kFactoryDir + QStringLiteral("/Data/AWAR.MDB"),
                            "SELECT tbl_name FROM sqlite_master WHERE name = 'DataMum1'"),
                  QList<QStringList>{{QStringLiteral("Data")}});
     }
 
     void verseTableHoldsEveryVerseInOrder() {
-        const QString path = kRunDir + QStringLiteral("/Data/Quran.MDB");
+        const QString path = kFactoryDir + QStringLiteral("/Data/Quran.MDB");
         const auto rows =
             queryRows(path, "SELECT No1, Num3, Mum1, Num1, No FROM Data ORDER BY rowid");
         const auto clean = sourceVerses(kSourceNames[1]);
@@ -278,22 +278,31 @@ class TestBuildData : public QObject {
         QCOMPARE(queryRows(quranDb, "SELECT * FROM Lang"), QList<QStringList>{kept});
     }
 
+    // Each damaged file is kept, the second beside the first.
     void unreadableSettingsFileIsMovedAside() {
         QTemporaryDir run;
         QVERIFY(QDir(run.path()).mkpath(QStringLiteral("Data")));
         const QString quranDb = run.filePath(QStringLiteral("Data/Quran.MDB"));
-        QFile garbage(quranDb);
-        QVERIFY(garbage.open(QIODevice::WriteOnly));
-        garbage.write("not a database, but someone's file");
-        garbage.close();
+        const QByteArray contents[] = {"not a database, but someone's file", "another one"};
+        const QString asideNames[] = {quranDb + QStringLiteral(".unreadable"),
+                                      quranDb + QStringLiteral(".unreadable.1")};
+        for (int i = 0; i < 2; ++i) {
+            QFile garbage(quranDb);
+            QVERIFY(garbage.open(QIODevice::WriteOnly));
+            garbage.write(contents[i]);
+            garbage.close();
 
-        const ToolRun result = runTool(kSourcesDir, run.path());
-        QCOMPARE(result.exitCode, 0);
-        QVERIFY(result.errors.contains(QStringLiteral("warning")));
-        QFile aside(quranDb + QStringLiteral(".unreadable"));
-        QVERIFY(aside.open(QIODevice::ReadOnly));
-        QCOMPARE(aside.readAll(), QByteArray("not a database, but someone's file"));
-        QCOMPARE(queryRows(quranDb, "SELECT * FROM Lang"), QList<QStringList>{factoryRow()});
+            const ToolRun result = runTool(kSourcesDir, run.path());
+            QCOMPARE(result.exitCode, 0);
+            QVERIFY(result.errors.contains(QStringLiteral("warning")));
+            QVERIFY2(result.errors.contains(asideNames[i] + u' '), qPrintable(result.errors));
+            QCOMPARE(queryRows(quranDb, "SELECT * FROM Lang"), QList<QStringList>{factoryRow()});
+        }
+        for (int i = 0; i < 2; ++i) {
+            QFile aside(asideNames[i]);
+            QVERIFY(aside.open(QIODevice::ReadOnly));
+            QCOMPARE(aside.readAll(), contents[i]);
+        }
     }
 
     void faultySourcesFailTheBuild_data() {

@@ -15,7 +15,7 @@ struct Answer {
 Answer query(const QString& database, const QString& text) {
     QProcess tool;
     tool.start(QStringLiteral(ZEPHYRANE_QUERY_TOOL),
-               {QStringLiteral(ZEPHYRANE_RUN_DIR "/Data/") + database, text});
+               {QStringLiteral(ZEPHYRANE_FACTORY_DIR "/Data/") + database, text});
     tool.waitForFinished(60000);
     return {tool.exitCode(),
             QString::fromUtf8(tool.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts),

@@ -22,7 +22,7 @@ QString query(const QString& term) {
 std::shared_ptr<SqliteDatabase> openShipped(const char* name) {
     QString why;
     std::shared_ptr<SqliteDatabase> db =
-        SqliteDatabase::open(QStringLiteral(ZEPHYRANE_RUN_DIR "/Data/") + QLatin1String(name),
+        SqliteDatabase::open(QStringLiteral(ZEPHYRANE_FACTORY_DIR "/Data/") + QLatin1String(name),
                              SqliteDatabase::Mode::ReadOnly, &why);
     if (!db)
         qWarning() << name << why;
@@ -199,6 +199,40 @@ class TestRecordSource : public QObject {
         QCOMPARE(reset.size(), 1);
         QCOMPARE(model.rowCount(), 2);
         QCOMPARE(model.index(1, 1).data().toString(), u"4"_s);
+    }
+
+    // Reads another program's exclusive lock refuses are told, not taken for empty rows or an
+    // empty result, and done by themselves once the lock goes: the rows, and the refresh the
+    // lock held up.
+    void readsRefusedByALockAreDoneOnceItGoes() {
+        RecordSource source(db_, QStringLiteral("Data"));
+        QVERIFY(source.refresh());
+        RecordSetModel model(&source, {u"Mum1"_s});
+        QSignalSpy failed(&source.health(), &StorageHealth::storageFailed);
+        QSignalSpy recovered(&source.health(), &StorageHealth::storageRecovered);
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+
+        sqlite3* blocker = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(db_->path()).constData(), &blocker), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(blocker, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        QCOMPARE(model.index(1, 0).data().toString(), QString());
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(failed.at(0).at(0).value<StorageFault>(), StorageFault::InUse);
+        QCOMPARE(sqlite3_exec(blocker, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+        QTRY_COMPARE_WITH_TIMEOUT(recovered.size(), 1, 10000);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(model.index(1, 0).data().toString(), u"Alpha beta"_s);
+
+        QCOMPARE(sqlite3_exec(blocker, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        source.setRecordSource(query(QStringLiteral("al")));
+        QVERIFY(!source.refresh());
+        QCOMPARE(source.recordCount(), 9);
+        QCOMPARE(failed.size(), 2);
+        QCOMPARE(sqlite3_exec(blocker, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(blocker);
+        QTRY_COMPARE_WITH_TIMEOUT(recovered.size(), 2, 10000);
+        QCOMPARE(source.recordCount(), 2);
+        QCOMPARE(model.index(1, 0).data().toString(), u"alpine"_s);
     }
 
     // Rows and fields read for one table must not show through after a refresh on another.

@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
 
 #include "FactorySettings.h"
 #include "SettingsRow.h"
@@ -86,6 +87,7 @@ class TestSettingsRow : public QObject {
         QVERIFY(!row.write(u"AiaNo"_s, u"30"_s));
         QVERIFY(!row.write(u"Sura"_s, u"113"_s));
         QCOMPARE(failed.size(), 1);
+        QCOMPARE(failed.at(0).at(0).value<StorageFault>(), StorageFault::InUse);
         QVERIFY(row.hasPendingWrites());
         QCOMPARE(row.value(u"AiaNo"_s), u"30"_s);
         QVERIFY(blocker->execute(u"ROLLBACK"));
@@ -127,6 +129,57 @@ class TestSettingsRow : public QObject {
         SettingsRow reopened(open());
         QVERIFY(reopened.load());
         QCOMPARE(reopened.value(u"AiaNo"_s), u"30"_s);
+    }
+
+    // A new build of the data renames a new file over the open one, with the row as it was when
+    // the build copied it: the next write goes to the new file, with every change made since.
+    // A file removed for good is told as such, and written once one is back.
+    void fileReplacedOrRemovedWhileRunning() {
+        SettingsRow row(open());
+        QVERIFY(row.load());
+        const QString rebuilt = path_ + u".new"_s;
+        QFile::remove(rebuilt);
+        QVERIFY(QFile::copy(path_, rebuilt));
+        QVERIFY(row.write(u"AiaNo"_s, u"25"_s));  // after the build's copy, before its rename
+        QCOMPARE(std::rename(QFile::encodeName(rebuilt).constData(),
+                             QFile::encodeName(path_).constData()),
+                 0);
+        QVERIFY(row.write(u"Sura"_s, u"7"_s));
+        {
+            SettingsRow reopened(open());
+            QVERIFY(reopened.load());
+            QCOMPARE(reopened.value(u"AiaNo"_s), u"25"_s);
+            QCOMPARE(reopened.value(u"Sura"_s), u"7"_s);
+        }
+
+        QSignalSpy failed(&row.health(), &StorageHealth::storageFailed);
+        QSignalSpy recovered(&row.health(), &StorageHealth::storageRecovered);
+        const QString kept = dir_.filePath(u"kept.MDB"_s);
+        QFile::remove(kept);
+        QVERIFY(QFile::rename(path_, kept));
+        QVERIFY(!row.write(u"NO4"_s, u"1"_s));
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(failed.at(0).at(0).value<StorageFault>(), StorageFault::Gone);
+        QVERIFY(QFile::copy(kept, path_));
+        QTRY_COMPARE_WITH_TIMEOUT(recovered.size(), 1, 10000);
+        SettingsRow reopened(open());
+        QVERIFY(reopened.load());
+        QCOMPARE(reopened.value(u"NO4"_s), u"1"_s);
+        QCOMPARE(reopened.value(u"Sura"_s), u"7"_s);
+    }
+
+    // A disk without room is told as a full disk, not as a read-only or busy file.
+    void fullDiskIsToldAsSuch() {
+        std::shared_ptr<SqliteDatabase> db = open();
+        SettingsRow row(db);
+        QVERIFY(row.load());
+        QSignalSpy failed(&row.health(), &StorageHealth::storageFailed);
+        QString why;
+        db->firstText(u"PRAGMA max_page_count = 1", &why);  // no page beyond those it has
+        QVERIFY(!row.write(u"Kalima"_s, QString(100000, u'x')));
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(failed.at(0).at(0).value<StorageFault>(), StorageFault::DiskFull);
+        row.health().report(true);  // ends the retries
     }
 
     // A value SQLite refuses to bind is a write that did not happen, not a NULL in the row.
@@ -218,7 +271,8 @@ class TestSettingsRow : public QObject {
         QCOMPARE(QSettings(path, QSettings::IniFormat).status(), QSettings::NoError);
     }
 
-    // A value written just before the program ends is saved as it ends.
+    // A value written just before the program ends is saved as it ends; without HOME, in the
+    // user's home all the same, never in a folder at the filesystem root.
     void settingsStoreSavesAtExit() {
         QProcess child;
         child.start(QCoreApplication::applicationFilePath(), {u"--write-and-exit"_s, u"77"_s});
@@ -229,6 +283,19 @@ class TestSettingsRow : public QObject {
             u"/Vediv 3Azez/Vediv 3Azez.conf"_s;
         QCOMPARE(QSettings(path, QSettings::IniFormat).value(u"Settings/Quran1"_s).toString(),
                  u"77"_s);
+
+        QProcessEnvironment homeless = QProcessEnvironment::systemEnvironment();
+        homeless.remove(u"HOME"_s);
+        homeless.remove(u"XDG_CONFIG_HOME"_s);
+        child.setProcessEnvironment(homeless);
+        child.start(QCoreApplication::applicationFilePath(), {u"--write-and-exit"_s, u"78"_s});
+        QVERIFY(child.waitForFinished(10000));
+        QCOMPARE(child.exitCode(), 0);
+        const QString written = QString::fromLocal8Bit(child.readAllStandardOutput()).trimmed();
+        QVERIFY2(!written.split(u'/', Qt::SkipEmptyParts).value(0).startsWith(u'.'),
+                 qPrintable(written));
+        QCOMPARE(QSettings(written, QSettings::IniFormat).value(u"Settings/Quran1"_s).toString(),
+                 u"78"_s);
     }
 };
 
@@ -238,6 +305,7 @@ int main(int argc, char* argv[]) {
     if (argc == 3 && qstrcmp(argv[1], "--write-and-exit") == 0) {
         SettingsStore store;
         store.write(SettingsStore::kSurahPositionKey, QString::fromLatin1(argv[2]));
+        std::printf("%s\n", qPrintable(SettingsStore::fileName()));
         return 0;
     }
     TestSettingsRow test;

@@ -33,6 +33,17 @@ class TestSqliteDatabase : public QObject {
         garbage.close();
         QVERIFY(!SqliteDatabase::open(garbage.fileName(), SqliteDatabase::Mode::ReadOnly, &why));
         QVERIFY(!why.isEmpty());
+
+        // A folder or an empty file in a database's place is said to be just that.
+        QVERIFY(QDir(dir_.path()).mkdir(u"folder.MDB"_s));
+        QVERIFY(!SqliteDatabase::open(dir_.filePath(u"folder.MDB"_s),
+                                      SqliteDatabase::Mode::ReadWrite, &why));
+        QVERIFY2(why.contains(u"folder"_s), qPrintable(why));
+        QFile empty(dir_.filePath(u"empty.MDB"_s));
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+        empty.close();
+        QVERIFY(!SqliteDatabase::open(empty.fileName(), SqliteDatabase::Mode::ReadOnly, &why));
+        QVERIFY2(why.contains(u"empty"_s), qPrintable(why));
     }
 
     void createMakesOnlyANewFile() {

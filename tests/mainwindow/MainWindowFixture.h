@@ -34,7 +34,7 @@ class MainWindowFixture {
         static const VerseLists loaded = [] {
             VerseLists verseLists;
             if (auto error =
-                    loadVerseLists(QStringLiteral(ZEPHYRANE_RUN_DIR "/Data/6.HTA"), verseLists))
+                    loadVerseLists(QStringLiteral(ZEPHYRANE_FACTORY_DIR "/Data/6.HTA"), verseLists))
                 qFatal("%s", qPrintable(error->message()));
             return verseLists;
         }();
@@ -68,7 +68,7 @@ class MainWindowFixture {
     static QString copyRuntimeData(const QString& folder) {
         const QString data = folder + QStringLiteral("/Data");
         QDir().mkpath(data);
-        const QString run = QStringLiteral(ZEPHYRANE_RUN_DIR "/Data/");
+        const QString run = QStringLiteral(ZEPHYRANE_FACTORY_DIR "/Data/");
         QFile::copy(run + QStringLiteral("Quran.MDB"), data + QStringLiteral("/Quran.MDB"));
         QFile::setPermissions(data + QStringLiteral("/Quran.MDB"),
                               QFile::ReadOwner | QFile::WriteOwner);

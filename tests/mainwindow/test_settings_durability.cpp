@@ -1,5 +1,6 @@
 // Settings survive what the user cannot control: a settings file that refuses writes, and a
-// program killed in the middle of a burst of changes.
+// program killed in the middle of a burst of changes. Verses another program keeps from being
+// read come once they can be.
 #include <QApplication>
 #include <QMessageBox>
 #include <QProcess>
@@ -10,8 +11,11 @@
 #include "CaptionSets.h"
 #include "MainWindowFixture.h"
 #include "PaneStyleRules.h"
+#include "RecordGrid.h"
+#include "StorageHealth.h"
 #include "StorageNotice.h"
 #include "SurahBox.h"
+#include "VerseLists.h"
 
 using namespace Qt::StringLiterals;
 
@@ -100,7 +104,7 @@ class TestSettingsDurability : public QObject {
         control<QPushButton>(w, u"Command2"_s)->click();
         control<SurahBox>(w, u"Combo1"_s)->setCurrentIndex(5);
         const QList<StorageNotice*> notices = w.findChildren<StorageNotice*>();
-        QCOMPARE(notices.size(), 2);
+        QCOMPARE(notices.size(), 4);  // the row, the store, the verses and the search
         QTRY_VERIFY(notices[1]->message());
         QPointer<QMessageBox> message = notices[1]->message();
         QVERIFY2(message->text().contains(store), qPrintable(message->text()));
@@ -151,6 +155,67 @@ class TestSettingsDurability : public QObject {
         QVERIFY2(message->text().startsWith(opening), qPrintable(message->text()));
         QCOMPARE(message->layoutDirection(), direction);
         QVERIFY(blocker->execute(u"ROLLBACK"));
+    }
+
+    // Each notice says what befell the file, not one guess for every fault.
+    void noticeSaysWhatHappened_data() {
+        QTest::addColumn<bool>("verses");  // the verse reads' notice, else the settings row's
+        QTest::addColumn<StorageFault>("fault");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("read-only") << false << StorageFault::ReadOnly << u"is read-only"_s;
+        QTest::newRow("in use") << false << StorageFault::InUse << u"in use by another program"_s;
+        QTest::newRow("disk full") << false << StorageFault::DiskFull << u"disk that holds"_s;
+        QTest::newRow("moved") << false << StorageFault::Gone << u"was moved or deleted"_s;
+        QTest::newRow("verses in use")
+            << true << StorageFault::InUse << u"The verses cannot be read"_s;
+    }
+    void noticeSaysWhatHappened() {
+        QFETCH(bool, verses);
+        QFETCH(StorageFault, fault);
+        QFETCH(QString, says);
+        MainWindowFixture fx;
+        Quran1& w = *fx.window;
+        QVERIFY(fx.settle());
+        StorageHealth& health = verses ? w.sources.Data3->health() : w.sources.Data2->health();
+        StorageNotice* notice = w.findChildren<StorageNotice*>().value(verses ? 2 : 0);
+        health.report(false, fault, u"detail"_s);
+        QTRY_VERIFY(notice->message());
+        const QString text = notice->message()->text();
+        QVERIFY2(text.contains(says) && text.contains(u"Data/Quran.MDB"_s), qPrintable(text));
+        QCOMPARE(text.contains(u"read-only"_s), fault == StorageFault::ReadOnly);
+        health.report(true);
+        QTRY_VERIFY(!notice->message());
+    }
+
+    // A surah chosen while another program holds the file's exclusive lock: the panes keep what
+    // they showed, the user is told, and the surah's first verse comes by itself once the lock
+    // goes.
+    void surahChosenUnderALockComesOnceFree() {
+        MainWindowFixture fx;
+        Quran1& w = *fx.window;
+        QVERIFY(fx.settle());
+        control<QPushButton>(w, u"Command2"_s)->click();
+        control<SurahBox>(w, u"Combo1"_s)->setCurrentIndex(1);
+        QVERIFY(fx.settle());
+        auto* versePane = control<QPlainTextEdit>(w, u"Text4"_s);
+        const QString shown = versePane->toPlainText();
+        QVERIFY(!shown.isEmpty());
+
+        std::shared_ptr<SqliteDatabase> blocker = openSettings(fx.dir.path());
+        QVERIFY(blocker->execute(u"BEGIN EXCLUSIVE"));
+        control<SurahBox>(w, u"Combo1"_s)->setCurrentIndex(4);
+        QVERIFY(fx.settle());
+        QCOMPARE(versePane->toPlainText(), shown);
+        StorageNotice* notice = w.findChildren<StorageNotice*>().value(2);
+        QTRY_VERIFY(notice->message());
+        QVERIFY(notice->message()->text().contains(u"in use by another program"_s));
+
+        QVERIFY(blocker->execute(u"ROLLBACK"));
+        const QString firstVerse = VerseLists::entry(MainWindowFixture::lists().List1, 670);
+        QTRY_VERIFY_WITH_TIMEOUT(versePane->toPlainText().contains(firstVerse), 10000);
+        QTRY_VERIFY(!notice->message());
+        const QAbstractItemModel* rows = control<RecordGrid>(w, u"DBGrid2"_s)->model();
+        QVERIFY(!rows->index(0, 0).data().toString().isEmpty());
     }
 
     void killedDuringABurstOfChangesKeepsTheLastValues() {

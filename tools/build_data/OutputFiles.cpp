@@ -8,6 +8,21 @@
 #include "CheckedSqlite.h"
 #include "FileError.h"
 
+namespace {
+
+// Moves `path` to `target`, replacing any file there.
+void renameOver(const QString& path, const QString& target) {
+    std::error_code error;
+    std::filesystem::rename(std::filesystem::path(path.toStdU16String()),
+                            std::filesystem::path(target.toStdU16String()), error);
+    if (error)
+        throw FileError{
+            target, 0,
+            QStringLiteral("cannot be replaced (%1)").arg(QString::fromStdString(error.message()))};
+}
+
+}  // namespace
+
 void writeFileAtomically(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
@@ -35,12 +50,23 @@ void replaceDatabase(const QString& path, const std::function<void(SqliteDatabas
     }
 }
 
-void renameOver(const QString& path, const QString& target) {
-    std::error_code error;
-    std::filesystem::rename(std::filesystem::path(path.toStdU16String()),
-                            std::filesystem::path(target.toStdU16String()), error);
-    if (error)
-        throw FileError{
-            target, 0,
-            QStringLiteral("cannot be replaced (%1)").arg(QString::fromStdString(error.message()))};
+QString moveAside(const QString& path, const QString& suffix) {
+    const std::filesystem::path from(path.toStdU16String());
+    for (int number = 0;; ++number) {
+        const QString aside =
+            path + suffix + (number == 0 ? QString() : u'.' + QString::number(number));
+        // A new link fails on any existing name, also one that appears meanwhile.
+        std::error_code error;
+        std::filesystem::create_hard_link(from, std::filesystem::path(aside.toStdU16String()),
+                                          error);
+        if (error == std::errc::file_exists)
+            continue;
+        if (!error)
+            std::filesystem::remove(from, error);
+        if (error)
+            throw FileError{path, 0,
+                            QStringLiteral("cannot be moved aside to %1 (%2)")
+                                .arg(aside, QString::fromStdString(error.message()))};
+        return aside;
+    }
 }

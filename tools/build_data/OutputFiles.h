@@ -12,5 +12,6 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes);
 // Builds a new database with `fill` inside one transaction, then replaces `path` with it.
 void replaceDatabase(const QString& path, const std::function<void(SqliteDatabase&)>& fill);
 
-// Moves `path` to `target`, replacing any file there.
-void renameOver(const QString& path, const QString& target);
+// Moves `path` to the first free name of `path` + `suffix`, then that with ".1", ".2" and so
+// on, never replacing a file; returns the name.
+QString moveAside(const QString& path, const QString& suffix);

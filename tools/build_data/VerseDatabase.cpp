@@ -52,9 +52,8 @@ VerseDatabaseReport writeVerseDatabase(const QString& path, const SourceText& cl
     const savedsettings::Lookup existing = savedsettings::readExisting(path);
     report.settings = existing.found;
     if (existing.found == savedsettings::Found::Unreadable) {
-        report.unreadableMovedTo = path + QStringLiteral(".unreadable");
+        report.unreadableMovedTo = moveAside(path, QStringLiteral(".unreadable"));
         report.problem = existing.problem;
-        renameOver(path, report.unreadableMovedTo);
     }
     const QStringList settings =
         existing.found == savedsettings::Found::Row ? existing.values : FactorySettings::values();
