@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QSet>
 #include <QTextStream>
 #include <QTimer>
 #include <algorithm>
@@ -13,6 +14,7 @@
 
 #include "MainWindowFixture.h"
 #include "RecordGrid.h"
+#include "Schema.h"
 #include "SurahBox.h"
 
 using namespace Qt::StringLiterals;
@@ -138,6 +140,24 @@ Keystrokes typeWords(Quran1& w, QTimer& guard, const PaintWatch& watch, const QS
     return keystrokes;
 }
 
+// The first `count` different words of the search table, in its order.
+QStringList differentWords(RecordSource& source, int count) {
+    source.setRecordSource(schema::kVerseTable);
+    if (!source.refresh())
+        qFatal("cannot read the search table");
+    const qsizetype word = fieldIndex(source.fieldNames(), schema::kGridText);
+    QStringList words;
+    QSet<QString> seen;
+    for (int row = 0; row < source.recordCount() && words.size() < count; ++row) {
+        const QString text = source.value(row, int(word));
+        if (!text.isEmpty() && !seen.contains(text)) {
+            seen.insert(text);
+            words.append(text);
+        }
+    }
+    return words;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -250,6 +270,17 @@ int main(int argc, char* argv[]) {
         repaints.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
 
+    // Resident memory over ten thousand different words typed and cleared in the box: each
+    // lists other rows, and the box keeps an undo history of every keystroke.
+    control<QPushButton>(w, u"Command1"_s)->click();
+    const QStringList manyWords = differentWords(*fx.sources.Data1, 10000);
+    std::vector<std::pair<qsizetype, double>> typingMemory = {{0, residentMegabytes()}};
+    for (const qsizetype upTo : {qsizetype(1000), qsizetype(5000), manyWords.size()}) {
+        typeWords(w, guard, watch,
+                  manyWords.mid(typingMemory.back().first, upTo - typingMemory.back().first), 1);
+        typingMemory.emplace_back(upTo, residentMegabytes());
+    }
+
     const Summary typed = summarize(keystrokes);
     const Summary chosen = summarize(surahs);
     const double baseline = summarize(repaints).median;
@@ -280,6 +311,10 @@ int main(int argc, char* argv[]) {
     const Summary passes = summarize(exact.toPassEnd);
     out << "keystroke_to_pass_end_median_ms=" << format(passes.median)
         << " keystroke_to_pass_end_p99_ms=" << format(passes.p99) << '\n';
+    for (const auto& [typedWords, megabytes] : typingMemory)
+        out << "resident_mb_after_" << typedWords << "_words=" << QString::number(megabytes, 'f', 1)
+            << ' ';
+    out << '\n';
     out << "keystroke_median_ms=" << format(typed.median)
         << " keystroke_p99_ms=" << format(typed.p99) << " surah_median_ms=" << format(chosen.median)
         << " surah_p99_ms=" << format(chosen.p99) << '\n';

@@ -26,6 +26,7 @@
 #include "Surat1.h"
 #include "Twips.h"
 #include "TypedListText.h"
+#include "UndoLimit.h"
 #include "VerseCopy.h"
 #include "WebSites.h"
 
@@ -198,6 +199,8 @@ void Quran1::createControls() {
     Text = control<QLineEdit>(Frame2, u"Text"_s, {8, 50, 249, 28});
     // At the right edge whatever the text's direction, as the panes are.
     Text->setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
+    // Undo reaches back over about two thousand typed words.
+    limitUndo(Text, 20000);
     Combo1 = new SurahBox(Frame2);
     Combo1->setObjectName(u"Combo1"_s);
     Combo1->setGeometry(8, 50, 249, 28);

@@ -24,6 +24,12 @@ const QString kNoWord = u"No"_s;
 // The matched words' ground in the verse pane: a gold that white letters stay readable on.
 const QColor kMatchMark(150, 112, 0);
 
+// The characters a paste breaks lines with, which the box shows as blanks.
+bool isLineBreak(QChar c) {
+    return c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == QChar::LineSeparator ||
+           c == QChar::ParagraphSeparator;
+}
+
 }  // namespace
 
 QString Quran1::Text1() const {
@@ -116,13 +122,17 @@ void Quran1::markMatchedWords() {
 }
 
 void Quran1::Text_Change() {
-    const QString text = Text->text();
-    if (text.startsWith(u' ')) {
-        // All leading blanks go in one change, which runs this procedure again for the rest:
-        // that run is the whole search. One run per blank would nest as deep as the paste.
-        const qsizetype blanks =
-            std::find_if(text.begin(), text.end(), [](QChar c) { return c != u' '; }) -
-            text.begin();
+    // The line breaks of a paste become the blanks the box shows for them, and all leading
+    // blanks go, in one change that runs this procedure again for the rest: that run is the
+    // whole search. One run per blank would nest as deep as the paste.
+    QString text = Text->text();
+    for (QChar& c : text) {
+        if (isLineBreak(c))
+            c = u' ';
+    }
+    const qsizetype blanks =
+        std::find_if(text.begin(), text.end(), [](QChar c) { return c != u' '; }) - text.begin();
+    if (blanks > 0 || text != Text->text()) {
         Text->setText(text.mid(blanks));
         return;
     }

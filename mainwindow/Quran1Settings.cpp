@@ -59,6 +59,9 @@ QString Quran1::Text13() const {
 
 void Quran1::bindToSettingsRow() {
     SettingsRow& row = *sources.Data2;
+    // The search results start empty: the table the source opened on is no search's result,
+    // and a stored word the query cannot take leaves the results as they were.
+    sources.Data1->clearRecordSet();
     // The stored word runs the search once, as any change of the box does.
     connect(Text, &QLineEdit::textChanged, this, &Quran1::Text_Change);
     Text->setText(row.value(schema::kSearchWord));
@@ -139,6 +142,8 @@ void Quran1::Reset1_Click() {
     for (const PaneStyle& style : styles)
         style.boldBox->setChecked(
             PaneStyleRules::flagSaysBold(FactorySettings::value(style.flagField)));
+    // Applied at once, whatever changed: a font name set alone asks for no application.
+    ApplyPaneStyles();
     announceLanguage(UiLanguage::English);
 }
 
@@ -197,10 +202,13 @@ void Quran1::announceLanguage(UiLanguage language) {
 
 void Quran1::Timer3_Timer() {
     Timer5.arm(1000);
-    // Only a name stored exactly as written applies; anything else keeps the creation captions.
+    // Only a name stored exactly as written applies. Anything else shows the factory language
+    // and stays stored as it is until the user chooses one.
     if (const std::optional<UiLanguage> language = languageStoredAs(Text2())) {
         showLanguage(*language, CaptionVariant::StartUp);
         setText2(storedName(*language));
+    } else {
+        showLanguage(UiLanguage::English, CaptionVariant::StartUp);
     }
     Skin1.SkinWindow(this);
     Timer3.arm(0);

@@ -40,6 +40,8 @@ RecordGrid::RecordGrid(RecordSource* source, const QStringList& columns, QWidget
         source_->moveTo(index.row());
         emit rowClicked();
     });
+    // A source refreshed before the grid existed has a current record already.
+    showCurrentRecord();
 }
 
 QString RecordGrid::caption() const {

@@ -85,6 +85,15 @@ class TestLiveSearch : public QObject {
         QCOMPARE(w.sources.Data1->recordSource(), searchQuery(u"الرحمن"_s));
         QCOMPARE(fx.storedValue(u"Kalima"_s), u"الرحمن"_s);
 
+        // A paste of lines: its line breaks are the blanks the box shows, searched and stored.
+        QGuiApplication::clipboard()->setText(u"\r\nبسم\nالله"_s);
+        control<QLineEdit>(w, u"Text"_s)->selectAll();
+        control<QLineEdit>(w, u"Text"_s)->paste();
+        QCOMPARE(control<QLineEdit>(w, u"Text"_s)->text(), u"بسم الله"_s);
+        QCOMPARE(w.sources.Data1->recordSource(), searchQuery(u"بسم الله"_s));
+        QVERIFY(w.sources.Data1->recordCount() > 0);
+        QCOMPARE(fx.storedValue(u"Kalima"_s), u"بسم الله"_s);
+
         control<QLineEdit>(w, u"Text"_s)->clear();
         QCOMPARE(w.Te, u"No"_s);
         QCOMPARE(w.sources.Data1->recordSource(), searchQuery(u"No"_s));
@@ -266,6 +275,10 @@ class TestLiveSearch : public QObject {
         QTest::addColumn<QString>("reference");
         QTest::newRow("a match") << u"واعدنا"_s << qint64(58) << u"البقرة 51"_s;
         QTest::newRow("no match") << u"ضضض"_s << qint64(0) << QString();
+        // Words the query cannot take find nothing, as when typed.
+        QTest::newRow("qur'an") << u"qur'an"_s << qint64(0) << QString();
+        QTest::newRow("Fir'aun") << u"Fir'aun"_s << qint64(0) << QString();
+        QTest::newRow("don't") << u"don't"_s << qint64(0) << QString();
     }
     void startUpShowsTheStoredWordsMatch() {
         QFETCH(QString, word);
@@ -275,6 +288,8 @@ class TestLiveSearch : public QObject {
         Quran1& w = *fx.window;
         QVERIFY(fx.settle());  // the surah refresh at half a second included
         if (ordinal == 0) {
+            QCOMPARE(w.sources.Data1->recordCount(), 0);
+            QCOMPARE(control<QLabel>(w, u"Text3"_s)->text(), u"0 "_s + w.Text6);
             for (QPlainTextEdit* pane :
                  {control<QPlainTextEdit>(w, u"Text4"_s), control<QPlainTextEdit>(w, u"Te1"_s),
                   control<QPlainTextEdit>(w, u"TE2"_s), control<QPlainTextEdit>(w, u"TE3"_s)})

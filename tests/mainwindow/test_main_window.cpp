@@ -435,6 +435,13 @@ class TestMainWindow : public QObject {
         MainWindowFixture fx(Stored{{u"Sura"_s, label}}, stored);
         control<QPushButton>(*fx.window, u"Command2"_s)->click();
         QCOMPARE(control<SurahBox>(*fx.window, u"Combo1"_s)->currentIndex(), selected);
+        // Whatever is chosen, the verse in the panes is the grid's highlighted row.
+        QVERIFY(fx.settle());
+        QVERIFY(!control<QPlainTextEdit>(*fx.window, u"Text4"_s)->toPlainText().isEmpty());
+        const auto* grid = control<RecordGrid>(*fx.window, u"DBGrid2"_s);
+        const int row = fx.sources.Data3->absolutePosition();
+        QCOMPARE(grid->currentIndex().row(), row);
+        QVERIFY(grid->selectionModel()->isRowSelected(row, {}));
     }
 
     void suratItemOpensTheCopyWindowModally() {

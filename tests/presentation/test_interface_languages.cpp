@@ -206,25 +206,25 @@ class TestInterfaceLanguages : public QObject {
         QCOMPARE(okButtonText(), u"OK"_s);
     }
 
-    void storedNameThatIsNoLanguageAppliesNothing_data() {
+    // A name that is no language as written shows English, and stays stored until the user
+    // chooses a language.
+    void storedNameThatIsNoLanguageShowsEnglish_data() {
         QTest::addColumn<QString>("stored");
         QTest::newRow("lower case") << u"english"_s;
         QTest::newRow("trailing blank") << u"English "_s;
         QTest::newRow("empty") << QString();
         QTest::newRow("menu caption") << u"كوردى "_s;
     }
-    void storedNameThatIsNoLanguageAppliesNothing() {
+    void storedNameThatIsNoLanguageShowsEnglish() {
         QFETCH(QString, stored);
         MainWindowFixture fx(Stored{{u"Lang"_s, stored}});
         Quran1& w = *fx.window;
         QVERIFY(startedUp(w));
-        QCOMPARE(control<QMenu>(w, u"File"_s)->title(), u"      <<  File >>"_s);
-        QCOMPARE(control<QMenu>(w, u"Lang"_s)->title(), u"<<Language>>"_s);
-        QCOMPARE(control<QMenu>(w, u"Help1"_s)->title(), u"Help"_s);
-        QCOMPARE(control<QPushButton>(w, u"Command14"_s)->text(), u"نسخ سورة"_s);
-        QCOMPARE(checkedItems(w), QString());
+        const QStringList wrong = mismatches(w, expectedCaptions(1, u"English start-up"_s));
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+        QCOMPARE(checkedItems(w), u"En"_s);
         QCOMPARE(fx.storedValue(u"Lang"_s), stored);
-        QVERIFY(!w.findChild<Surat1*>());
+        QVERIFY(w.findChild<Surat1*>()->isHidden());
         QVERIFY(control<QTimer>(w, u"Timer5"_s)
                     ->isActive());  // the reading order is fixed whatever the language
     }
@@ -278,11 +278,12 @@ class TestInterfaceLanguages : public QObject {
         MainWindowFixture fx(Stored{{u"Lang"_s, u"none"_s}});
         Quran1& w = *fx.window;
         QVERIFY(startedUp(w));
-        QVERIFY(!w.findChild<Surat1*>());
-        // No language applied yet: the window keeps the captions it is created with.
-        const QStringList creationCaptions = surat1Captions(w);
+        // No language stored as written: English, in the window created hidden and anew.
+        QVERIFY(w.findChild<Surat1*>()->isHidden());
+        const QStringList english = surat1Captions(w);
+        QCOMPARE(english.first(), u"Surat(s) Copy List"_s);
         closeSurat1(w);
-        QCOMPARE(surat1Captions(w), creationCaptions);
+        QCOMPARE(surat1Captions(w), english);
         closeSurat1(w);
 
         // A switch before the window was ever opened creates it hidden, in the language.
@@ -312,7 +313,11 @@ class TestInterfaceLanguages : public QObject {
         MainWindowFixture fx(Stored{{u"Lang"_s, u"none"_s}});
         Quran1& w = *fx.window;
         QVERIFY(startedUp(w));
-        const int plainHeader = control<RecordGrid>(w, u"DBGrid1"_s)->horizontalHeader()->height();
+        // The headers' own height, with no caption above them.
+        const QHeaderView* header = control<RecordGrid>(w, u"DBGrid1"_s)->horizontalHeader();
+        control<RecordGrid>(w, u"DBGrid1"_s)->setCaption(QString());
+        QVERIFY(QTest::qWaitFor([&] { return header->height() == header->sizeHint().height(); }));
+        const int plainHeader = header->height();
         control<QAction>(w, u"Ku"_s)->trigger();
         for (RecordGrid* grid :
              {control<RecordGrid>(w, u"DBGrid1"_s), control<RecordGrid>(w, u"DBGrid2"_s)}) {
