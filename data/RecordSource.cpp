@@ -132,6 +132,16 @@ bool RecordSource::selectRowIds(const QString& table, const QString& field,
             if (!filter || pattern->matches(column->value(row)))
                 marks.mark(row);
         });
+        // A row with letters attached is matched as if they were not there.
+        for (const AttachedSpelling& spelling : attachedSpellingsOf(
+                 head, field.compare(schema::kSearched, Qt::CaseInsensitive) == 0)) {
+            column->forEachBeginningWith(spelling.spell(head), [&](size_t row) {
+                if (!filter ||
+                    pattern->matches(head.left(spelling.dropped) +
+                                     column->value(row).mid(spelling.attached.size()).toString()))
+                    marks.mark(row);
+            });
+        }
         marks.appendRowIds(*column, rowIds);
         return true;
     }
@@ -158,7 +168,12 @@ bool RecordSource::selectWordStartRowIds(const QString& table, const QString& fi
         pattern.chop(1);
     // A row with several such words is listed once.
     RowMarks marks(index->second.size());
-    index->second.forEachRowWithWordBeginning(pattern, [&](size_t row) { marks.mark(row); });
+    const auto mark = [&](size_t row) { marks.mark(row); };
+    index->second.forEachRowWithWordBeginning(pattern, mark);
+    const QString folded = fold(pattern);
+    for (const AttachedSpelling& spelling :
+         attachedSpellingsOf(folded, table.compare(schema::kArabicTable, Qt::CaseInsensitive) == 0))
+        index->second.forEachRowWithWordBeginning(spelling.spell(folded), mark);
     marks.appendRowIds(index->second, rowIds);
     return true;
 }
@@ -170,6 +185,13 @@ FieldColumn::Fold RecordSource::wordStartFold(const QString& table) const {
     if (table.compare(schema::kKurdishTable, Qt::CaseInsensitive) == 0)
         return tolerant ? foldSoraniAndForms : foldSorani;
     return tolerant ? foldKeyboardLettersAndForms : foldKeyboardLetters;
+}
+
+QList<AttachedSpelling> RecordSource::attachedSpellingsOf(QStringView word,
+                                                          bool searchedHere) const {
+    if (!attachedLetters_ || !searchedHere || word.isEmpty())
+        return {};
+    return attachedSpellings(word, matching_ == Matching::Exact);
 }
 
 const FieldColumn* RecordSource::column(const QString& table, const QString& field,

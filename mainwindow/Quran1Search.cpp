@@ -226,6 +226,13 @@ void Quran1::TolerantSearch_Click() {
     searchAgain();
 }
 
+void Quran1::AttachedLetters_Click() {
+    const bool attached = attachedLetters_->isChecked();
+    sources.store->write(SettingsStore::kAttachedLettersKey, attached ? u"1"_s : u"0"_s);
+    sources.Data1->setAttachedLetters(attached);
+    searchAgain();
+}
+
 void Quran1::SearchIn_Click() {
     for (const auto& [choice, table] : searchIn_) {
         if (choice->isChecked())
