@@ -168,12 +168,8 @@ bool RecordSource::selectWordStartRowIds(const QString& table, const QString& fi
         pattern.chop(1);
     // A row with several such words is listed once.
     RowMarks marks(index->second.size());
-    const auto mark = [&](size_t row) { marks.mark(row); };
-    index->second.forEachRowWithWordBeginning(pattern, mark);
-    const QString folded = fold(pattern);
-    for (const AttachedSpelling& spelling :
-         attachedSpellingsOf(folded, table.compare(schema::kArabicTable, Qt::CaseInsensitive) == 0))
-        index->second.forEachRowWithWordBeginning(spelling.spell(folded), mark);
+    for (const QString& spelling : wordStartSpellings(table, pattern))
+        index->second.forEachRowWithWordBeginning(spelling, [&](size_t row) { marks.mark(row); });
     marks.appendRowIds(index->second, rowIds);
     return true;
 }
@@ -185,6 +181,15 @@ FieldColumn::Fold RecordSource::wordStartFold(const QString& table) const {
     if (table.compare(schema::kKurdishTable, Qt::CaseInsensitive) == 0)
         return tolerant ? foldSoraniAndForms : foldSorani;
     return tolerant ? foldKeyboardLettersAndForms : foldKeyboardLetters;
+}
+
+QStringList RecordSource::wordStartSpellings(const QString& table, QStringView word) const {
+    const QString folded = wordStartFold(table)(word);
+    QStringList spellings{folded};
+    for (const AttachedSpelling& spelling :
+         attachedSpellingsOf(folded, table.compare(schema::kArabicTable, Qt::CaseInsensitive) == 0))
+        spellings.append(spelling.spell(folded));
+    return spellings;
 }
 
 QList<AttachedSpelling> RecordSource::attachedSpellingsOf(QStringView word,

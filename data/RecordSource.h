@@ -46,6 +46,11 @@ class RecordSource : public QObject {
     void setAttachedLetters(bool attached) { attachedLetters_ = attached; }
     bool attachedLetters() const { return attachedLetters_; }
 
+    // How an explanation search in `table` reads a text, and what it looks for when `word` is
+    // typed: the word and, with attached letters, its spellings with them, all read so.
+    FieldColumn::Fold wordStartFold(const QString& table) const;
+    QStringList wordStartSpellings(const QString& table, QStringView word) const;
+
     // Rebuilds the record set from the record source text; the first row becomes current.
     // False (with *why) when the text is not an accepted shape, names no table or field,
     // holds an invalid pattern, or the database fails.
@@ -95,7 +100,6 @@ class RecordSource : public QObject {
     const FieldColumn* column(const QString& table, const QString& field, QString* why) const;
     bool selectWordStartRowIds(const QString& table, const QString& field, QStringView pattern,
                                std::vector<qint64>& rowIds, QString* why) const;
-    FieldColumn::Fold wordStartFold(const QString& table) const;
     // The spellings a search for `word` also finds: none unless attached letters are on.
     QList<AttachedSpelling> attachedSpellingsOf(QStringView word, bool searchedHere) const;
     const QStringList& row(qint64 rowId) const;

@@ -191,6 +191,7 @@ class Quran1 : public QMainWindow, public SurahReader {
     void showSearchResult();
     // Marks the current search match's words in the verse pane.
     void markMatchedWords();
+    void markMatchedExplanationWords();  // those of an explanation search, in its pane
     bool Text_KeyDown(int key);
     void selectSurahPosition(qint64 position);
     void connectStyleTriggers();

@@ -482,6 +482,25 @@ class TestLiveSearch : public QObject {
         if (verses)
             QCOMPARE(foldLetterForms(marks.front().cursor.selectedText()),
                      foldLetterForms(results.field(u"Mum1"_s).section(u' ', 0, 0)));
+        // An explanation's pane marks its matched words whole and shows the first.
+        const QHash<QString, QString> paneOf = {{u"SearchVerses"_s, u"Text4"_s},
+                                                {u"SearchArabic"_s, u"Te1"_s},
+                                                {u"SearchKurdish"_s, u"TE2"_s},
+                                                {u"SearchEnglish"_s, u"TE3"_s}};
+        auto* pane = control<QPlainTextEdit>(w, paneOf[choice]);
+        const QList<QTextEdit::ExtraSelection> paneMarks = pane->extraSelections();
+        QVERIFY(!paneMarks.isEmpty());
+        for (const QTextEdit::ExtraSelection& mark : paneMarks) {
+            const QString marked = mark.cursor.selectedText().remove(
+                QRegularExpression(u"[\\p{Mn}\\x{200C}\\x{200D}]"_s));
+            QVERIFY2(verses || QRegularExpression(u"^"_s + word + u"[\\p{L}\\p{N}'’]*$"_s)
+                                   .match(marked)
+                                   .hasMatch(),
+                     qPrintable(marked));
+        }
+        QTextCursor firstMark(pane->document());
+        firstMark.setPosition(paneMarks.front().cursor.selectionStart());
+        QVERIFY(pane->viewport()->rect().contains(pane->cursorRect(firstMark).center()));
         control<QLineEdit>(w, u"Text"_s)->clear();
         QCOMPARE(results.recordCount(), 0);
     }
