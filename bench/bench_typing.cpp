@@ -9,7 +9,6 @@
 #include <QTextStream>
 #include <QTimer>
 #include <algorithm>
-#include <string_view>
 #include <vector>
 
 #include "MainWindowFixture.h"
@@ -198,14 +197,22 @@ int main(int argc, char* argv[]) {
         return w.findChild<QAction*>(QString::fromLatin1(name));
     };
     // The same words with letter forms and vowels ignored, then one- and five-letter words in
-    // each explanation. Each mode's first search, which reads what it searches, is timed apart.
+    // each explanation, and the verses with attached letters (typed letter by letter: one-,
+    // three- and five-letter beginnings). Each mode's first search, which reads what it
+    // searches, is timed apart.
     struct Mode {
         const char* name;
         const char* searchIn;
         QStringList words;
+        bool tolerant = false;
+        bool attached = false;
     };
+    const QStringList attachedWords = {QStringLiteral("قالوا"), QStringLiteral("الصبر"),
+                                       QStringLiteral("رحمة")};
     const Mode modes[] = {
-        {"tolerant", "SearchVerses", words},
+        {"tolerant", "SearchVerses", words, true},
+        {"attached", "SearchVerses", attachedWords, false, true},
+        {"attached_tolerant", "SearchVerses", attachedWords, true, true},
         {"arabic", "SearchArabic", {QStringLiteral("ا"), QStringLiteral("الناس")}},
         {"kurdish", "SearchKurdish", {QStringLiteral("خ"), QStringLiteral("پێغەم")}},
         {"english",
@@ -219,9 +226,10 @@ int main(int argc, char* argv[]) {
         // The first search in a mode reads what it searches, with the box's last word.
         QElapsedTimer firstSearch;
         firstSearch.start();
-        if (QAction* tolerant = menuItem("TolerantSearch");
-            tolerant->isChecked() != (std::string_view(mode.name) == "tolerant"))
+        if (QAction* tolerant = menuItem("TolerantSearch"); tolerant->isChecked() != mode.tolerant)
             tolerant->trigger();
+        if (QAction* attached = menuItem("AttachedLetters"); attached->isChecked() != mode.attached)
+            attached->trigger();
         menuItem(mode.searchIn)->trigger();
         control<QLineEdit>(w, u"Text"_s)->setText(mode.words.front());
         firstSearches.emplace_back(mode.name, double(firstSearch.nsecsElapsed()) / 1e6);

@@ -132,6 +132,16 @@ bool RecordSource::selectRowIds(const QString& table, const QString& field,
             if (!filter || pattern->matches(column->value(row)))
                 marks.mark(row);
         });
+        // A row with letters attached is matched as if they were not there.
+        for (const AttachedSpelling& spelling : attachedSpellingsOf(
+                 head, field.compare(schema::kSearched, Qt::CaseInsensitive) == 0)) {
+            column->forEachBeginningWith(spelling.spell(head), [&](size_t row) {
+                if (!filter ||
+                    pattern->matches(head.left(spelling.dropped) +
+                                     column->value(row).mid(spelling.attached.size()).toString()))
+                    marks.mark(row);
+            });
+        }
         marks.appendRowIds(*column, rowIds);
         return true;
     }
@@ -158,7 +168,8 @@ bool RecordSource::selectWordStartRowIds(const QString& table, const QString& fi
         pattern.chop(1);
     // A row with several such words is listed once.
     RowMarks marks(index->second.size());
-    index->second.forEachRowWithWordBeginning(pattern, [&](size_t row) { marks.mark(row); });
+    for (const QString& spelling : wordStartSpellings(table, pattern))
+        index->second.forEachRowWithWordBeginning(spelling, [&](size_t row) { marks.mark(row); });
     marks.appendRowIds(index->second, rowIds);
     return true;
 }
@@ -170,6 +181,22 @@ FieldColumn::Fold RecordSource::wordStartFold(const QString& table) const {
     if (table.compare(schema::kKurdishTable, Qt::CaseInsensitive) == 0)
         return tolerant ? foldSoraniAndForms : foldSorani;
     return tolerant ? foldKeyboardLettersAndForms : foldKeyboardLetters;
+}
+
+QStringList RecordSource::wordStartSpellings(const QString& table, QStringView word) const {
+    const QString folded = wordStartFold(table)(word);
+    QStringList spellings{folded};
+    for (const AttachedSpelling& spelling :
+         attachedSpellingsOf(folded, table.compare(schema::kArabicTable, Qt::CaseInsensitive) == 0))
+        spellings.append(spelling.spell(folded));
+    return spellings;
+}
+
+QList<AttachedSpelling> RecordSource::attachedSpellingsOf(QStringView word,
+                                                          bool searchedHere) const {
+    if (!attachedLetters_ || !searchedHere || word.isEmpty())
+        return {};
+    return attachedSpellings(word, matching_ == Matching::Exact);
 }
 
 const FieldColumn* RecordSource::column(const QString& table, const QString& field,

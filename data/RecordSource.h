@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "AttachedLetters.h"
 #include "FieldColumn.h"
 #include "SqliteDatabase.h"
 #include "StorageHealth.h"
@@ -40,6 +41,15 @@ class RecordSource : public QObject {
     enum class Matching { Exact, Tolerant };
     void setMatching(Matching matching) { matching_ = matching; }
     Matching matching() const { return matching_; }
+    // Also finds a word searched for with letters attached before it (see AttachedLetters.h): in
+    // the verse table's searched field and in the Arabic explanation.
+    void setAttachedLetters(bool attached) { attachedLetters_ = attached; }
+    bool attachedLetters() const { return attachedLetters_; }
+
+    // How an explanation search in `table` reads a text, and what it looks for when `word` is
+    // typed: the word and, with attached letters, its spellings with them, all read so.
+    FieldColumn::Fold wordStartFold(const QString& table) const;
+    QStringList wordStartSpellings(const QString& table, QStringView word) const;
 
     // Rebuilds the record set from the record source text; the first row becomes current.
     // False (with *why) when the text is not an accepted shape, names no table or field,
@@ -90,7 +100,8 @@ class RecordSource : public QObject {
     const FieldColumn* column(const QString& table, const QString& field, QString* why) const;
     bool selectWordStartRowIds(const QString& table, const QString& field, QStringView pattern,
                                std::vector<qint64>& rowIds, QString* why) const;
-    FieldColumn::Fold wordStartFold(const QString& table) const;
+    // The spellings a search for `word` also finds: none unless attached letters are on.
+    QList<AttachedSpelling> attachedSpellingsOf(QStringView word, bool searchedHere) const;
     const QStringList& row(qint64 rowId) const;
     void setPosition(int position);
     // A read of the refresh failed: tells why and has the retry refresh again; false.
@@ -100,6 +111,7 @@ class RecordSource : public QObject {
     std::shared_ptr<SqliteDatabase> database_;
     QString recordSource_;
     Matching matching_ = Matching::Exact;
+    bool attachedLetters_ = false;
     const TableShape* shape_ = nullptr;  // of the record set
     std::vector<qint64> rowIds_;
     int position_ = -1;

@@ -15,6 +15,8 @@ class SettingsStore : public QObject {
     inline static const QString kSurahPositionKey = QStringLiteral("Quran1");
     // "1" while the search ignores letter forms and vowels.
     inline static const QString kTolerantSearchKey = QStringLiteral("TolerantSearch");
+    // "1" while the search also finds words with letters attached before them.
+    inline static const QString kAttachedLettersKey = QStringLiteral("AttachedLetters");
     // What the search box searches: empty for the verses, or Arabic, Kurdish or English.
     inline static const QString kSearchInKey = QStringLiteral("SearchIn");
 

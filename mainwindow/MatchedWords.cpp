@@ -22,7 +22,58 @@ QList<TextSpan> wordsOf(QStringView verse) {
     return words;
 }
 
+bool isWordCharacter(QChar c) {
+    return c.isLetterOrNumber() || c.category() == QChar::Mark_NonSpacing;
+}
+
+// What the search reads of one character: a blank as a blank, a character the fold leaves out as
+// nothing.
+QString foldedCharacter(QChar c, QString (*fold)(QStringView)) {
+    return c == u' ' ? QString(u' ') : fold(QStringView(&c, 1));
+}
+
 }  // namespace
+
+QList<TextSpan> wordStartSpans(QStringView text, const QStringList& wanted,
+                               QString (*fold)(QStringView)) {
+    QList<TextSpan> spans;
+    qsizetype longest = 0;
+    for (const QString& word : wanted)
+        longest = std::max(longest, word.size());
+    if (longest == 0)
+        return spans;
+    const auto leftOut = [&](qsizetype i) {
+        return text[i] != u' ' && foldedCharacter(text[i], fold).isEmpty();
+    };
+    for (qsizetype start = 0; start < text.size(); ++start) {
+        // A word begins where the characters before it, those left out skipped, end no word.
+        if (!text[start].isLetterOrNumber())
+            continue;
+        qsizetype before = start - 1;
+        while (before >= 0 && leftOut(before))
+            --before;
+        if (before >= 0 && isWordCharacter(text[before]))
+            continue;
+        QString read;
+        qsizetype end = start;
+        bool matched = false;
+        while (!matched && end < text.size() && read.size() < longest) {
+            const QString folded = foldedCharacter(text[end++], fold);
+            if (folded != QStringLiteral(" ") || !read.endsWith(u' '))
+                read += folded;
+            matched = std::any_of(wanted.begin(), wanted.end(), [&](const QString& word) {
+                return !word.isEmpty() && read.startsWith(word);
+            });
+        }
+        if (!matched)
+            continue;
+        while (end < text.size() && (isWordCharacter(text[end]) || leftOut(end)))
+            ++end;
+        spans.append({start, end - start});
+        start = end;
+    }
+    return spans;
+}
 
 QList<TextSpan> matchedWordSpans(QStringView verse, QStringView fromMatch, int words) {
     const QList<TextSpan> full = wordsOf(verse);

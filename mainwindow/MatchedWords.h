@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QStringList>
 #include <QStringView>
 
 // Where a search match stands in the verse text shown: the record's searched text runs from
@@ -15,6 +16,11 @@ struct TextSpan {
 // The spans of `verse` that hold the `words` words beginning `fromMatch`, aligned from the
 // verse's end. Empty when nothing aligns.
 QList<TextSpan> matchedWordSpans(QStringView verse, QStringView fromMatch, int words);
+
+// The spans of `text` whose words begin with one of `wanted` (folded), read through `fold` as an
+// explanation search reads them; each span runs to the end of the last word the match reaches.
+QList<TextSpan> wordStartSpans(QStringView text, const QStringList& wanted,
+                               QString (*fold)(QStringView));
 
 // How many words a text holds: runs between blanks with a letter, so that a pause mark standing
 // alone is no word.

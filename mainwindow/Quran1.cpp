@@ -312,6 +312,10 @@ void Quran1::createSearchMenu() {
     // Set before the stored word runs its first search.
     sources.Data1->setMatching(tolerantSearch_->isChecked() ? RecordSource::Matching::Tolerant
                                                             : RecordSource::Matching::Exact);
+    attachedLetters_ = item(searchMenu_, u"AttachedLetters"_s, QString());
+    attachedLetters_->setCheckable(true);
+    attachedLetters_->setChecked(sources.store->read(SettingsStore::kAttachedLettersKey) == u"1"_s);
+    sources.Data1->setAttachedLetters(attachedLetters_->isChecked());
     searchMenu_->addSeparator();
     auto* searchIn = new QActionGroup(this);
     const QString stored = sources.store->read(SettingsStore::kSearchInKey);
@@ -384,6 +388,7 @@ void Quran1::connectHandlers() {
     connect(En, &QAction::triggered, this, &Quran1::En_Click);
     connect(Ku, &QAction::triggered, this, &Quran1::Ku_Click);
     connect(tolerantSearch_, &QAction::triggered, this, &Quran1::TolerantSearch_Click);
+    connect(attachedLetters_, &QAction::triggered, this, &Quran1::AttachedLetters_Click);
     connect(goToVerse_, &QAction::triggered, this, &Quran1::GoToVerse_Click);
     for (const auto& [choice, table] : searchIn_)
         connect(choice, &QAction::triggered, this, &Quran1::SearchIn_Click);

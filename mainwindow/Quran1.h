@@ -136,25 +136,26 @@ class Quran1 : public QMainWindow, public SurahReader {
     PunctualTimer Timer1, Timer6, Timer11, Timer2, Timer3, Timer5;
 
     // Handlers, named after the control and event they serve.
-    void Text_Change();           // the live search: the search box changed
-    void Command1_Click();        // the search button: back to search mode
-    void SearchAndShow();         // the search refresh, and its first match in the panes
-    void Combo1_Click();          // the surah box: a surah chosen for reading
-    void Surat_Click();           // File menu, surah copy: reading mode, then the surah copy
-    void Command3_Click();        // Help menu, About: the about window
-    void End1_Click();            // File menu, End: saves and ends the program
-    void Timer6_Timer();          // the reading display: the surah's current verse in the panes
-    void Timer11_Timer();         // the count line: number of matches and the count word
-    void Timer3_Timer();          // the start-up step: stored language, first search
-    void Timer5_Timer();          // the panes' text directions, a second after start
-    void Ar_Click();              // Language menu, Arabic
-    void En_Click();              // Language menu, English
-    void Ku_Click();              // Language menu, Kurdish
-    void Reset1_Click();          // File menu, Reset: factory fonts and English
-    void ApplyPaneStyles();       // the pane styles (the tick of Timer2): fonts, sizes, bold
-    void TolerantSearch_Click();  // the Search menu's letter-forms item
-    void SearchIn_Click();        // the Search menu's choice of verses or an explanation
-    void GoToVerse_Click();       // Search menu, Go to Verse (Ctrl+G)
+    void Text_Change();            // the live search: the search box changed
+    void Command1_Click();         // the search button: back to search mode
+    void SearchAndShow();          // the search refresh, and its first match in the panes
+    void Combo1_Click();           // the surah box: a surah chosen for reading
+    void Surat_Click();            // File menu, surah copy: reading mode, then the surah copy
+    void Command3_Click();         // Help menu, About: the about window
+    void End1_Click();             // File menu, End: saves and ends the program
+    void Timer6_Timer();           // the reading display: the surah's current verse in the panes
+    void Timer11_Timer();          // the count line: number of matches and the count word
+    void Timer3_Timer();           // the start-up step: stored language, first search
+    void Timer5_Timer();           // the panes' text directions, a second after start
+    void Ar_Click();               // Language menu, Arabic
+    void En_Click();               // Language menu, English
+    void Ku_Click();               // Language menu, Kurdish
+    void Reset1_Click();           // File menu, Reset: factory fonts and English
+    void ApplyPaneStyles();        // the pane styles (the tick of Timer2): fonts, sizes, bold
+    void TolerantSearch_Click();   // the Search menu's letter-forms item
+    void AttachedLetters_Click();  // the Search menu's attached-letters item
+    void SearchIn_Click();         // the Search menu's choice of verses or an explanation
+    void GoToVerse_Click();        // Search menu, Go to Verse (Ctrl+G)
 
     struct PaneStyle;
     // The four panes with their style controls and settings-row fields.
@@ -190,6 +191,7 @@ class Quran1 : public QMainWindow, public SurahReader {
     void showSearchResult();
     // Marks the current search match's words in the verse pane.
     void markMatchedWords();
+    void markMatchedExplanationWords();  // those of an explanation search, in its pane
     bool Text_KeyDown(int key);
     void selectSurahPosition(qint64 position);
     void connectStyleTriggers();
@@ -206,7 +208,7 @@ class Quran1 : public QMainWindow, public SurahReader {
 
     // The Search menu of the additions beside the specified search.
     QMenu* searchMenu_ = nullptr;
-    QAction *tolerantSearch_ = nullptr, *goToVerse_ = nullptr;
+    QAction *tolerantSearch_ = nullptr, *attachedLetters_ = nullptr, *goToVerse_ = nullptr;
     // The four choices of what the box searches, each naming its table (none: the verses).
     std::vector<std::pair<QAction*, QString>> searchIn_;
     QString searchTable_;

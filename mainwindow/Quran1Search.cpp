@@ -99,7 +99,32 @@ void Quran1::showSearchResult() {
     markMatchedWords();
 }
 
+namespace {
+
+QTextEdit::ExtraSelection matchMark(QPlainTextEdit* pane, qsizetype start, qsizetype length) {
+    QTextEdit::ExtraSelection mark;
+    mark.cursor = QTextCursor(pane->document());
+    mark.cursor.setPosition(int(start));
+    mark.cursor.setPosition(int(start + length), QTextCursor::KeepAnchor);
+    mark.format.setBackground(kMatchMark);
+    return mark;
+}
+
+// Marks the pane's matched words and scrolls the first into view.
+void showMarks(QPlainTextEdit* pane, const QList<QTextEdit::ExtraSelection>& marks) {
+    pane->setExtraSelections(marks);
+    if (marks.isEmpty())
+        return;
+    QTextCursor first(pane->document());
+    first.setPosition(marks.front().cursor.selectionStart());
+    pane->setTextCursor(first);
+    pane->ensureCursorVisible();
+}
+
+}  // namespace
+
 void Quran1::markMatchedWords() {
+    markMatchedExplanationWords();
     QList<QTextEdit::ExtraSelection> marks;
     // A match in an explanation has no words in the verse.
     if (!Text1().isEmpty() && searchTable_.isEmpty()) {
@@ -109,16 +134,26 @@ void Quran1::markMatchedWords() {
         const qsizetype before = u"( "_s.size();  // the verse's place in its pane
         for (const TextSpan& span :
              matchedWordSpans(verse, sources.Data1->field(schema::kSearched), words)) {
-            QTextEdit::ExtraSelection mark;
-            mark.cursor = QTextCursor(Text4->document());
-            mark.cursor.setPosition(int(before + span.start));
-            mark.cursor.setPosition(int(before + span.start + span.length),
-                                    QTextCursor::KeepAnchor);
-            mark.format.setBackground(kMatchMark);
-            marks.append(mark);
+            marks.append(matchMark(Text4, before + span.start, span.length));
         }
     }
-    Text4->setExtraSelections(marks);
+    showMarks(Text4, marks);
+}
+
+void Quran1::markMatchedExplanationWords() {
+    const std::pair<QPlainTextEdit*, const QString*> panes[] = {
+        {Te1, &schema::kArabicTable}, {TE2, &schema::kKurdishTable}, {TE3, &schema::kEnglishTable}};
+    for (const auto& [pane, table] : panes) {
+        QList<QTextEdit::ExtraSelection> marks;
+        if (!Text1().isEmpty() && searchTable_ == *table && !Text->text().isEmpty()) {
+            const RecordSource& results = *sources.Data1;
+            for (const TextSpan& span :
+                 wordStartSpans(pane->toPlainText(), results.wordStartSpellings(*table, Te),
+                                results.wordStartFold(*table)))
+                marks.append(matchMark(pane, span.start, span.length));
+        }
+        showMarks(pane, marks);
+    }
 }
 
 void Quran1::Text_Change() {
@@ -233,6 +268,13 @@ void Quran1::TolerantSearch_Click() {
     sources.store->write(SettingsStore::kTolerantSearchKey, tolerant ? u"1"_s : u"0"_s);
     sources.Data1->setMatching(tolerant ? RecordSource::Matching::Tolerant
                                         : RecordSource::Matching::Exact);
+    searchAgain();
+}
+
+void Quran1::AttachedLetters_Click() {
+    const bool attached = attachedLetters_->isChecked();
+    sources.store->write(SettingsStore::kAttachedLettersKey, attached ? u"1"_s : u"0"_s);
+    sources.Data1->setAttachedLetters(attached);
     searchAgain();
 }
 

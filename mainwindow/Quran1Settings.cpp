@@ -151,6 +151,7 @@ void Quran1::captionSearchMenu() {
     const SearchCaptions& captions = searchCaptions(language_);
     searchMenu_->setTitle(captions.menu);
     tolerantSearch_->setText(captions.tolerant);
+    attachedLetters_->setText(captions.attached);
     const QString* inCaptions[] = {&captions.inVerses, &captions.inArabic, &captions.inKurdish,
                                    &captions.inEnglish};
     for (size_t i = 0; i < searchIn_.size(); ++i)

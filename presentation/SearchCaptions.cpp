@@ -6,6 +6,7 @@ const SearchCaptions& searchCaptions(UiLanguage language) {
     static const SearchCaptions arabic{
         u"بحث"_s,
         u"تجاهل أشكال الحروف والتشكيل"_s,
+        u"البحث أيضًا عن الكلمات المتصلة بحروف"_s,
         u"البحث في الآيات"_s,
         u"البحث في التفسير العربي"_s,
         u"البحث في التفسير الكردي"_s,
@@ -21,6 +22,7 @@ const SearchCaptions& searchCaptions(UiLanguage language) {
     static const SearchCaptions english{
         u"Search"_s,
         u"Ignore letter forms and vowels"_s,
+        u"Also find words with attached letters"_s,
         u"Search the verses"_s,
         u"Search the Arabic explanation"_s,
         u"Search the Kurdish explanation"_s,
@@ -36,6 +38,7 @@ const SearchCaptions& searchCaptions(UiLanguage language) {
     static const SearchCaptions kurdish{
         u"گەڕان"_s,
         u"پشتگوێخستنی شێوەی پیت و بزوێن"_s,
+        u"دۆزینەوەی وشەکان بە پیتی لکاوەوە"_s,
         u"گەڕان لە ئایەتەکاندا"_s,
         u"گەڕان لە تەفسیری عەرەبیدا"_s,
         u"گەڕان لە تەفسیری کوردیدا"_s,

@@ -8,6 +8,7 @@
 struct SearchCaptions {
     QString menu;
     QString tolerant;  // the item that turns tolerant matching on and off
+    QString attached;  // the item that turns the attached letters on and off
     // What the search box searches: the verses, or the Arabic, Kurdish or English explanation.
     QString inVerses, inArabic, inKurdish, inEnglish;
     QString goToVerse;  // the menu item and the window's title

@@ -59,6 +59,7 @@ class MainWindowFixture {
         sources.store->write(SettingsStore::kSurahPositionKey, storedSurahPosition);
         // The search's own choices start as a new user's, whatever an earlier test chose.
         sources.store->write(SettingsStore::kTolerantSearchKey, QString());
+        sources.store->write(SettingsStore::kAttachedLettersKey, QString());
         sources.store->write(SettingsStore::kSearchInKey, QString());
         window = std::make_unique<Quran1>(sources);
         window->show();

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 
+#include "LetterFolding.h"
 #include "MainWindowFixture.h"
 #include "RecordGrid.h"
 #include "SurahBox.h"
@@ -400,48 +401,68 @@ class TestLiveSearch : public QObject {
     }
 
     // The box searches an explanation: each verse with a word beginning so, once, in order, as
-    // many as a count straight from the source file finds.
+    // many as a count straight from the source file finds. The verses: every word beginning so.
     void searchingTheExplanations_data() {
         QTest::addColumn<QString>("choice");
         QTest::addColumn<bool>("tolerant");
+        QTest::addColumn<bool>("attached");  // also words with letters attached before them
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("word");  // as a pattern over the source's text
-        QTest::newRow("English") << u"SearchEnglish"_s << false << u"en.hilali.txt"_s << u"Mercy"_s
-                                 << u"[Mm][Ee][Rr][Cc][Yy]"_s;
+        QTest::newRow("English") << u"SearchEnglish"_s << false << false << u"en.hilali.txt"_s
+                                 << u"Mercy"_s << u"[Mm][Ee][Rr][Cc][Yy]"_s;
         QTest::newRow("English run of words")
-            << u"SearchEnglish"_s << false << u"en.hilali.txt"_s << u"those who believe and"_s
-            << u"[Tt]hose [Ww]ho [Bb]elieve [Aa]nd"_s;
+            << u"SearchEnglish"_s << false << false << u"en.hilali.txt"_s
+            << u"those who believe and"_s << u"[Tt]hose [Ww]ho [Bb]elieve [Aa]nd"_s;
         QTest::newRow("English name typed with its apostrophe")
-            << u"SearchEnglish"_s << false << u"en.hilali.txt"_s << u"fir'aun"_s
+            << u"SearchEnglish"_s << false << false << u"en.hilali.txt"_s << u"fir'aun"_s
             << u"[Ff]ir['’]?aun"_s;
         QTest::newRow("English name typed without its apostrophe")
-            << u"SearchEnglish"_s << false << u"en.hilali.txt"_s << u"firaun"_s
+            << u"SearchEnglish"_s << false << false << u"en.hilali.txt"_s << u"firaun"_s
             << u"[Ff]ir['’]?aun"_s;
-        QTest::newRow("Arabic") << u"SearchArabic"_s << false << u"ar.muyassar.txt"_s << u"رحمة"_s
-                                << u"رحمة"_s;
-        QTest::newRow("Kurdish keyboard") << u"SearchKurdish"_s << false << u"ku.asan.txt"_s
-                                          << u"\u06CC\u0648\u0633\u0641"_s << u"[يی]وسف"_s;
+        QTest::newRow("Arabic") << u"SearchArabic"_s << false << false << u"ar.muyassar.txt"_s
+                                << u"رحمة"_s << u"رحمة"_s;
+        QTest::newRow("Kurdish keyboard")
+            << u"SearchKurdish"_s << false << false << u"ku.asan.txt"_s
+            << u"\u06CC\u0648\u0633\u0641"_s << u"[يی]وسف"_s;
         // The stored text writes ae as heh (before a joiner inside a word).
-        QTest::newRow("Sorani ae") << u"SearchKurdish"_s << false << u"ku.asan.txt"_s
+        QTest::newRow("Sorani ae") << u"SearchKurdish"_s << false << false << u"ku.asan.txt"_s
                                    << u"پەروەردگار"_s << u"پ[هە]رو[هە]ردگار"_s;
-        QTest::newRow("Sorani ae at the end")
-            << u"SearchKurdish"_s << false << u"ku.asan.txt"_s << u"گەورە"_s << u"گ[هە]ور[هە]"_s;
+        QTest::newRow("Sorani ae at the end") << u"SearchKurdish"_s << false << false
+                                              << u"ku.asan.txt"_s << u"گەورە"_s << u"گ[هە]ور[هە]"_s;
         QTest::newRow("Kurdish word across a joiner")
-            << u"SearchKurdish"_s << false << u"ku.asan.txt"_s << u"خوا"_s << u"خوا"_s;
+            << u"SearchKurdish"_s << false << false << u"ku.asan.txt"_s << u"خوا"_s << u"خوا"_s;
         QTest::newRow("Sorani letters from an Arabic keyboard")
-            << u"SearchKurdish"_s << true << u"ku.asan.txt"_s << u"روژ"_s << u"[رڕ][وۆ]ژ"_s;
+            << u"SearchKurdish"_s << true << false << u"ku.asan.txt"_s << u"روژ"_s
+            << u"[رڕ][وۆ]ژ"_s;
+        // Attached: the conjunctions, the prepositions, their pairs and the question's alef.
+        QTest::newRow("verses, attached letters")
+            << u"SearchVerses"_s << false << true << u"quran-simple-clean.txt"_s << u"قال"_s
+            << u"(?:[وف]?[بكل]?|أ)قال"_s;
+        QTest::newRow("verses, attached letters before the article")
+            << u"SearchVerses"_s << false << true << u"quran-simple-clean.txt"_s << u"الصلاة"_s
+            << u"(?:[وف]?[بك]?ال|[وف]?لل)صلاة"_s;
+        // Tolerant reading takes the question's alef for any alef.
+        QTest::newRow("verses, attached letters, tolerant")
+            << u"SearchVerses"_s << true << true << u"quran-simple-clean.txt"_s << u"جاهدوا"_s
+            << u"[وف]?[بكل]?جاهدوا"_s;
+        QTest::newRow("Arabic, attached letters")
+            << u"SearchArabic"_s << false << true << u"ar.muyassar.txt"_s << u"رحمة"_s
+            << u"(?:[وف]?[بكل]?|أ)رحمة"_s;
     }
     void searchingTheExplanations() {
         QFETCH(QString, choice);
         QFETCH(bool, tolerant);
+        QFETCH(bool, attached);
         QFETCH(QString, source);
         QFETCH(QString, typed);
         QFETCH(QString, word);
         QFile file(QStringLiteral(ZEPHYRANE_SOURCES_DIR "/") + source);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        const QRegularExpression line(u"^\\d+\\|\\d+\\|.*(?<![\\p{L}\\p{N}\\p{Mn}])"_s + word,
-                                      QRegularExpression::MultilineOption);
+        const bool verses = choice == u"SearchVerses"_s;
+        const QRegularExpression line(
+            (verses ? QString() : u"^\\d+\\|\\d+\\|.*"_s) + u"(?<![\\p{L}\\p{N}\\p{Mn}])"_s + word,
+            QRegularExpression::MultilineOption);
         // Zero-width (non-)joiners neither part nor join words.
         const qsizetype expected = QString::fromUtf8(file.readAll())
                                        .remove(QRegularExpression(u"[\\x{200C}\\x{200D}]"_s))
@@ -453,8 +474,11 @@ class TestLiveSearch : public QObject {
         QVERIFY(fx.settle());
         if (tolerant)
             w.findChild<QAction*>(u"TolerantSearch"_s)->trigger();
+        if (attached)
+            w.findChild<QAction*>(u"AttachedLetters"_s)->trigger();
+        QCOMPARE(w.sources.store->read(SettingsStore::kAttachedLettersKey) == u"1"_s, attached);
         w.findChild<QAction*>(choice)->trigger();
-        QVERIFY(!w.sources.store->read(SettingsStore::kSearchInKey).isEmpty());
+        QCOMPARE(w.sources.store->read(SettingsStore::kSearchInKey).isEmpty(), verses);
         MainWindowFixture::type(control<QLineEdit>(w, u"Text"_s), typed);
         RecordSource& results = *w.sources.Data1;
         QCOMPARE(results.recordCount(), int(expected));
@@ -462,11 +486,36 @@ class TestLiveSearch : public QObject {
         for (int row = 0; row < results.recordCount(); ++row)
             ordinals.append(results.value(row, 0));
         for (int row = 1; row < ordinals.size(); ++row)
-            QVERIFY(ordinals[row].toInt() > ordinals[row - 1].toInt());
+            QVERIFY(ordinals[row].toInt() + (verses ? 1 : 0) > ordinals[row - 1].toInt());
         const qint64 first = ordinals.front().toLongLong();
         QCOMPARE(control<QPlainTextEdit>(w, u"Text4"_s)->toPlainText(),
                  u"( "_s + verseOf(first) + u" ) "_s + results.field(u"Num3"_s) + u"] \u0640"_s);
-        QVERIFY(control<QPlainTextEdit>(w, u"Text4"_s)->extraSelections().isEmpty());
+        const QList<QTextEdit::ExtraSelection> marks =
+            control<QPlainTextEdit>(w, u"Text4"_s)->extraSelections();
+        // A verse's mark covers the matched word whole, attached letters included.
+        QCOMPARE(marks.isEmpty(), !verses);
+        if (verses)
+            QCOMPARE(foldLetterForms(marks.front().cursor.selectedText()),
+                     foldLetterForms(results.field(u"Mum1"_s).section(u' ', 0, 0)));
+        // An explanation's pane marks its matched words whole and shows the first.
+        const QHash<QString, QString> paneOf = {{u"SearchVerses"_s, u"Text4"_s},
+                                                {u"SearchArabic"_s, u"Te1"_s},
+                                                {u"SearchKurdish"_s, u"TE2"_s},
+                                                {u"SearchEnglish"_s, u"TE3"_s}};
+        auto* pane = control<QPlainTextEdit>(w, paneOf[choice]);
+        const QList<QTextEdit::ExtraSelection> paneMarks = pane->extraSelections();
+        QVERIFY(!paneMarks.isEmpty());
+        for (const QTextEdit::ExtraSelection& mark : paneMarks) {
+            const QString marked = mark.cursor.selectedText().remove(
+                QRegularExpression(u"[\\p{Mn}\\x{200C}\\x{200D}]"_s));
+            QVERIFY2(verses || QRegularExpression(u"^"_s + word + u"[\\p{L}\\p{N}'’]*$"_s)
+                                   .match(marked)
+                                   .hasMatch(),
+                     qPrintable(marked));
+        }
+        QTextCursor firstMark(pane->document());
+        firstMark.setPosition(paneMarks.front().cursor.selectionStart());
+        QVERIFY(pane->viewport()->rect().contains(pane->cursorRect(firstMark).center()));
         control<QLineEdit>(w, u"Text"_s)->clear();
         QCOMPARE(results.recordCount(), 0);
     }
