@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QSignalSpy>
 #include <QTextStream>
 #include <QTimer>
 #include <algorithm>
@@ -138,15 +140,106 @@ Keystrokes typeWords(Quran1& w, QTimer& guard, const PaintWatch& watch, const QS
     return keystrokes;
 }
 
+// A search mode: its menu items and a first word.
+struct Mode {
+    const char* name;
+    bool tolerant;
+    const char* searchIn;
+    QString firstWord;
+};
+const Mode kModes[] = {
+    {"exact", false, "SearchVerses", QStringLiteral("الرحمن")},
+    {"tolerant", true, "SearchVerses", QStringLiteral("الرحمن")},
+    {"arabic", false, "SearchArabic", QStringLiteral("الناس")},
+    {"arabic_tolerant", true, "SearchArabic", QStringLiteral("الناس")},
+    {"kurdish", false, "SearchKurdish", QStringLiteral("پێغەم")},
+    {"kurdish_tolerant", true, "SearchKurdish", QStringLiteral("پێغەم")},
+    {"english", false, "SearchEnglish", QStringLiteral("mercy")},
+};
+
+void chooseMode(Quran1& w, const Mode& mode) {
+    auto* tolerant = w.findChild<QAction*>(u"TolerantSearch"_s);
+    if (tolerant->isChecked() != mode.tolerant)
+        tolerant->trigger();
+    w.findChild<QAction*>(QString::fromLatin1(mode.searchIn))->trigger();
+}
+
+// In a fresh window, with the searches being prepared from its showing on as the program
+// does: after `waitMs` (0: at once, before anything is read) a mode is chosen and its first
+// word's first letter typed. Prints the milliseconds until the result is painted.
+int firstSearch(FrameClockApplication& app, const Mode& mode, int waitMs) {
+    MainWindowFixture fx(Stored{{QStringLiteral("Kalima"), QString()}});
+    Quran1& w = *fx.window;
+    fx.sources.Data1->prepareSearches();
+    PaintWatch watch({control<QPlainTextEdit>(w, u"Text4"_s)->viewport(),
+                      control<RecordGrid>(w, u"DBGrid1"_s)->viewport(),
+                      control<RecordGrid>(w, u"DBGrid2"_s)->viewport()});
+    app.watch = &watch;
+    QTest::qWait(waitMs);
+    QTimer guard;
+    guard.setSingleShot(true);
+    guard.start(2000);
+    const int framesBefore = watch.frames;
+    const qint64 startNs = watch.clock.nsecsElapsed();
+    chooseMode(w, mode);
+    QTest::sendKeyEvent(QTest::Click, control<QLineEdit>(w, u"Text"_s), Qt::Key_unknown,
+                        mode.firstWord.left(1), Qt::NoModifier);
+    runUntil(guard, [&] { return watch.frames > framesBefore; });
+    QTextStream(stdout) << double(watch.lastFrameNs - startNs) / 1e6 << '\n';
+    app.watch = nullptr;
+    return 0;
+}
+
+// Each mode's first search, each in a process of its own; the median of `runs`.
+double firstSearchMs(const Mode& mode, int waitMs, int runs) {
+    std::vector<double> ms;
+    for (int run = 0; run < runs; ++run) {
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(),
+                    {u"--first-search"_s, QString::fromLatin1(mode.name), QString::number(waitMs)});
+        child.waitForFinished(60000);
+        ms.push_back(child.readAllStandardOutput().trimmed().toDouble());
+    }
+    return summarize(ms).median;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     FrameClockApplication app(argc, argv);
+    if (const QStringList args = app.arguments();
+        args.size() == 4 && args[1] == u"--first-search") {
+        for (const Mode& mode : kModes) {
+            if (args[2] == QLatin1String(mode.name))
+                return firstSearch(app, mode, args[3].toInt());
+        }
+        return 1;
+    }
     QTextStream out(stdout);
+    // A fresh process for each mode's first search: at once after the window shows, and
+    // half a second later, when a user's first key comes at the earliest.
+    for (const int waitMs : {0, 500}) {
+        for (const Mode& mode : kModes) {
+            out << mode.name << (waitMs == 0 ? "_first_search_at_show_ms=" : "_first_search_ms=")
+                << format(firstSearchMs(mode, waitMs, 5)) << ' ';
+        }
+        out << '\n';
+    }
+    out.flush();
     MainWindowFixture fx(Stored{{QStringLiteral("Kalima"), QString()}});
     Quran1& w = *fx.window;
     fx.settle();
+    // What the folded columns and the word-start indexes of every mode hold, read off the
+    // process, once they are all prepared as the program prepares them.
+    const double memoryBefore = residentMegabytes();
+    QSignalSpy prepared(fx.sources.Data1, &RecordSource::searchesPrepared);
+    QElapsedTimer preparing;
+    preparing.start();
+    fx.sources.Data1->prepareSearches();
+    prepared.wait(60000);
+    const double searchDataMegabytes = residentMegabytes() - memoryBefore;
+    const double preparedMs = double(preparing.nsecsElapsed()) / 1e6;
     PaintWatch watch({control<QPlainTextEdit>(w, u"Text4"_s)->viewport(),
                       control<RecordGrid>(w, u"DBGrid1"_s)->viewport(),
                       control<RecordGrid>(w, u"DBGrid2"_s)->viewport()});
@@ -174,43 +267,25 @@ int main(int argc, char* argv[]) {
     const std::vector<double> lockedKeystrokes = typeWords(w, guard, watch, words, 2).toFrame;
     blocker->execute(u"ROLLBACK");
 
-    const auto menuItem = [&](const char* name) {
-        return w.findChild<QAction*>(QString::fromLatin1(name));
-    };
     // The same words with letter forms and vowels ignored, then one- and five-letter words in
-    // each explanation. Each mode's first search, which reads what it searches, is timed apart.
-    struct Mode {
-        const char* name;
-        const char* searchIn;
+    // each explanation.
+    struct TypedMode {
+        const Mode& mode;
         QStringList words;
     };
-    const Mode modes[] = {
-        {"tolerant", "SearchVerses", words},
-        {"arabic", "SearchArabic", {QStringLiteral("ا"), QStringLiteral("الناس")}},
-        {"kurdish", "SearchKurdish", {QStringLiteral("خ"), QStringLiteral("پێغەم")}},
-        {"english",
-         "SearchEnglish",
-         {QStringLiteral("a"), QStringLiteral("the"), QStringLiteral("mercy")}},
+    const TypedMode modes[] = {
+        {kModes[1], words},
+        {kModes[2], {QStringLiteral("ا"), QStringLiteral("الناس")}},
+        {kModes[4], {QStringLiteral("خ"), QStringLiteral("پێغەم")}},
+        {kModes[6], {QStringLiteral("a"), QStringLiteral("the"), QStringLiteral("mercy")}},
     };
     std::vector<std::pair<const char*, Summary>> modeSummaries;
-    std::vector<std::pair<const char*, double>> firstSearches;
-    const double memoryBefore = residentMegabytes();
-    for (const Mode& mode : modes) {
-        // The first search in a mode reads what it searches, with the box's last word.
-        QElapsedTimer firstSearch;
-        firstSearch.start();
-        if (QAction* tolerant = menuItem("TolerantSearch");
-            tolerant->isChecked() != (std::string_view(mode.name) == "tolerant"))
-            tolerant->trigger();
-        menuItem(mode.searchIn)->trigger();
-        control<QLineEdit>(w, u"Text"_s)->setText(mode.words.front());
-        firstSearches.emplace_back(mode.name, double(firstSearch.nsecsElapsed()) / 1e6);
+    for (const auto& [mode, modeWords] : modes) {
+        chooseMode(w, mode);
         modeSummaries.emplace_back(mode.name,
-                                   summarize(typeWords(w, guard, watch, mode.words, 5).toFrame));
+                                   summarize(typeWords(w, guard, watch, modeWords, 5).toFrame));
     }
-    menuItem("SearchVerses")->trigger();
-    // What the folded column and the three word-start indexes hold, read off the process.
-    const double searchDataMegabytes = residentMegabytes() - memoryBefore;
+    w.findChild<QAction*>(u"SearchVerses"_s)->trigger();
 
     // A surah is shown when the panes are painted after the deferred refresh has filled them;
     // the grid alone is painted before that.
@@ -259,15 +334,12 @@ int main(int argc, char* argv[]) {
     out << "surah_until_filled_median_ms=" << format(summarize(untilFilled).median)
         << " surah_fill_to_painted_median_ms=" << format(summarize(fillToPainted).median) << '\n';
     out << "search_modes_extra_resident_mb=" << QString::number(searchDataMegabytes, 'f', 1)
-        << '\n';
+        << " searches_prepared_ms=" << format(preparedMs) << '\n';
     for (const auto& [name, summary] : modeSummaries) {
         out << name << "_keystroke_median_ms=" << format(summary.median) << ' ' << name
             << "_keystroke_p99_ms=" << format(summary.p99) << ' ' << name
             << "_to_exact_ratio=" << format(summary.median / typed.median) << '\n';
     }
-    for (const auto& [name, ms] : firstSearches)
-        out << name << "_first_search_ms=" << format(ms) << ' ';
-    out << '\n';
     out << "baseline_repaint_median_ms=" << format(baseline)
         << " keystroke_ratio=" << format(typed.median / baseline)
         << " surah_ratio=" << format(chosen.median / baseline) << '\n';
