@@ -164,13 +164,16 @@ void chooseMode(Quran1& w, const Mode& mode) {
     w.findChild<QAction*>(QString::fromLatin1(mode.searchIn))->trigger();
 }
 
-// In a fresh window, with the searches being prepared from its showing on as the program
-// does: after `waitMs` (0: at once, before anything is read) a mode is chosen and its first
-// word's first letter typed. Prints the milliseconds until the result is painted.
-int firstSearch(FrameClockApplication& app, const Mode& mode, int waitMs) {
+// In a fresh window, after `waitMs` (0: at once, before anything is read), a mode is chosen
+// and its first word's first letter typed; with `prepared` the searches are prepared from the
+// window's showing on, as the program does, else each search reads what it looks through.
+// Prints the longest of the two steps' hold on the loop and the milliseconds until the result
+// is painted.
+int firstSearch(FrameClockApplication& app, const Mode& mode, int waitMs, bool prepared) {
     MainWindowFixture fx(Stored{{QStringLiteral("Kalima"), QString()}});
     Quran1& w = *fx.window;
-    fx.sources.Data1->prepareSearches();
+    if (prepared)
+        fx.sources.Data1->prepareSearches();
     PaintWatch watch({control<QPlainTextEdit>(w, u"Text4"_s)->viewport(),
                       control<RecordGrid>(w, u"DBGrid1"_s)->viewport(),
                       control<RecordGrid>(w, u"DBGrid2"_s)->viewport()});
@@ -182,25 +185,36 @@ int firstSearch(FrameClockApplication& app, const Mode& mode, int waitMs) {
     const int framesBefore = watch.frames;
     const qint64 startNs = watch.clock.nsecsElapsed();
     chooseMode(w, mode);
+    const qint64 chosenNs = watch.clock.nsecsElapsed();
     QTest::sendKeyEvent(QTest::Click, control<QLineEdit>(w, u"Text"_s), Qt::Key_unknown,
                         mode.firstWord.left(1), Qt::NoModifier);
+    const qint64 typedNs = watch.clock.nsecsElapsed();
     runUntil(guard, [&] { return watch.frames > framesBefore; });
-    QTextStream(stdout) << double(watch.lastFrameNs - startNs) / 1e6 << '\n';
+    QTextStream(stdout) << double(std::max(chosenNs - startNs, typedNs - chosenNs)) / 1e6 << ' '
+                        << double(watch.lastFrameNs - startNs) / 1e6 << '\n';
     app.watch = nullptr;
     return 0;
 }
 
-// Each mode's first search, each in a process of its own; the median of `runs`.
-double firstSearchMs(const Mode& mode, int waitMs, int runs) {
-    std::vector<double> ms;
+struct FirstSearch {
+    double longestHoldMs = 0;
+    double untilPaintedMs = 0;
+};
+
+// A mode's first search, each run in a process of its own; the medians of `runs`.
+FirstSearch firstSearchMs(const Mode& mode, int waitMs, bool prepared, int runs) {
+    std::vector<double> holds, painted;
     for (int run = 0; run < runs; ++run) {
         QProcess child;
         child.start(QCoreApplication::applicationFilePath(),
-                    {u"--first-search"_s, QString::fromLatin1(mode.name), QString::number(waitMs)});
+                    {u"--first-search"_s, QString::fromLatin1(mode.name), QString::number(waitMs),
+                     prepared ? u"prepared"_s : u"unprepared"_s});
         child.waitForFinished(60000);
-        ms.push_back(child.readAllStandardOutput().trimmed().toDouble());
+        const QList<QByteArray> figures = child.readAllStandardOutput().trimmed().split(' ');
+        holds.push_back(figures.front().toDouble());
+        painted.push_back(figures.back().toDouble());
     }
-    return summarize(ms).median;
+    return {summarize(holds).median, summarize(painted).median};
 }
 
 }  // namespace
@@ -209,22 +223,31 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     FrameClockApplication app(argc, argv);
     if (const QStringList args = app.arguments();
-        args.size() == 4 && args[1] == u"--first-search") {
+        args.size() == 5 && args[1] == u"--first-search") {
         for (const Mode& mode : kModes) {
             if (args[2] == QLatin1String(mode.name))
-                return firstSearch(app, mode, args[3].toInt());
+                return firstSearch(app, mode, args[3].toInt(), args[4] == u"prepared");
         }
         return 1;
     }
     QTextStream out(stdout);
-    // A fresh process for each mode's first search: at once after the window shows, and
-    // half a second later, when a user's first key comes at the earliest.
-    for (const int waitMs : {0, 500}) {
+    // Each mode's first search in a fresh process: half a second after the window shows, when
+    // a user's first key comes at the earliest; at once, when the answer may have to wait for
+    // its values; and without the preparation, reading them on the spot.
+    struct Scenario {
+        const char* suffix;
+        int waitMs;
+        bool prepared;
+    };
+    for (const Scenario& scenario :
+         {Scenario{"_first_search", 500, true}, Scenario{"_first_search_at_show", 0, true},
+          Scenario{"_first_search_unprepared", 500, false}}) {
         for (const Mode& mode : kModes) {
-            out << mode.name << (waitMs == 0 ? "_first_search_at_show_ms=" : "_first_search_ms=")
-                << format(firstSearchMs(mode, waitMs, 5)) << ' ';
+            const FirstSearch first = firstSearchMs(mode, scenario.waitMs, scenario.prepared, 3);
+            out << mode.name << scenario.suffix << "_ms=" << format(first.untilPaintedMs) << ' '
+                << mode.name << scenario.suffix
+                << "_longest_hold_ms=" << format(first.longestHoldMs) << '\n';
         }
-        out << '\n';
     }
     out.flush();
     MainWindowFixture fx(Stored{{QStringLiteral("Kalima"), QString()}});
