@@ -105,8 +105,9 @@ class RecordSource : public QObject {
                                std::vector<qint64>& rowIds, QString* why) const;
     static FieldColumn::Fold columnFold(Matching matching);
     static FieldColumn::Fold wordStartFold(const QString& table, Matching matching);
-    // What a search makes when nothing made it before: ordered unless the searches are being
-    // prepared, which order it later.
+    // What a search makes when nothing made it before (or the preparation could not read it):
+    // ordered, but left to be looked through one by one while the searches are prepared, which
+    // would otherwise hold the keystroke up for the ordering.
     template <typename Values>
     void finishMaking(Values& values) const;
     // True when values a refresh needs are still being read by the preparation: the refresh
