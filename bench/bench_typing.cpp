@@ -5,7 +5,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTextStream>
 #include <QTimer>
 #include <algorithm>
@@ -139,6 +141,89 @@ Keystrokes typeWords(Quran1& w, QTimer& guard, const PaintWatch& watch, const QS
     return keystrokes;
 }
 
+// A search mode: its menu items and a first word.
+struct Mode {
+    const char* name;
+    bool tolerant;
+    const char* searchIn;
+    QString firstWord;
+    bool attached = false;
+};
+const Mode kModes[] = {
+    {"exact", false, "SearchVerses", QStringLiteral("الرحمن")},
+    {"tolerant", true, "SearchVerses", QStringLiteral("الرحمن")},
+    {"arabic", false, "SearchArabic", QStringLiteral("الناس")},
+    {"arabic_tolerant", true, "SearchArabic", QStringLiteral("الناس")},
+    {"kurdish", false, "SearchKurdish", QStringLiteral("پێغەم")},
+    {"kurdish_tolerant", true, "SearchKurdish", QStringLiteral("پێغەم")},
+    {"english", false, "SearchEnglish", QStringLiteral("mercy")},
+    {"attached", false, "SearchVerses", QStringLiteral("قالوا"), true},
+    {"attached_tolerant", true, "SearchVerses", QStringLiteral("قالوا"), true},
+};
+
+void chooseMode(Quran1& w, const Mode& mode) {
+    auto* tolerant = w.findChild<QAction*>(u"TolerantSearch"_s);
+    if (tolerant->isChecked() != mode.tolerant)
+        tolerant->trigger();
+    if (auto* attached = w.findChild<QAction*>(u"AttachedLetters"_s);
+        attached->isChecked() != mode.attached)
+        attached->trigger();
+    w.findChild<QAction*>(QString::fromLatin1(mode.searchIn))->trigger();
+}
+
+// In a fresh window, after `waitMs` (0: at once, before anything is read), a mode is chosen
+// and its first word's first letter typed; with `prepared` the searches are prepared from the
+// window's showing on, as the program does, else each search reads what it looks through.
+// Prints the longest of the two steps' hold on the loop and the milliseconds until the result
+// is painted.
+int firstSearch(FrameClockApplication& app, const Mode& mode, int waitMs, bool prepared) {
+    MainWindowFixture fx(Stored{{QStringLiteral("Kalima"), QString()}});
+    Quran1& w = *fx.window;
+    if (prepared)
+        fx.sources.Data1->prepareSearches();
+    PaintWatch watch({control<QPlainTextEdit>(w, u"Text4"_s)->viewport(),
+                      control<RecordGrid>(w, u"DBGrid1"_s)->viewport(),
+                      control<RecordGrid>(w, u"DBGrid2"_s)->viewport()});
+    app.watch = &watch;
+    QTest::qWait(waitMs);
+    QTimer guard;
+    guard.setSingleShot(true);
+    guard.start(2000);
+    const int framesBefore = watch.frames;
+    const qint64 startNs = watch.clock.nsecsElapsed();
+    chooseMode(w, mode);
+    const qint64 chosenNs = watch.clock.nsecsElapsed();
+    QTest::sendKeyEvent(QTest::Click, control<QLineEdit>(w, u"Text"_s), Qt::Key_unknown,
+                        mode.firstWord.left(1), Qt::NoModifier);
+    const qint64 typedNs = watch.clock.nsecsElapsed();
+    runUntil(guard, [&] { return watch.frames > framesBefore; });
+    QTextStream(stdout) << double(std::max(chosenNs - startNs, typedNs - chosenNs)) / 1e6 << ' '
+                        << double(watch.lastFrameNs - startNs) / 1e6 << '\n';
+    app.watch = nullptr;
+    return 0;
+}
+
+struct FirstSearch {
+    double longestHoldMs = 0;
+    double untilPaintedMs = 0;
+};
+
+// A mode's first search, each run in a process of its own; the medians of `runs`.
+FirstSearch firstSearchMs(const Mode& mode, int waitMs, bool prepared, int runs) {
+    std::vector<double> holds, painted;
+    for (int run = 0; run < runs; ++run) {
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(),
+                    {u"--first-search"_s, QString::fromLatin1(mode.name), QString::number(waitMs),
+                     prepared ? u"prepared"_s : u"unprepared"_s});
+        child.waitForFinished(60000);
+        const QList<QByteArray> figures = child.readAllStandardOutput().trimmed().split(' ');
+        holds.push_back(figures.front().toDouble());
+        painted.push_back(figures.back().toDouble());
+    }
+    return {summarize(holds).median, summarize(painted).median};
+}
+
 // The first `count` different words of the search table, in its order.
 QStringList differentWords(RecordSource& source, int count) {
     source.setRecordSource(schema::kVerseTable);
@@ -162,10 +247,47 @@ QStringList differentWords(RecordSource& source, int count) {
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     FrameClockApplication app(argc, argv);
+    if (const QStringList args = app.arguments();
+        args.size() == 5 && args[1] == u"--first-search") {
+        for (const Mode& mode : kModes) {
+            if (args[2] == QLatin1String(mode.name))
+                return firstSearch(app, mode, args[3].toInt(), args[4] == u"prepared");
+        }
+        return 1;
+    }
     QTextStream out(stdout);
+    // Each mode's first search in a fresh process: half a second after the window shows, when
+    // a user's first key comes at the earliest; at once, when the answer may have to wait for
+    // its values; and without the preparation, reading them on the spot.
+    struct Scenario {
+        const char* suffix;
+        int waitMs;
+        bool prepared;
+    };
+    for (const Scenario& scenario :
+         {Scenario{"_first_search", 500, true}, Scenario{"_first_search_at_show", 0, true},
+          Scenario{"_first_search_unprepared", 500, false}}) {
+        for (const Mode& mode : kModes) {
+            const FirstSearch first = firstSearchMs(mode, scenario.waitMs, scenario.prepared, 3);
+            out << mode.name << scenario.suffix << "_ms=" << format(first.untilPaintedMs) << ' '
+                << mode.name << scenario.suffix
+                << "_longest_hold_ms=" << format(first.longestHoldMs) << '\n';
+        }
+    }
+    out.flush();
     MainWindowFixture fx(Stored{{QStringLiteral("Kalima"), QString()}});
     Quran1& w = *fx.window;
     fx.settle();
+    // What the folded columns and the word-start indexes of every mode hold, read off the
+    // process, once they are all prepared as the program prepares them.
+    const double memoryBefore = residentMegabytes();
+    QSignalSpy prepared(fx.sources.Data1, &RecordSource::searchesPrepared);
+    QElapsedTimer preparing;
+    preparing.start();
+    fx.sources.Data1->prepareSearches();
+    prepared.wait(60000);
+    const double searchDataMegabytes = residentMegabytes() - memoryBefore;
+    const double preparedMs = double(preparing.nsecsElapsed()) / 1e6;
     PaintWatch watch({control<QPlainTextEdit>(w, u"Text4"_s)->viewport(),
                       control<RecordGrid>(w, u"DBGrid1"_s)->viewport(),
                       control<RecordGrid>(w, u"DBGrid2"_s)->viewport()});
@@ -193,52 +315,30 @@ int main(int argc, char* argv[]) {
     const std::vector<double> lockedKeystrokes = typeWords(w, guard, watch, words, 2).toFrame;
     blocker->execute(u"ROLLBACK");
 
-    const auto menuItem = [&](const char* name) {
-        return w.findChild<QAction*>(QString::fromLatin1(name));
-    };
     // The same words with letter forms and vowels ignored, then one- and five-letter words in
     // each explanation, and the verses with attached letters (typed letter by letter: one-,
-    // three- and five-letter beginnings). Each mode's first search, which reads what it
-    // searches, is timed apart.
-    struct Mode {
-        const char* name;
-        const char* searchIn;
+    // three- and five-letter beginnings).
+    struct TypedMode {
+        const Mode& mode;
         QStringList words;
-        bool tolerant = false;
-        bool attached = false;
     };
     const QStringList attachedWords = {QStringLiteral("قالوا"), QStringLiteral("الصبر"),
                                        QStringLiteral("رحمة")};
-    const Mode modes[] = {
-        {"tolerant", "SearchVerses", words, true},
-        {"attached", "SearchVerses", attachedWords, false, true},
-        {"attached_tolerant", "SearchVerses", attachedWords, true, true},
-        {"arabic", "SearchArabic", {QStringLiteral("ا"), QStringLiteral("الناس")}},
-        {"kurdish", "SearchKurdish", {QStringLiteral("خ"), QStringLiteral("پێغەم")}},
-        {"english",
-         "SearchEnglish",
-         {QStringLiteral("a"), QStringLiteral("the"), QStringLiteral("mercy")}},
+    const TypedMode modes[] = {
+        {kModes[1], words},
+        {kModes[7], attachedWords},
+        {kModes[8], attachedWords},
+        {kModes[2], {QStringLiteral("ا"), QStringLiteral("الناس")}},
+        {kModes[4], {QStringLiteral("خ"), QStringLiteral("پێغەم")}},
+        {kModes[6], {QStringLiteral("a"), QStringLiteral("the"), QStringLiteral("mercy")}},
     };
     std::vector<std::pair<const char*, Summary>> modeSummaries;
-    std::vector<std::pair<const char*, double>> firstSearches;
-    const double memoryBefore = residentMegabytes();
-    for (const Mode& mode : modes) {
-        // The first search in a mode reads what it searches, with the box's last word.
-        QElapsedTimer firstSearch;
-        firstSearch.start();
-        if (QAction* tolerant = menuItem("TolerantSearch"); tolerant->isChecked() != mode.tolerant)
-            tolerant->trigger();
-        if (QAction* attached = menuItem("AttachedLetters"); attached->isChecked() != mode.attached)
-            attached->trigger();
-        menuItem(mode.searchIn)->trigger();
-        control<QLineEdit>(w, u"Text"_s)->setText(mode.words.front());
-        firstSearches.emplace_back(mode.name, double(firstSearch.nsecsElapsed()) / 1e6);
+    for (const auto& [mode, modeWords] : modes) {
+        chooseMode(w, mode);
         modeSummaries.emplace_back(mode.name,
-                                   summarize(typeWords(w, guard, watch, mode.words, 5).toFrame));
+                                   summarize(typeWords(w, guard, watch, modeWords, 5).toFrame));
     }
-    menuItem("SearchVerses")->trigger();
-    // What the folded column and the three word-start indexes hold, read off the process.
-    const double searchDataMegabytes = residentMegabytes() - memoryBefore;
+    w.findChild<QAction*>(u"SearchVerses"_s)->trigger();
 
     // A surah is shown when the panes are painted after the deferred refresh has filled them;
     // the grid alone is painted before that.
@@ -269,15 +369,6 @@ int main(int argc, char* argv[]) {
         }
     }
 
-    // Baseline from the same run: the whole window painted again with nothing changed.
-    std::vector<double> repaints;
-    for (int i = 0; i < 200; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        w.repaint();
-        repaints.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-
     // Resident memory over ten thousand different words typed and cleared in the box: each
     // lists other rows, and the box keeps an undo history of every keystroke.
     control<QPushButton>(w, u"Command1"_s)->click();
@@ -289,6 +380,15 @@ int main(int argc, char* argv[]) {
         typingMemory.emplace_back(upTo, residentMegabytes());
     }
 
+    // Baseline from the same run: the whole window painted again with nothing changed.
+    std::vector<double> repaints;
+    for (int i = 0; i < 200; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        w.repaint();
+        repaints.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+
     const Summary typed = summarize(keystrokes);
     const Summary chosen = summarize(surahs);
     const double baseline = summarize(repaints).median;
@@ -298,15 +398,12 @@ int main(int argc, char* argv[]) {
     out << "surah_until_filled_median_ms=" << format(summarize(untilFilled).median)
         << " surah_fill_to_painted_median_ms=" << format(summarize(fillToPainted).median) << '\n';
     out << "search_modes_extra_resident_mb=" << QString::number(searchDataMegabytes, 'f', 1)
-        << '\n';
+        << " searches_prepared_ms=" << format(preparedMs) << '\n';
     for (const auto& [name, summary] : modeSummaries) {
         out << name << "_keystroke_median_ms=" << format(summary.median) << ' ' << name
             << "_keystroke_p99_ms=" << format(summary.p99) << ' ' << name
             << "_to_exact_ratio=" << format(summary.median / typed.median) << '\n';
     }
-    for (const auto& [name, ms] : firstSearches)
-        out << name << "_first_search_ms=" << format(ms) << ' ';
-    out << '\n';
     out << "baseline_repaint_median_ms=" << format(baseline)
         << " keystroke_ratio=" << format(typed.median / baseline)
         << " surah_ratio=" << format(chosen.median / baseline) << '\n';
@@ -319,12 +416,12 @@ int main(int argc, char* argv[]) {
     const Summary passes = summarize(exact.toPassEnd);
     out << "keystroke_to_pass_end_median_ms=" << format(passes.median)
         << " keystroke_to_pass_end_p99_ms=" << format(passes.p99) << '\n';
+    out << "keystroke_median_ms=" << format(typed.median)
+        << " keystroke_p99_ms=" << format(typed.p99) << " surah_median_ms=" << format(chosen.median)
+        << " surah_p99_ms=" << format(chosen.p99) << '\n';
     for (const auto& [typedWords, megabytes] : typingMemory)
         out << "resident_mb_after_" << typedWords << "_words=" << QString::number(megabytes, 'f', 1)
             << ' ';
     out << '\n';
-    out << "keystroke_median_ms=" << format(typed.median)
-        << " keystroke_p99_ms=" << format(typed.p99) << " surah_median_ms=" << format(chosen.median)
-        << " surah_p99_ms=" << format(chosen.p99) << '\n';
     return 0;
 }

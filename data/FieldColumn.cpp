@@ -33,6 +33,10 @@ bool FieldColumn::load(const SqliteDatabase& database, const QString& table, con
     }
     if (all.failed())
         return fail(why, database.lastError());
+    return true;
+}
+
+void FieldColumn::order() {
     for (std::uint32_t row = 0; row < rowIds_.size(); ++row) {
         if (!nulls_[row])
             byValue_.push_back(row);
@@ -40,7 +44,7 @@ bool FieldColumn::load(const SqliteDatabase& database, const QString& table, con
     std::sort(byValue_.begin(), byValue_.end(), [this](std::uint32_t a, std::uint32_t b) {
         return units(value(a)) < units(value(b));
     });
-    return true;
+    ordered_ = true;
 }
 
 QStringView FieldColumn::value(size_t row) const {

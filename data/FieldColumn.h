@@ -8,8 +8,9 @@
 #include "SqliteDatabase.h"
 
 // One field of a whole table held in memory, read once: every pattern is matched here instead
-// of through the database on every keystroke. Rows are kept in rowid order, and also ordered
-// by value so that the rows beginning with a text are found by halving.
+// of through the database on every keystroke. Rows are kept in rowid order, and once ordered
+// also by value so that the rows beginning with a text are found by halving; until then they
+// are looked through one by one, with the same outcome.
 // Every row's rowid and `field` of `table`, in rowid order; invalid on error.
 SqliteStatement selectInRowidOrder(const SqliteDatabase& database, const QString& table,
                                    const QString& field);
@@ -22,6 +23,9 @@ class FieldColumn {
     // False (with *why) when the table or field cannot be read.
     bool load(const SqliteDatabase& database, const QString& table, const QString& field,
               QString* why, Fold fold = nullptr);
+    // Orders the rows by value: the costly part of making a column.
+    void order();
+    bool isOrdered() const { return ordered_; }
 
     size_t size() const { return rowIds_.size(); }
     qint64 rowId(size_t row) const { return rowIds_[row]; }
@@ -31,6 +35,13 @@ class FieldColumn {
     // The rows whose value begins with `head` code unit for code unit, in no set order.
     template <typename Visit>
     void forEachBeginningWith(QStringView head, Visit visit) const {
+        if (!ordered_) {
+            for (size_t row = 0; row < size(); ++row) {
+                if (!isNull(row) && value(row).startsWith(head, Qt::CaseSensitive))
+                    visit(row);
+            }
+            return;
+        }
         for (auto it = firstNotBefore(head);
              it != byValue_.end() && value(*it).startsWith(head, Qt::CaseSensitive); ++it)
             visit(size_t(*it));
@@ -44,4 +55,5 @@ class FieldColumn {
     QString text_;                        // all values back to back
     std::vector<qsizetype> ends_;         // where each value ends in `text_`
     std::vector<std::uint32_t> byValue_;  // rows with a value, by value in code-unit order
+    bool ordered_ = false;
 };

@@ -36,6 +36,101 @@ RecordSource::RecordSource(std::shared_ptr<SqliteDatabase> database, QString rec
                            QObject* parent)
     : QObject(parent), database_(std::move(database)), recordSource_(std::move(recordSource)) {}
 
+RecordSource::~RecordSource() = default;
+
+void RecordSource::prepareSearches() {
+    std::vector<ReadingThread::Step> reads, orders;
+    // Each column is handed over as soon as it is read, then again once ordered. The two
+    // share their text, which neither changes.
+    auto prepare = [&](auto& cache, auto& coming, auto key, auto values, auto load) {
+        using Values = std::remove_cvref_t<decltype(*values)>;
+        if (cache.contains(key) || !coming.insert(key).second)
+            return;
+        auto* ready = &cache;
+        auto* pending = &coming;
+        reads.push_back([=, this](const SqliteDatabase* database) {
+            std::optional<Values> read;
+            if (database && load(*database, *values))
+                read = *values;
+            else
+                *values = Values();  // nothing to order
+            QMetaObject::invokeMethod(
+                this,
+                [=, this, read = std::move(read)]() mutable {
+                    takePrepared(*ready, *pending, key, std::move(read));
+                },
+                Qt::QueuedConnection);
+        });
+        orders.push_back([=, this](const SqliteDatabase*) {
+            if (values->size() == 0)
+                return;
+            values->order();
+            QMetaObject::invokeMethod(
+                this, [=] { (*ready)[key] = std::move(*values); }, Qt::QueuedConnection);
+        });
+    };
+    QString unreadable;
+    const QString field = schema::kSearched;
+    const QString verses = database_->tableName(schema::kVerseTable, &unreadable);
+    for (const Matching matching : {Matching::Exact, Matching::Tolerant}) {
+        if (verses.isEmpty())
+            break;
+        const FieldColumn::Fold fold = columnFold(matching);
+        prepare(columns_, columnsComing_, std::pair{verses + u'\n' + field, matching},
+                std::make_shared<FieldColumn>(),
+                [verses, field, fold](const SqliteDatabase& database, FieldColumn& column) {
+                    return column.load(database, verses, field, nullptr, fold);
+                });
+    }
+    for (const Matching matching : {Matching::Exact, Matching::Tolerant}) {
+        for (const QString& written :
+             {schema::kArabicTable, schema::kKurdishTable, schema::kEnglishTable}) {
+            const QString table = database_->tableName(written, &unreadable);
+            if (table.isEmpty())
+                continue;
+            const FieldColumn::Fold fold = wordStartFold(table, matching);
+            prepare(wordStarts_, wordStartsComing_, std::pair{table + u'\n' + field, fold},
+                    std::make_shared<WordStartIndex>(),
+                    [table, field, fold](const SqliteDatabase& database, WordStartIndex& index) {
+                        return index.load(database, table, field, fold, nullptr);
+                    });
+        }
+    }
+    reads.insert(reads.end(), orders.begin(), orders.end());
+    reads.push_back([this](const SqliteDatabase*) {
+        QMetaObject::invokeMethod(this, &RecordSource::searchesPrepared, Qt::QueuedConnection);
+    });
+    preparation_ = std::make_unique<ReadingThread>(database_->path(), std::move(reads));
+}
+
+template <typename Cache, typename Values>
+void RecordSource::takePrepared(Cache& cache, std::set<typename Cache::key_type>& coming,
+                                const typename Cache::key_type& key, std::optional<Values> values) {
+    coming.erase(key);
+    if (values)
+        cache.try_emplace(key, std::move(*values));
+    if (refreshAwaitsPreparation_) {
+        refreshAwaitsPreparation_ = false;
+        refresh();
+        if (!refreshAwaitsPreparation_)
+            emit refreshedLate();
+    }
+}
+
+template <typename Key>
+bool RecordSource::awaitPreparation(const std::set<Key>& coming, const Key& key) const {
+    if (!coming.contains(key))
+        return false;
+    refreshAwaitsPreparation_ = true;
+    return true;
+}
+
+template <typename Values>
+void RecordSource::finishMaking(Values& values) const {
+    if (!preparation_)
+        values.order();
+}
+
 const RecordSource::TableShape* RecordSource::tableShape(const QString& written, QString* why) {
     if (auto known = tables_.find(written); known != tables_.end())
         return &known->second;
@@ -62,6 +157,7 @@ const RecordSource::TableShape* RecordSource::tableShape(const QString& written,
 
 bool RecordSource::refresh(QString* why) {
     refreshUnread_ = false;
+    refreshAwaitsPreparation_ = false;
     QString reason;
     const std::optional<RecordSourceText> text = parseRecordSourceText(recordSource_, &reason);
     if (!text)
@@ -89,6 +185,8 @@ bool RecordSource::refresh(QString* why) {
             isExplanationTable(text->table)
                 ? selectWordStartRowIds(table, shape->fields[field], text->pattern, rowIds, why)
                 : selectRowIds(table, shape->fields[field], text->pattern, rowIds, why);
+        if (refreshAwaitsPreparation_)
+            return true;
         if (!selected)
             return false;
     }
@@ -155,13 +253,16 @@ bool RecordSource::selectRowIds(const QString& table, const QString& field,
 bool RecordSource::selectWordStartRowIds(const QString& table, const QString& field,
                                          QStringView pattern, std::vector<qint64>& rowIds,
                                          QString* why) const {
-    const FieldColumn::Fold fold = wordStartFold(table);
+    const FieldColumn::Fold fold = wordStartFold(table, matching_);
     const std::pair key{table + u'\n' + field, fold};
     auto index = wordStarts_.find(key);
     if (index == wordStarts_.end()) {
+        if (awaitPreparation(wordStartsComing_, key))
+            return false;
         WordStartIndex loaded;
         if (!loaded.load(*database_, table, field, fold, why))
             return readFailed(why);
+        finishMaking(loaded);
         index = wordStarts_.emplace(key, std::move(loaded)).first;
     }
     if (pattern.endsWith(u'*'))
@@ -174,8 +275,16 @@ bool RecordSource::selectWordStartRowIds(const QString& table, const QString& fi
     return true;
 }
 
+FieldColumn::Fold RecordSource::columnFold(Matching matching) {
+    return matching == Matching::Tolerant ? foldKeyboardLettersAndForms : nullptr;
+}
+
 FieldColumn::Fold RecordSource::wordStartFold(const QString& table) const {
-    const bool tolerant = matching_ == Matching::Tolerant;
+    return wordStartFold(table, matching_);
+}
+
+FieldColumn::Fold RecordSource::wordStartFold(const QString& table, Matching matching) {
+    const bool tolerant = matching == Matching::Tolerant;
     if (table.compare(schema::kEnglishTable, Qt::CaseInsensitive) == 0)
         return foldCaseAndApostrophes;
     if (table.compare(schema::kKurdishTable, Qt::CaseInsensitive) == 0)
@@ -205,13 +314,14 @@ const FieldColumn* RecordSource::column(const QString& table, const QString& fie
     const std::pair key{table + u'\n' + field, matching_};
     if (auto cached = columns_.find(key); cached != columns_.end())
         return &cached->second;
+    if (awaitPreparation(columnsComing_, key))
+        return nullptr;
     FieldColumn column;
-    const FieldColumn::Fold fold =
-        matching_ == Matching::Tolerant ? foldKeyboardLettersAndForms : nullptr;
-    if (!column.load(*database_, table, field, why, fold)) {
+    if (!column.load(*database_, table, field, why, columnFold(matching_))) {
         readFailed(why);
         return nullptr;
     }
+    finishMaking(column);
     return &columns_.emplace(key, std::move(column)).first->second;
 }
 

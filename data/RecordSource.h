@@ -6,11 +6,13 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
 #include "AttachedLetters.h"
 #include "FieldColumn.h"
+#include "ReadingThread.h"
 #include "SqliteDatabase.h"
 #include "StorageHealth.h"
 #include "WordStartIndex.h"
@@ -28,6 +30,7 @@ class RecordSource : public QObject {
   public:
     RecordSource(std::shared_ptr<SqliteDatabase> database, QString recordSource,
                  QObject* parent = nullptr);
+    ~RecordSource() override;
 
     const QString& recordSource() const { return recordSource_; }
     void setRecordSource(const QString& text) { recordSource_ = text; }
@@ -55,6 +58,14 @@ class RecordSource : public QObject {
     // False (with *why) when the text is not an accepted shape, names no table or field,
     // holds an invalid pattern, or the database fails.
     bool refresh(QString* why = nullptr);
+
+    // Reads and orders, on a thread of its own, the values every kind of search looks through
+    // in this database (the verse table's and the explanations'), so that no search has to;
+    // emits searchesPrepared() once all are in. Values read but not yet ordered are looked
+    // through one by one: quick enough for a keystroke, and the same rows. A refresh that needs
+    // values not yet read keeps the record set and is done again when they come, then emits
+    // refreshedLate(); values the thread could not read are read by the refresh itself.
+    void prepareSearches();
 
     // Leaves an empty record set, as a query that matched nothing would.
     void clearRecordSet();
@@ -84,6 +95,8 @@ class RecordSource : public QObject {
   signals:
     void recordSetChanged();
     void currentChanged();
+    void searchesPrepared();
+    void refreshedLate();
 
   private:
     // A table as the database names it, its fields, and the statement that reads one row.
@@ -102,6 +115,22 @@ class RecordSource : public QObject {
                                std::vector<qint64>& rowIds, QString* why) const;
     // The spellings a search for `word` also finds: none unless attached letters are on.
     QList<AttachedSpelling> attachedSpellingsOf(QStringView word, bool searchedHere) const;
+    static FieldColumn::Fold columnFold(Matching matching);
+    static FieldColumn::Fold wordStartFold(const QString& table, Matching matching);
+    // What a search makes when nothing made it before (or the preparation could not read it):
+    // ordered, but left to be looked through one by one while the searches are prepared, which
+    // would otherwise hold the keystroke up for the ordering.
+    template <typename Values>
+    void finishMaking(Values& values) const;
+    // True when values a refresh needs are still being read by the preparation: the refresh
+    // waits for them.
+    template <typename Key>
+    bool awaitPreparation(const std::set<Key>& coming, const Key& key) const;
+    // Values read by the preparation (none: it could not read them) are in: a refresh that
+    // waited for them is done now.
+    template <typename Cache, typename Values>
+    void takePrepared(Cache& cache, std::set<typename Cache::key_type>& coming,
+                      const typename Cache::key_type& key, std::optional<Values> values);
     const QStringList& row(qint64 rowId) const;
     void setPosition(int position);
     // A read of the refresh failed: tells why and has the retry refresh again; false.
@@ -126,4 +155,10 @@ class RecordSource : public QObject {
     mutable StorageHealth health_{[this] { readAgain(); }};
     mutable bool refreshUnread_ = false;       // the last refresh failed to read
     mutable std::optional<qint64> unreadRow_;  // the last row that could not be read
+    // What the preparation has yet to hand over, and whether a refresh waits for it.
+    std::set<std::pair<QString, Matching>> columnsComing_;
+    std::set<std::pair<QString, FieldColumn::Fold>> wordStartsComing_;
+    mutable bool refreshAwaitsPreparation_ = false;
+    // Last: goes first, so that nothing it hands over arrives at a source half gone.
+    std::unique_ptr<ReadingThread> preparation_;
 };

@@ -41,12 +41,11 @@ bool WordStartIndex::load(const SqliteDatabase& database, const QString& table,
     if (all.failed())
         return fail(why, database.lastError());
     text_ += QString(kOrderedUnits, QChar(kValueEnd));
-    orderStarts();
     return true;
 }
 
 // The first four letters, compared as one number, tell most starts apart at once.
-void WordStartIndex::orderStarts() {
+void WordStartIndex::order() {
     struct Keyed {
         std::uint64_t leading;
         Start start;
@@ -56,7 +55,7 @@ void WordStartIndex::orderStarts() {
     for (const Start& start : starts_) {
         std::uint64_t leading = 0;
         for (std::uint32_t i = 0; i < 4; ++i)
-            leading = leading << 16 | text_[start.offset + i].unicode();
+            leading = leading << 16 | std::as_const(text_)[start.offset + i].unicode();
         keyed.push_back({leading, start});
     }
     std::sort(keyed.begin(), keyed.end(), [this](const Keyed& a, const Keyed& b) {
@@ -67,6 +66,7 @@ void WordStartIndex::orderStarts() {
     });
     for (size_t i = 0; i < keyed.size(); ++i)
         starts_[i] = keyed[i].start;
+    ordered_ = true;
 }
 
 std::u16string_view WordStartIndex::ordered(const Start& start) const {

@@ -11,12 +11,16 @@
 
 // Every word beginning of one field of a whole table, held in memory and ordered by the letters
 // that follow it, so that the rows with a word (or run of words) beginning with a text are
-// found by halving. Values are held folded, and the text looked for is folded alike.
+// found by halving once ordered; until then the starts are looked through one by one, with the
+// same outcome. Values are held folded, and the text looked for is folded alike.
 class WordStartIndex {
   public:
     // False (with *why) when the table or field cannot be read.
     bool load(const SqliteDatabase& database, const QString& table, const QString& field,
               FieldColumn::Fold fold, QString* why);
+    // Orders the starts by the letters that follow them: the costly part of making an index.
+    void order();
+    bool isOrdered() const { return ordered_; }
 
     size_t size() const { return rowIds_.size(); }
     qint64 rowId(size_t row) const { return rowIds_[row]; }
@@ -28,6 +32,13 @@ class WordStartIndex {
         const QString wanted = fold_ ? fold_(head) : head.toString();
         if (wanted.isEmpty())
             return;
+        if (!ordered_) {
+            for (const Start& start : starts_) {
+                if (from(start.offset).startsWith(wanted))
+                    visit(size_t(start.row));
+            }
+            return;
+        }
         // The starts are ordered by their leading letters only; a longer head is looked for
         // among those that share its leading letters.
         const QStringView leading = QStringView(wanted).left(kOrderedUnits);
@@ -48,7 +59,6 @@ class WordStartIndex {
     };
     using StartRange =
         std::pair<std::vector<Start>::const_iterator, std::vector<Start>::const_iterator>;
-    void orderStarts();
     QStringView from(std::uint32_t offset) const;
     std::u16string_view ordered(const Start& start) const;
     StartRange startsWithLeading(QStringView leading) const;
@@ -59,4 +69,5 @@ class WordStartIndex {
     // the end that every start has its ordered letters.
     QString text_;
     std::vector<Start> starts_;
+    bool ordered_ = false;
 };

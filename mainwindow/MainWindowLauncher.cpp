@@ -4,6 +4,7 @@
 #include <QDir>
 
 #include "MainWindowSources.h"
+#include "RecordSource.h"
 #include "ScreenFit.h"
 #include "StartupFailure.h"
 
@@ -17,4 +18,6 @@ void showMainWindow(const VerseLists& verseLists) {
     auto* window = new Quran1(sources);
     fitToScreen(window);
     window->show();
+    // Every kind of search reads what it looks through from here on, while the user looks.
+    sources.Data1->prepareSearches();
 }

@@ -77,6 +77,14 @@ void Quran1::watchVerseReads() {
         if (mode_ == MainWindowMode::Search)
             Timer1.arm(1);
     });
+    // A search that waited for what it looks through to be read shows as a keystroke's does.
+    connect(sources.Data1, &RecordSource::refreshedLate, this, [this] {
+        if (mode_ != MainWindowMode::Search)
+            return;
+        takeSearchResultSurah();
+        showSearchResult();
+        Timer11.arm(2000);
+    });
 }
 
 void Quran1::selectSurahPosition(qint64 position) {

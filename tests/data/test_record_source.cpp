@@ -5,8 +5,10 @@
 #include <QTest>
 
 #include "LikePattern.h"
+#include "QueryText.h"
 #include "RecordSetModel.h"
 #include "RecordSource.h"
+#include "Schema.h"
 #include "SqliteDatabase.h"
 
 using namespace Qt::StringLiterals;
@@ -252,6 +254,49 @@ class TestRecordSource : public QObject {
         QCOMPARE(source.fieldNames().size(), 3);
         QCOMPARE(source.field(u"No1"_s), u"2"_s);
         QCOMPARE(source.field(u"Mum1"_s), u"Alpha beta"_s);
+    }
+
+    // Searches in every mode while the preparation reads and orders, some waiting for their
+    // values and answered late, then once all is prepared: each finds what a search that reads
+    // and orders its values on the spot finds.
+    void preparedSearchesFindTheSameRows() {
+        std::shared_ptr<SqliteDatabase> db = openShipped("AWAR.MDB");
+        QVERIFY(db);
+        using enum RecordSource::Matching;
+        const std::tuple<QString, RecordSource::Matching, QString> searches[] = {
+            {QString(), Exact, u"ق"_s},
+            {QString(), Tolerant, u"الرحمن"_s},
+            {schema::kArabicTable, Exact, u"الناس"_s},
+            {schema::kArabicTable, Tolerant, u"رحمة"_s},
+            {schema::kKurdishTable, Exact, u"پەروەردگار"_s},
+            {schema::kKurdishTable, Tolerant, u"خوا"_s},
+            {schema::kEnglishTable, Exact, u"firaun"_s},
+            {schema::kEnglishTable, Tolerant, u"m"_s},
+        };
+        RecordSource prepared(db, u"Data"_s);
+        QSignalSpy allPrepared(&prepared, &RecordSource::searchesPrepared);
+        QSignalSpy refreshed(&prepared, &RecordSource::recordSetChanged);
+        prepared.prepareSearches();
+        for (const bool afterwards : {false, true}) {
+            if (afterwards)
+                QTRY_COMPARE_WITH_TIMEOUT(allPrepared.count(), 1, 60000);
+            for (const auto& [table, matching, term] : searches) {
+                const QString text =
+                    table.isEmpty() ? searchQueryText(term) : explanationQueryText(table, term);
+                RecordSource onTheSpot(db, text);
+                onTheSpot.setMatching(matching);
+                QVERIFY(onTheSpot.refresh());
+                QVERIFY2(onTheSpot.recordCount() > 0, qPrintable(term));
+                prepared.setRecordSource(text);
+                prepared.setMatching(matching);
+                refreshed.clear();
+                QVERIFY(prepared.refresh());
+                QTRY_VERIFY_WITH_TIMEOUT(refreshed.count() > 0, 60000);
+                QCOMPARE(prepared.recordCount(), onTheSpot.recordCount());
+                for (int row = 0; row < prepared.recordCount(); ++row)
+                    QCOMPARE(prepared.value(row, 0), onTheSpot.value(row, 0));
+            }
+        }
     }
 
     // The index path must give exactly what a scan with the general matcher gives.

@@ -362,6 +362,18 @@ class TestLiveSearch : public QObject {
         tolerant->trigger();
         QCOMPARE(w.sources.store->read(SettingsStore::kTolerantSearchKey), u"0"_s);
         QCOMPARE(results.recordCount(), 0);
+
+        // Typed at once while the searches are being prepared, as right after start-up: the
+        // match shows when what it looks through is read, in the grid and in the panes.
+        MainWindowFixture early(Stored{{u"Kalima"_s, QString()}});
+        Quran1& e = *early.window;
+        QVERIFY(early.settle());
+        early.sources.Data1->prepareSearches();
+        e.findChild<QAction*>(u"TolerantSearch"_s)->trigger();
+        control<QLineEdit>(e, u"Text"_s)->setText(u"ابراهيم"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(early.sources.Data1->recordCount(), ibrahim, 60000);
+        QTRY_VERIFY(
+            control<QPlainTextEdit>(e, u"TE3"_s)->toPlainText().endsWith(u"Al-Baqarah (124)"_s));
     }
 
     // The verse pane marks the words the current match begins with, in the full script.
