@@ -167,10 +167,11 @@ void Quran1::showMatchContextInGrid() {
     }
     DBGrid1->showColumnAs(schema::kGridText, schema::kSearched, [this](const QString& explanation) {
         const RecordSource& results = *sources.Data1;
-        const QList<TextSpan> matches =
+        // Only the first match is shown: the rest of a long explanation is not read.
+        const QList<TextSpan> first =
             wordStartSpans(explanation, results.wordStartSpellings(searchTable_, Te),
-                           results.wordStartFold(searchTable_));
-        return matchInContext(explanation, matches.value(0), kWordsAroundMatch);
+                           results.wordStartFold(searchTable_), 1);
+        return matchInContext(explanation, first.value(0), kWordsAroundMatch);
     });
 }
 
