@@ -26,6 +26,7 @@ void RecordSetModel::resolveColumns() {
     fieldIndexes_.clear();
     for (const QString& column : columns_)
         fieldIndexes_.append(int(fieldIndex(source_->fieldNames(), column)));
+    shownFieldIndex_ = int(fieldIndex(source_->fieldNames(), shownField_));
 }
 
 int RecordSetModel::rowCount(const QModelIndex& parent) const {
@@ -41,7 +42,18 @@ QVariant RecordSetModel::data(const QModelIndex& index, int role) const {
         return {};
     // A cell shows far fewer characters than a whole verse; shaping the rest only to elide
     // it cost more than the search itself.
+    if (shown_ && index.column() == shownColumn_)
+        return shown_(source_->value(index.row(), shownFieldIndex_)).left(kShownLength);
     return source_->value(index.row(), fieldIndexes_.value(index.column(), -1)).left(kShownLength);
+}
+
+void RecordSetModel::showColumnAs(const QString& column, const QString& field, ShownText shown) {
+    shownColumn_ = int(columns_.indexOf(column));
+    shownField_ = field;
+    shownFieldIndex_ = int(fieldIndex(source_->fieldNames(), field));
+    shown_ = std::move(shown);
+    if (rowCount() > 0 && shownColumn_ >= 0)
+        emit dataChanged(index(0, shownColumn_), index(rowCount() - 1, shownColumn_));
 }
 
 QVariant RecordSetModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 #include <QStringList>
+#include <functional>
 
 class RecordSource;
 
@@ -24,6 +25,11 @@ class RecordSetModel : public QAbstractTableModel {
     bool setHeaderData(int section, Qt::Orientation orientation, const QVariant& value,
                        int role = Qt::EditRole) override;
 
+    // Shows `column` as `shown` makes it from the row's `field`, in place of the column's own
+    // value; an empty `shown` shows the column's own value again. Made only for rows shown.
+    using ShownText = std::function<QString(const QString& fieldValue)>;
+    void showColumnAs(const QString& column, const QString& field, ShownText shown);
+
   private:
     void resolveColumns();
 
@@ -31,4 +37,8 @@ class RecordSetModel : public QAbstractTableModel {
     QStringList columns_;
     QList<int> fieldIndexes_;
     QStringList accessibleHeaders_;
+    int shownColumn_ = -1;
+    QString shownField_;
+    int shownFieldIndex_ = -1;
+    ShownText shown_;
 };

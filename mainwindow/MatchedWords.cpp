@@ -35,7 +35,7 @@ QString foldedCharacter(QChar c, QString (*fold)(QStringView)) {
 }  // namespace
 
 QList<TextSpan> wordStartSpans(QStringView text, const QStringList& wanted,
-                               QString (*fold)(QStringView)) {
+                               QString (*fold)(QStringView), qsizetype most) {
     QList<TextSpan> spans;
     qsizetype longest = 0;
     for (const QString& word : wanted)
@@ -45,7 +45,7 @@ QList<TextSpan> wordStartSpans(QStringView text, const QStringList& wanted,
     const auto leftOut = [&](qsizetype i) {
         return text[i] != u' ' && foldedCharacter(text[i], fold).isEmpty();
     };
-    for (qsizetype start = 0; start < text.size(); ++start) {
+    for (qsizetype start = 0; start < text.size() && spans.size() != most; ++start) {
         // A word begins where the characters before it, those left out skipped, end no word.
         if (!text[start].isLetterOrNumber())
             continue;

@@ -19,8 +19,9 @@ QList<TextSpan> matchedWordSpans(QStringView verse, QStringView fromMatch, int w
 
 // The spans of `text` whose words begin with one of `wanted` (folded), read through `fold` as an
 // explanation search reads them; each span runs to the end of the last word the match reaches.
+// At most `most` spans, the first ones, when `most` is not negative.
 QList<TextSpan> wordStartSpans(QStringView text, const QStringList& wanted,
-                               QString (*fold)(QStringView));
+                               QString (*fold)(QStringView), qsizetype most = -1);
 
 // How many words a text holds: runs between blanks with a letter, so that a pause mark standing
 // alone is no word.

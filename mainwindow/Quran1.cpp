@@ -333,6 +333,7 @@ void Quran1::createSearchMenu() {
     if (!searchIn->checkedAction())
         searchIn_.front().first->setChecked(true);
     searchTable_ = searchIn_.front().first->isChecked() ? QString() : stored;
+    showMatchContextInGrid();
     searchMenu_->addSeparator();
     goToVerse_ = item(searchMenu_, u"GoToVerse"_s, QString());
     goToVerse_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));

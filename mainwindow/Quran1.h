@@ -192,6 +192,9 @@ class Quran1 : public QMainWindow, public SurahReader {
     // Marks the current search match's words in the verse pane.
     void markMatchedWords();
     void markMatchedExplanationWords();  // those of an explanation search, in its pane
+    // The search grid shows an explanation's matched words in their context, a verse's row as
+    // it is.
+    void showMatchContextInGrid();
     bool Text_KeyDown(int key);
     void selectSurahPosition(qint64 position);
     void connectStyleTriggers();

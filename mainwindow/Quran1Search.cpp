@@ -5,10 +5,12 @@
 
 #include "DecimalText.h"
 #include "LetterFolding.h"
+#include "MatchInContext.h"
 #include "MatchedWords.h"
 #include "PaneTextLayout.h"
 #include "QueryText.h"
 #include "Quran1.h"
+#include "RecordGrid.h"
 #include "RecordSource.h"
 #include "Schema.h"
 #include "SettingsStore.h"
@@ -23,6 +25,8 @@ namespace {
 const QString kNoWord = u"No"_s;
 // The matched words' ground in the verse pane: a gold that white letters stay readable on.
 const QColor kMatchMark(150, 112, 0);
+// The words the grid shows either side of an explanation's first match.
+constexpr int kWordsAroundMatch = 4;
 
 // The characters a paste breaks lines with, which the box shows as blanks.
 bool isLineBreak(QChar c) {
@@ -156,6 +160,21 @@ void Quran1::markMatchedExplanationWords() {
     }
 }
 
+void Quran1::showMatchContextInGrid() {
+    if (searchTable_.isEmpty()) {
+        DBGrid1->showColumnAs(schema::kGridText, QString(), {});
+        return;
+    }
+    DBGrid1->showColumnAs(schema::kGridText, schema::kSearched, [this](const QString& explanation) {
+        const RecordSource& results = *sources.Data1;
+        // Only the first match is shown: the rest of a long explanation is not read.
+        const QList<TextSpan> first =
+            wordStartSpans(explanation, results.wordStartSpellings(searchTable_, Te),
+                           results.wordStartFold(searchTable_), 1);
+        return matchInContext(explanation, first.value(0), kWordsAroundMatch);
+    });
+}
+
 void Quran1::Text_Change() {
     // The line breaks of a paste become the blanks the box shows for them, and all leading
     // blanks go, in one change that runs this procedure again for the rest: that run is the
@@ -284,6 +303,7 @@ void Quran1::SearchIn_Click() {
             searchTable_ = table;
     }
     sources.store->write(SettingsStore::kSearchInKey, searchTable_);
+    showMatchContextInGrid();
     searchAgain();
 }
 

@@ -55,6 +55,11 @@ void RecordGrid::setCaption(const QString& caption) {
         model_->setHeaderData(column, Qt::Horizontal, caption, Qt::AccessibleTextRole);
 }
 
+void RecordGrid::showColumnAs(const QString& column, const QString& field,
+                              RecordSetModel::ShownText shown) {
+    model_->showColumnAs(column, field, std::move(shown));
+}
+
 void RecordGrid::showCurrentRecord() {
     const int row = source_->absolutePosition();
     // A refresh reports the new record set and then its current record: the second finds the

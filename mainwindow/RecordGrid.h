@@ -2,9 +2,10 @@
 
 #include <QTableView>
 
+#include "RecordSetModel.h"
+
 class CaptionedHeader;
 class RecordSource;
-class RecordSetModel;
 
 // A grid over a record source: lists its record set with the named columns, shows its current
 // record as the selected row, and makes a row the current record when the user selects it.
@@ -19,6 +20,10 @@ class RecordGrid : public QTableView {
     // The caption above the column headers; none while it is empty.
     QString caption() const;
     void setCaption(const QString& caption);
+
+    // Shows `column` as `shown` makes it from the row's `field`; an empty `shown` shows the
+    // column's own value again.
+    void showColumnAs(const QString& column, const QString& field, RecordSetModel::ShownText shown);
 
   signals:
     void rowClicked();

@@ -499,6 +499,24 @@ class TestLiveSearch : public QObject {
             ordinals.append(results.value(row, 0));
         for (int row = 1; row < ordinals.size(); ++row)
             QVERIFY(ordinals[row].toInt() + (verses ? 1 : 0) > ordinals[row - 1].toInt());
+        // The grid shows each explanation at its first matched word, whole; a verse as stored.
+        const QAbstractItemModel& grid = *control<RecordGrid>(w, u"DBGrid1"_s)->model();
+        const QRegularExpression wholeWord(u"(?<![\\p{L}\\p{N}\\p{Mn}])"_s + word +
+                                           u"[\\p{L}\\p{N}\\p{Mn}'’]*"_s);
+        const QRegularExpression joiners(u"[\\x{200C}\\x{200D}]"_s);
+        const auto fieldOf = [&](int row, const QString& field) {
+            return results.value(row, int(results.fieldNames().indexOf(field)));
+        };
+        for (int row = 0; row < results.recordCount(); ++row) {
+            const QString shown = grid.index(row, 0).data().toString().remove(joiners);
+            if (verses) {
+                QVERIFY(fieldOf(row, u"Num1"_s).startsWith(shown));
+                continue;
+            }
+            const QString matched =
+                wholeWord.match(fieldOf(row, u"Mum1"_s).remove(joiners)).captured();
+            QVERIFY2(!matched.isEmpty() && shown.contains(matched), qPrintable(shown));
+        }
         const qint64 first = ordinals.front().toLongLong();
         QCOMPARE(control<QPlainTextEdit>(w, u"Text4"_s)->toPlainText(),
                  u"( "_s + verseOf(first) + u" ) "_s + results.field(u"Num3"_s) + u"] \u0640"_s);
