@@ -62,36 +62,10 @@ const RecordSource::TableShape* RecordSource::tableShape(const QString& written,
 
 bool RecordSource::refresh(QString* why) {
     refreshUnread_ = false;
-    QString reason;
-    const std::optional<RecordSourceText> text = parseRecordSourceText(recordSource_, &reason);
-    if (!text)
-        return fail(why, reason);
-    const TableShape* shape = tableShape(text->table, why);
-    if (!shape)
-        return false;
-    const QString& table = shape->table;
-
+    const TableShape* shape = nullptr;
     std::vector<qint64> rowIds;
-    if (text->kind == RecordSourceText::Kind::Table) {
-        SqliteStatement all = database_->prepare(
-            QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid").arg(quotedIdentifier(table)));
-        if (!all.isValid())
-            return readFailed(why);
-        while (all.step())
-            rowIds.push_back(all.columnInt64(0));
-        if (all.failed())
-            return readFailed(why);
-    } else {
-        const qsizetype field = fieldIndex(shape->fields, text->field);
-        if (field < 0)
-            return fail(why, QStringLiteral("no field named %1").arg(text->field));
-        const bool selected =
-            isExplanationTable(text->table)
-                ? selectWordStartRowIds(table, shape->fields[field], text->pattern, rowIds, why)
-                : selectRowIds(table, shape->fields[field], text->pattern, rowIds, why);
-        if (!selected)
-            return false;
-    }
+    if (!selectRecordSet(shape, rowIds, why))
+        return false;
 
     // The tables are only read, so the rows already read stay valid for the same table.
     if (shape != shape_)
@@ -108,6 +82,50 @@ bool RecordSource::refresh(QString* why) {
     emit recordSetChanged();
     emit currentChanged();
     return true;
+}
+
+bool RecordSource::selectRecordSet(const TableShape*& shape, std::vector<qint64>& rowIds,
+                                   QString* why) {
+    QString reason;
+    const std::optional<RecordSourceText> text = parseRecordSourceText(recordSource_, &reason);
+    if (!text)
+        return fail(why, reason);
+    shape = tableShape(text->table, why);
+    if (!shape)
+        return false;
+    const QString& table = shape->table;
+
+    if (text->kind == RecordSourceText::Kind::Table) {
+        SqliteStatement all = database_->prepare(
+            QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid").arg(quotedIdentifier(table)));
+        if (!all.isValid())
+            return readFailed(why);
+        while (all.step())
+            rowIds.push_back(all.columnInt64(0));
+        if (all.failed())
+            return readFailed(why);
+    } else {
+        const qsizetype field = fieldIndex(shape->fields, text->field);
+        if (field < 0)
+            return fail(why, QStringLiteral("no field named %1").arg(text->field));
+        return isExplanationTable(text->table)
+                   ? selectWordStartRowIds(table, shape->fields[field], text->pattern, rowIds, why)
+                   : selectRowIds(table, shape->fields[field], text->pattern, rowIds, why);
+    }
+    return true;
+}
+
+int RecordSource::countWith(Matching matching, bool attachedLetters) {
+    const Matching matchingInForce = matching_;
+    const bool attachedInForce = attachedLetters_;
+    matching_ = matching;
+    attachedLetters_ = attachedLetters;
+    const TableShape* shape = nullptr;
+    std::vector<qint64> rowIds;
+    const bool selected = selectRecordSet(shape, rowIds, nullptr);
+    matching_ = matchingInForce;
+    attachedLetters_ = attachedInForce;
+    return selected ? int(rowIds.size()) : 0;
 }
 
 bool RecordSource::selectRowIds(const QString& table, const QString& field,
