@@ -228,7 +228,6 @@ void Quran1::createControls() {
     Picture1->setFrameShape(QFrame::StyledPanel);
     Text3 = control<QLabel>(Picture1, u"Text3"_s, {4, 1, 241, 20});
     searchHint_ = control<QLabel>(Picture1, u"SearchHint"_s, {4, 1, 241, 20});
-    searchHint_->setAlignment(Qt::AlignRight | Qt::AlignVCenter | Qt::AlignAbsolute);
     searchHint_->hide();
     DBGrid1 = new RecordGrid(sources.Data1, {schema::kGridText, schema::kReference}, Frame2);
     DBGrid2 = new RecordGrid(sources.Data3, {schema::kGridText, schema::kSearched}, Frame2);

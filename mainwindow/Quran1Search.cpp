@@ -284,6 +284,10 @@ void Quran1::offerOtherSearch() {
         if (const int found = results.countWith(matching, attached); found > 0) {
             offered_ = item;
             searchHint_->setText(hint->arg(found));
+            // At the end of the line the count leaves free: a right-to-left count is at the right.
+            searchHint_->setAlignment(
+                (Text3->text().isRightToLeft() ? Qt::AlignLeft : Qt::AlignRight) |
+                Qt::AlignVCenter | Qt::AlignAbsolute);
             searchHint_->show();
             return;
         }
