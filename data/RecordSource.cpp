@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <utility>
 
 #include "LetterFolding.h"
 #include "LikePattern.h"
@@ -158,38 +159,13 @@ const RecordSource::TableShape* RecordSource::tableShape(const QString& written,
 bool RecordSource::refresh(QString* why) {
     refreshUnread_ = false;
     refreshAwaitsPreparation_ = false;
-    QString reason;
-    const std::optional<RecordSourceText> text = parseRecordSourceText(recordSource_, &reason);
-    if (!text)
-        return fail(why, reason);
-    const TableShape* shape = tableShape(text->table, why);
-    if (!shape)
-        return false;
-    const QString& table = shape->table;
-
+    const TableShape* shape = nullptr;
     std::vector<qint64> rowIds;
-    if (text->kind == RecordSourceText::Kind::Table) {
-        SqliteStatement all = database_->prepare(
-            QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid").arg(quotedIdentifier(table)));
-        if (!all.isValid())
-            return readFailed(why);
-        while (all.step())
-            rowIds.push_back(all.columnInt64(0));
-        if (all.failed())
-            return readFailed(why);
-    } else {
-        const qsizetype field = fieldIndex(shape->fields, text->field);
-        if (field < 0)
-            return fail(why, QStringLiteral("no field named %1").arg(text->field));
-        const bool selected =
-            isExplanationTable(text->table)
-                ? selectWordStartRowIds(table, shape->fields[field], text->pattern, rowIds, why)
-                : selectRowIds(table, shape->fields[field], text->pattern, rowIds, why);
-        if (refreshAwaitsPreparation_)
-            return true;
-        if (!selected)
-            return false;
-    }
+    const bool selected = selectRecordSet(shape, rowIds, why);
+    if (refreshAwaitsPreparation_)
+        return true;
+    if (!selected)
+        return false;
 
     // The tables are only read, so the rows already read stay valid for the same table.
     if (shape != shape_)
@@ -206,6 +182,54 @@ bool RecordSource::refresh(QString* why) {
     emit recordSetChanged();
     emit currentChanged();
     return true;
+}
+
+bool RecordSource::selectRecordSet(const TableShape*& shape, std::vector<qint64>& rowIds,
+                                   QString* why) {
+    QString reason;
+    const std::optional<RecordSourceText> text = parseRecordSourceText(recordSource_, &reason);
+    if (!text)
+        return fail(why, reason);
+    shape = tableShape(text->table, why);
+    if (!shape)
+        return false;
+    const QString& table = shape->table;
+
+    if (text->kind == RecordSourceText::Kind::Table) {
+        SqliteStatement all = database_->prepare(
+            QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid").arg(quotedIdentifier(table)));
+        if (!all.isValid())
+            return readFailed(why);
+        while (all.step())
+            rowIds.push_back(all.columnInt64(0));
+        if (all.failed())
+            return readFailed(why);
+    } else {
+        const qsizetype field = fieldIndex(shape->fields, text->field);
+        if (field < 0)
+            return fail(why, QStringLiteral("no field named %1").arg(text->field));
+        return isExplanationTable(text->table)
+                   ? selectWordStartRowIds(table, shape->fields[field], text->pattern, rowIds, why)
+                   : selectRowIds(table, shape->fields[field], text->pattern, rowIds, why);
+    }
+    return true;
+}
+
+int RecordSource::countWith(Matching matching, bool attachedLetters) {
+    const Matching matchingInForce = matching_;
+    const bool attachedInForce = attachedLetters_;
+    matching_ = matching;
+    attachedLetters_ = attachedLetters;
+    // Values still being prepared are not waited for: the count is for a hint, and a refresh
+    // already waiting keeps waiting.
+    const bool refreshAwaiting = std::exchange(refreshAwaitsPreparation_, false);
+    const TableShape* shape = nullptr;
+    std::vector<qint64> rowIds;
+    const bool selected = selectRecordSet(shape, rowIds, nullptr);
+    const bool unread = std::exchange(refreshAwaitsPreparation_, refreshAwaiting);
+    matching_ = matchingInForce;
+    attachedLetters_ = attachedInForce;
+    return selected && !unread ? int(rowIds.size()) : 0;
 }
 
 bool RecordSource::selectRowIds(const QString& table, const QString& field,

@@ -67,6 +67,10 @@ class RecordSource : public QObject {
     // refreshedLate(); values the thread could not read are read by the refresh itself.
     void prepareSearches();
 
+    // How many rows the record source text finds read the given way; the record set, the
+    // current record and the way a refresh reads stay as they are. 0 when it cannot be read.
+    int countWith(Matching matching, bool attachedLetters);
+
     // Leaves an empty record set, as a query that matched nothing would.
     void clearRecordSet();
 
@@ -108,6 +112,8 @@ class RecordSource : public QObject {
     inline static const QStringList kNoFields;
 
     const TableShape* tableShape(const QString& written, QString* why);
+    // The rows the record source text finds, read the way matching_ and attachedLetters_ say.
+    bool selectRecordSet(const TableShape*& shape, std::vector<qint64>& rowIds, QString* why);
     bool selectRowIds(const QString& table, const QString& field, const QString& pattern,
                       std::vector<qint64>& rowIds, QString* why) const;
     const FieldColumn* column(const QString& table, const QString& field, QString* why) const;

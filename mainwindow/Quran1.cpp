@@ -227,6 +227,8 @@ void Quran1::createControls() {
     Picture1 = control<QFrame>(Frame2, u"Picture1"_s, {8, 134, 249, 22});
     Picture1->setFrameShape(QFrame::StyledPanel);
     Text3 = control<QLabel>(Picture1, u"Text3"_s, {4, 1, 241, 20});
+    searchHint_ = control<QLabel>(Picture1, u"SearchHint"_s, {4, 1, 241, 20});
+    searchHint_->hide();
     DBGrid1 = new RecordGrid(sources.Data1, {schema::kGridText, schema::kReference}, Frame2);
     DBGrid2 = new RecordGrid(sources.Data3, {schema::kGridText, schema::kSearched}, Frame2);
     for (RecordGrid* grid : {DBGrid1, DBGrid2}) {

@@ -156,6 +156,7 @@ class Quran1 : public QMainWindow, public SurahReader {
     void AttachedLetters_Click();  // the Search menu's attached-letters item
     void SearchIn_Click();         // the Search menu's choice of verses or an explanation
     void GoToVerse_Click();        // Search menu, Go to Verse (Ctrl+G)
+    void SearchHint_Take();        // F8: the item the search hint offers turned on
 
     struct PaneStyle;
     // The four panes with their style controls and settings-row fields.
@@ -183,6 +184,10 @@ class Quran1 : public QMainWindow, public SurahReader {
     QString searchQuery() const;
     // The box's word searched again after a change of how it is searched.
     void searchAgain();
+    // When the search finds nothing, what it would find with tolerant matching or attached
+    // letters turned on, in the search hint; otherwise no hint.
+    void offerOtherSearch();
+    void withdrawSearchHint();
     // Text15 and Dat2 for the current search record.
     void takeSearchResultSurah();
     PaneTexts searchResultPanes() const;
@@ -215,6 +220,9 @@ class Quran1 : public QMainWindow, public SurahReader {
     // The four choices of what the box searches, each naming its table (none: the verses).
     std::vector<std::pair<QAction*, QString>> searchIn_;
     QString searchTable_;
+    // Beside the count line, which it leaves as it is: what another search would find.
+    QLabel* searchHint_ = nullptr;
+    QAction* offered_ = nullptr;  // the item the hint offers, none without a hint
     UiLanguage language_ = UiLanguage::English;
 
     // The texts last written into the panes, which the copies take exactly as written: a

@@ -71,6 +71,8 @@ void Quran1::setUpShortcuts() {
             &Quran1::focusSearchBox);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A), this),
             &QShortcut::activated, Command8, &QPushButton::click);
+    connect(new QShortcut(QKeySequence(Qt::Key_F8), this), &QShortcut::activated, this,
+            &Quran1::SearchHint_Take);
 }
 
 void Quran1::focusSearchBox() {

@@ -13,6 +13,7 @@
 #include "RecordGrid.h"
 #include "RecordSource.h"
 #include "Schema.h"
+#include "SearchCaptions.h"
 #include "SettingsStore.h"
 #include "SurahCatalogue.h"
 #include "SurahNameParse.h"
@@ -191,6 +192,7 @@ void Quran1::Text_Change() {
         return;
     }
     Te = text.isEmpty() ? kNoWord : text;
+    withdrawSearchHint();
     sources.Data1->setRecordSource(searchQuery());
     sources.Data1->refresh();  // a word the query cannot take leaves the last result
     takeSearchResultSurah();
@@ -279,7 +281,47 @@ void Quran1::Timer1_Timer() {
 void Quran1::Timer11_Timer() {
     // Counted without moving: the match in the panes and in the grid stays current.
     Text3->setText(QString::number(sources.Data1->recordCount()) + u' ' + Text6);
+    offerOtherSearch();
     Timer11.arm(0);
+}
+
+void Quran1::offerOtherSearch() {
+    withdrawSearchHint();
+    RecordSource& results = *sources.Data1;
+    if (results.recordCount() > 0 || Text->text().isEmpty())
+        return;
+    // Counted only for a search that finds nothing, pausing for the count line: the other
+    // reading's first count may build its index.
+    const SearchCaptions& captions = searchCaptions(language_);
+    const std::tuple<QAction*, RecordSource::Matching, bool, const QString*> offers[] = {
+        {tolerantSearch_, RecordSource::Matching::Tolerant, results.attachedLetters(),
+         &captions.tolerantHint},
+        {attachedLetters_, results.matching(), true, &captions.attachedHint}};
+    for (const auto& [item, matching, attached, hint] : offers) {
+        if (item->isChecked())
+            continue;
+        if (const int found = results.countWith(matching, attached); found > 0) {
+            offered_ = item;
+            searchHint_->setText(hint->arg(found));
+            // At the end of the line the count leaves free: a right-to-left count is at the right.
+            searchHint_->setAlignment(
+                (Text3->text().isRightToLeft() ? Qt::AlignLeft : Qt::AlignRight) |
+                Qt::AlignVCenter | Qt::AlignAbsolute);
+            searchHint_->show();
+            return;
+        }
+    }
+}
+
+void Quran1::withdrawSearchHint() {
+    offered_ = nullptr;
+    searchHint_->hide();
+}
+
+void Quran1::SearchHint_Take() {
+    // Turned on as its menu item would be: stored, and the word searched again.
+    if (offered_)
+        offered_->trigger();
 }
 
 void Quran1::TolerantSearch_Click() {
@@ -315,6 +357,7 @@ QString Quran1::searchQuery() const {
 }
 
 void Quran1::searchAgain() {
+    withdrawSearchHint();
     // In reading mode the panes stay on the surah.
     if (mode_ == MainWindowMode::Search) {
         Text_Change();

@@ -9,6 +9,8 @@ struct SearchCaptions {
     QString menu;
     QString tolerant;  // the item that turns tolerant matching on and off
     QString attached;  // the item that turns the attached letters on and off
+    // What a search that finds nothing would find with that item on (%1), and F8 to turn it on.
+    QString tolerantHint, attachedHint;
     // What the search box searches: the verses, or the Arabic, Kurdish or English explanation.
     QString inVerses, inArabic, inKurdish, inEnglish;
     QString goToVerse;  // the menu item and the window's title

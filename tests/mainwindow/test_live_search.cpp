@@ -376,6 +376,55 @@ class TestLiveSearch : public QObject {
             control<QPlainTextEdit>(e, u"TE3"_s)->toPlainText().endsWith(u"Al-Baqarah (124)"_s));
     }
 
+    // A word found only by another reading: the hint beside the count line says how many and
+    // F8 turns that reading on; the count line and the record set stay as they are meanwhile.
+    void hintOfAnotherReading_data() {
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("offered");  // the item F8 turns on; none: no hint
+        QTest::newRow("letter forms") << u"SearchVerses"_s << u"ابراهيم"_s << u"TolerantSearch"_s;
+        QTest::newRow("attached letters")
+            << u"SearchVerses"_s << u"الصبر"_s << u"AttachedLetters"_s;
+        QTest::newRow("Arabic explanation, attached letters")
+            << u"SearchArabic"_s << u"سيجازيكم"_s << u"AttachedLetters"_s;
+        QTest::newRow("no reading finds it") << u"SearchVerses"_s << u"ضضض"_s << QString();
+    }
+    void hintOfAnotherReading() {
+        QFETCH(QString, choice);
+        QFETCH(QString, typed);
+        QFETCH(QString, offered);
+        MainWindowFixture fx(Stored{{u"Kalima"_s, QString()}});
+        Quran1& w = *fx.window;
+        QVERIFY(fx.settle());
+        w.findChild<QAction*>(choice)->trigger();
+        auto* box = control<QLineEdit>(w, u"Text"_s);
+        auto* hint = control<QLabel>(w, u"SearchHint"_s);
+        QVERIFY(hint && hint->isHidden());
+        MainWindowFixture::type(box, typed);
+        RecordSource& results = *w.sources.Data1;
+        QCOMPARE(results.recordCount(), 0);
+        const QString query = results.recordSource();
+        QVERIFY(fx.settle());
+        QCOMPARE(control<QLabel>(w, u"Text3"_s)->text(), u"0 "_s + w.Text6);
+        QCOMPARE(results.recordCount(), 0);
+        QCOMPARE(results.recordSource(), query);
+        QCOMPARE(hint->isHidden(), offered.isEmpty());
+        QTest::keyClick(box, Qt::Key_F8);
+        if (offered.isEmpty()) {
+            QVERIFY(!w.findChild<QAction*>(u"TolerantSearch"_s)->isChecked());
+            QVERIFY(!w.findChild<QAction*>(u"AttachedLetters"_s)->isChecked());
+            return;
+        }
+        const int found = hint->text().section(u' ', 0, 0).toInt();
+        QVERIFY(found > 0);
+        QVERIFY(w.findChild<QAction*>(offered)->isChecked());
+        QCOMPARE(results.recordCount(), found);
+        QVERIFY(hint->isHidden());
+        QVERIFY(fx.settle());
+        QCOMPARE(control<QLabel>(w, u"Text3"_s)->text(), QString::number(found) + u' ' + w.Text6);
+        QVERIFY(hint->isHidden());
+    }
+
     // The verse pane marks the words the current match begins with, in the full script.
     void theMatchIsMarkedInTheVersePane() {
         MainWindowFixture fx(Stored{{u"Kalima"_s, QString()}});
