@@ -65,8 +65,9 @@ Timing fullScan(const SqliteDatabase& db, const QString& term) {
 int main() {
     QTextStream out(stdout);
     QString why;
-    std::shared_ptr<SqliteDatabase> db = SqliteDatabase::open(
-        QStringLiteral(ZEPHYRANE_FACTORY_DIR "/Data/AWAR.MDB"), SqliteDatabase::Mode::ReadOnly, &why);
+    std::shared_ptr<SqliteDatabase> db =
+        SqliteDatabase::open(QStringLiteral(ZEPHYRANE_FACTORY_DIR "/Data/AWAR.MDB"),
+                             SqliteDatabase::Mode::ReadOnly, &why);
     if (!db) {
         out << "cannot open the search database: " << why << '\n';
         return 1;
