@@ -16,6 +16,7 @@
 #include "MainWindowMode.h"
 #include "PaneTexts.h"
 #include "PunctualTimer.h"
+#include "Settings.h"
 #include "Skin.h"
 #include "SurahReader.h"
 
@@ -86,9 +87,6 @@ class Quran1 : public QMainWindow, public SurahReader {
     QString Text14() const;  // No of the surah verse
     QString Text2() const;   // the interface language name
     void setText2(const QString& name);
-    QString Text9() const;   // bold flag of the verse pane
-    QString Text10() const;  // bold flag of the Arabic explanation pane
-    QString Text12() const;  // bold flag of the Kurdish explanation pane
     QString Text13() const;  // bold flag of the English explanation pane
 
     Quran1Sources sources;
@@ -203,7 +201,7 @@ class Quran1 : public QMainWindow, public SurahReader {
     bool Text_KeyDown(int key);
     void selectSurahPosition(qint64 position);
     void connectStyleTriggers();
-    void Check_Click(QCheckBox* box, const QString& flagField);
+    void Check_Click(QCheckBox* box, const settings::Setting<settings::BoldFlag>& bold);
     void switchLanguage(UiLanguage language);
     void showLanguage(UiLanguage language, CaptionVariant variant);
     void announceLanguage(UiLanguage language);

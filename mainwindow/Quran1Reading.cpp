@@ -34,7 +34,7 @@ void Quran1::Combo1_Click() {
     Timer6.arm(1);
     const QString position = QString::number(Combo1->currentIndex());
     Label3->setText(position);
-    sources.Data2->write(schema::kSurahPosition, position);
+    sources.Data2->write(settings::kSurahPosition, position);
     const QString text = Combo1->currentText();
     sources.Data3->setRecordSource(surahQueryText(text));
     sources.Data3->refresh();  // typed text the query cannot take keeps the last verses
@@ -42,7 +42,7 @@ void Quran1::Combo1_Click() {
         dat1 = surah->transliteration;
         Adad1->setText(QString::number(surah->verseCount));
     }
-    sources.store->write(SettingsStore::kSurahPositionKey, position);
+    sources.store->write(settings::kLastSurah, Combo1->currentIndex());
 }
 
 void Quran1::Timer6_Timer() {
@@ -110,8 +110,7 @@ void Quran1::setMode(MainWindowMode mode) {
 void Quran1::Command2_Click() {
     selectSurahPosition(DecimalText::roundedValue(Label3->text()));
     setMode(MainWindowMode::Reading);
-    selectSurahPosition(
-        DecimalText::roundedValue(sources.store->read(SettingsStore::kSurahPositionKey)));
+    selectSurahPosition(sources.store->read(settings::kLastSurah));
     Timer6.arm(1);
     surat1()->clearHiddenLabel();
 }

@@ -136,7 +136,7 @@ void Quran1::markMatchedWords() {
         const QString verse =
             VerseLists::entry(sources.verseLists->List1, DecimalText::leadingDigits(Text1()));
         const int words = std::max(1, wordCount(Te));
-        const qsizetype before = u"( "_s.size();  // the verse's place in its pane
+        const qsizetype before = PaneTexts::kVerseOpening.size();
         for (const TextSpan& span :
              matchedWordSpans(verse, sources.Data1->field(schema::kSearched), words)) {
             marks.append(matchMark(Text4, before + span.start, span.length));
@@ -326,7 +326,7 @@ void Quran1::SearchHint_Take() {
 
 void Quran1::TolerantSearch_Click() {
     const bool tolerant = tolerantSearch_->isChecked();
-    sources.store->write(SettingsStore::kTolerantSearchKey, tolerant ? u"1"_s : u"0"_s);
+    sources.store->write(settings::kTolerantSearch, tolerant);
     sources.Data1->setMatching(tolerant ? RecordSource::Matching::Tolerant
                                         : RecordSource::Matching::Exact);
     searchAgain();
@@ -334,7 +334,7 @@ void Quran1::TolerantSearch_Click() {
 
 void Quran1::AttachedLetters_Click() {
     const bool attached = attachedLetters_->isChecked();
-    sources.store->write(SettingsStore::kAttachedLettersKey, attached ? u"1"_s : u"0"_s);
+    sources.store->write(settings::kAttachedLetters, attached);
     sources.Data1->setAttachedLetters(attached);
     searchAgain();
 }
@@ -344,7 +344,7 @@ void Quran1::SearchIn_Click() {
         if (choice->isChecked())
             searchTable_ = table;
     }
-    sources.store->write(SettingsStore::kSearchInKey, searchTable_);
+    sources.store->write(settings::kSearchIn, searchTable_);
     showMatchContextInGrid();
     searchAgain();
 }

@@ -1,5 +1,4 @@
 #include "StorageNotice.h"
-#include "Schema.h"
 
 #include "CaptionSets.h"
 #include "SettingsRow.h"
@@ -107,7 +106,7 @@ void StorageNotice::show(StorageFault fault, const QString& reason) {
         return;
     // In the interface language the reader chose, even when that choice is what failed to save.
     const UiLanguage language =
-        languageStoredAs(row_.value(schema::kLanguage)).value_or(UiLanguage::English);
+        languageStoredAs(row_.read(settings::kLanguage)).value_or(UiLanguage::English);
     message_ =
         new QMessageBox(QMessageBox::Warning, u"Zephyrane"_s,
                         noticeText(language, subject_, cause(language, fault, subject_, file_)),

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "Settings.h"
 #include "WebSites.h"
 
 using namespace Qt::StringLiterals;
@@ -342,11 +343,11 @@ std::vector<AccessibleText> accessibleTexts(UiLanguage language) {
 QString storedName(UiLanguage language) {
     switch (language) {
         case UiLanguage::Arabic:
-            return u"عربي"_s;
+            return settings::kArabicName.toString();
         case UiLanguage::English:
-            return u"English"_s;
+            return settings::kEnglishName.toString();
         case UiLanguage::Kurdish:
-            return u"كوردى"_s;
+            return settings::kKurdishName.toString();
     }
     return {};
 }
