@@ -78,10 +78,10 @@ inline constexpr Setting<Text> kLanguage{{u"Lang", kEnglishName}};
 inline constexpr Setting<Text> kSurahPosition{{u"Sura", u"0"}};
 
 // The row's fields in stored order.
-inline constexpr std::array<Declaration, 15> kRow = {
-    kSearchWord,  kVerseFont,   kVerseSize,   kArabicFont,  kArabicSize,
-    kKurdishFont, kKurdishSize, kEnglishFont, kEnglishSize, kEnglishBold,
-    kKurdishBold, kArabicBold,  kVerseBold,   kLanguage,    kSurahPosition};
+inline constexpr auto kRow = std::to_array<Declaration>(
+    {kSearchWord, kVerseFont, kVerseSize, kArabicFont, kArabicSize, kKurdishFont, kKurdishSize,
+     kEnglishFont, kEnglishSize, kEnglishBold, kKurdishBold, kArabicBold, kVerseBold, kLanguage,
+     kSurahPosition});
 
 // The per-user store; an absent key reads as its factory value.
 // The surah list's position, the one reading mode returns to.
