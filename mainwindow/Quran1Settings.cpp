@@ -4,9 +4,11 @@
 #include <array>
 
 #include "CaptionWriter.h"
+#include "FontWarmUp.h"
 #include "PaneStyleRules.h"
 #include "QtTexts.h"
 #include "Quran1.h"
+#include "RecordGrid.h"
 #include "RecordSource.h"
 #include "SearchCaptions.h"
 #include "SettingsRow.h"
@@ -203,6 +205,7 @@ void Quran1::Timer3_Timer() {
     emptyPanes();
     Te = Text->text();
     SearchAndShow();
+    warmUpFonts({Text4, Te1, TE2, TE3, DBGrid1, DBGrid2});
 }
 
 void Quran1::Timer5_Timer() {
