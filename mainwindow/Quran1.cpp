@@ -98,7 +98,9 @@ void styleRow(QWidget* parent, QPoint at, int fontWidth, QComboBox*& font, QComb
 }  // namespace
 
 Quran1::Quran1(const Quran1Sources& sources_, QWidget* parent)
-    : QMainWindow(parent), sources(sources_) {
+    : QMainWindow(parent),
+      sources(sources_),
+      engine_(*sources.verseLists, *sources.Data1, *sources.Data3) {
     setObjectName(u"Quran1"_s);
     setWindowTitle(u"Zephyrane"_s);
     createControls();
@@ -312,12 +314,11 @@ void Quran1::createSearchMenu() {
     tolerantSearch_->setCheckable(true);
     tolerantSearch_->setChecked(sources.store->read(SettingsStore::kTolerantSearchKey) == u"1"_s);
     // Set before the stored word runs its first search.
-    sources.Data1->setMatching(tolerantSearch_->isChecked() ? RecordSource::Matching::Tolerant
-                                                            : RecordSource::Matching::Exact);
+    engine_.setTolerant(tolerantSearch_->isChecked());
     attachedLetters_ = item(searchMenu_, u"AttachedLetters"_s, QString());
     attachedLetters_->setCheckable(true);
     attachedLetters_->setChecked(sources.store->read(SettingsStore::kAttachedLettersKey) == u"1"_s);
-    sources.Data1->setAttachedLetters(attachedLetters_->isChecked());
+    engine_.setAttachedLetters(attachedLetters_->isChecked());
     searchMenu_->addSeparator();
     auto* searchIn = new QActionGroup(this);
     const QString stored = sources.store->read(SettingsStore::kSearchInKey);
@@ -334,7 +335,7 @@ void Quran1::createSearchMenu() {
     }
     if (!searchIn->checkedAction())
         searchIn_.front().first->setChecked(true);
-    searchTable_ = searchIn_.front().first->isChecked() ? QString() : stored;
+    engine_.setSearchTable(searchIn_.front().first->isChecked() ? QString() : stored);
     showMatchContextInGrid();
     searchMenu_->addSeparator();
     goToVerse_ = item(searchMenu_, u"GoToVerse"_s, QString());

@@ -214,8 +214,8 @@ void Quran1::Timer3_Timer() {
     Skin1.SkinWindow(this);
     Timer3.arm(0);
     emptyPanes();
-    Te = Text->text();
-    SearchAndShow();
+    engine_.searchStoredWord(Text->text());
+    fillPanesFromSearchResult();
 }
 
 void Quran1::Timer5_Timer() {

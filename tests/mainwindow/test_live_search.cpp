@@ -40,7 +40,7 @@ class TestLiveSearch : public QObject {
         Quran1& w = *fx.window;
         QVERIFY(fx.settle());
         MainWindowFixture::type(control<QLineEdit>(w, u"Text"_s), u"الرحمن"_s);
-        QCOMPARE(w.Te, u"الرحمن"_s);
+        QCOMPARE(w.engine().Te, u"الرحمن"_s);
         QCOMPARE(w.sources.Data1->recordSource(), searchQuery(u"الرحمن"_s));
         const int matches = w.sources.Data1->recordCount();
         QVERIFY(matches > 0);
@@ -73,7 +73,7 @@ class TestLiveSearch : public QObject {
         Quran1& w = *fx.window;
         control<QLineEdit>(w, u"Text"_s)->setText(u"  بسم"_s);
         QCOMPARE(control<QLineEdit>(w, u"Text"_s)->text(), u"بسم"_s);
-        QCOMPARE(w.Te, u"بسم"_s);
+        QCOMPARE(w.engine().Te, u"بسم"_s);
         QCOMPARE(w.sources.Data1->recordSource(), searchQuery(u"بسم"_s));
         QVERIFY(!control<QPlainTextEdit>(w, u"Text4"_s)->toPlainText().isEmpty());
         QCOMPARE(fx.storedValue(u"Kalima"_s), u"بسم"_s);
@@ -96,7 +96,7 @@ class TestLiveSearch : public QObject {
         QCOMPARE(fx.storedValue(u"Kalima"_s), u"بسم الله"_s);
 
         control<QLineEdit>(w, u"Text"_s)->clear();
-        QCOMPARE(w.Te, u"No"_s);
+        QCOMPARE(w.engine().Te, u"No"_s);
         QCOMPARE(w.sources.Data1->recordSource(), searchQuery(u"No"_s));
         for (QPlainTextEdit* pane :
              {control<QPlainTextEdit>(w, u"Text4"_s), control<QPlainTextEdit>(w, u"Te1"_s),
@@ -217,7 +217,8 @@ class TestLiveSearch : public QObject {
         QCOMPARE(w.sources.Data1->absolutePosition(), 3);
         QCOMPARE(control<QLabel>(w, u"Text3"_s)->text(), u"4"_s);
         QCOMPARE(control<QPlainTextEdit>(w, u"Text4"_s)->toPlainText(),
-                 u"( "_s + verseOf(w.Text1().toLongLong()) + u" ) "_s + w.Text5() + u"] \u0640"_s);
+                 u"( "_s + verseOf(w.engine().Text1().toLongLong()) + u" ) "_s +
+                     w.engine().Text5() + u"] \u0640"_s);
     }
 
     void searchButtonRequeriesOnlyForArabic() {
@@ -438,16 +439,16 @@ class TestLiveSearch : public QObject {
             return texts;
         };
         MainWindowFixture::type(control<QLineEdit>(w, u"Text"_s), u"الرحمن الرح"_s);
-        QCOMPARE(w.Text1(), u"1"_s);
+        QCOMPARE(w.engine().Text1(), u"1"_s);
         QCOMPARE(marked(), verseOf(1).split(u' ').mid(2, 2));
         // A pair of words the clean script writes as one.
         control<QLineEdit>(w, u"Text"_s)->setText(u"بعدما سمعه"_s);
-        QCOMPARE(w.Text1(), u"188"_s);
+        QCOMPARE(w.engine().Text1(), u"188"_s);
         QCOMPARE(marked(), verseOf(188).split(u' ').mid(2, 3));
         // A pasted pause mark is no word of its own.
         w.findChild<QAction*>(u"TolerantSearch"_s)->trigger();
         control<QLineEdit>(w, u"Text"_s)->setText(u"لَا رَيْبَ ۛ فِيهِ"_s);
-        QCOMPARE(w.Text1(), u"9"_s);
+        QCOMPARE(w.engine().Text1(), u"9"_s);
         const QStringList noDoubt = verseOf(9).split(u' ');
         QCOMPARE(marked(), (QStringList{noDoubt[2], noDoubt[3], noDoubt[5]}));
         w.findChild<QAction*>(u"TolerantSearch"_s)->trigger();
@@ -638,8 +639,8 @@ class TestLiveSearch : public QObject {
                                              surah.arabicName + u" 1'"_s);
             QVERIFY(w.sources.Data1->refresh());
             w.Timer1_Timer();
-            QCOMPARE(w.Text15, surah.arabicName);
-            QCOMPARE(w.Dat2, surah.transliteration);
+            QCOMPARE(w.engine().Text15, surah.arabicName);
+            QCOMPARE(w.engine().Dat2, surah.transliteration);
             QVERIFY(control<QPlainTextEdit>(w, u"TE3"_s)
                         ->toPlainText()
                         .endsWith(u"]  "_s + surah.transliteration + u" (1)"_s));
@@ -655,7 +656,7 @@ class TestLiveSearch : public QObject {
         QCOMPARE(control<SurahBox>(w, u"Combo1"_s)->currentIndex(), 0);
         QCOMPARE(w.sources.Data3->recordSource(),
                  u" select * from data where Num3 like 'الفاتحة     Al-Fatiha*'"_s);
-        QCOMPARE(w.dat1, u"Al-Fatiha"_s);
+        QCOMPARE(w.engine().dat1, u"Al-Fatiha"_s);
         QCOMPARE(control<QLineEdit>(w, u"Adad1"_s)->text(), u"7"_s);
         QCOMPARE(w.sources.Data3->recordCount(), 7);
         QVERIFY(control<QPlainTextEdit>(w, u"TE3"_s)->toPlainText().endsWith(u"Al-Fatiha (1)"_s));
@@ -663,7 +664,7 @@ class TestLiveSearch : public QObject {
 
         control<SurahBox>(w, u"Combo1"_s)->setCurrentIndex(113);
         QCOMPARE(control<QLabel>(w, u"Label3"_s)->text(), u"113"_s);
-        QCOMPARE(w.dat1, u"An-Nas"_s);
+        QCOMPARE(w.engine().dat1, u"An-Nas"_s);
         QCOMPARE(control<QLineEdit>(w, u"Adad1"_s)->text(), u"6"_s);
         QVERIFY(control<QTimer>(w, u"Timer6"_s)->isActive());
         QCOMPARE(w.sources.store->read(SettingsStore::kSurahPositionKey), u"113"_s);
@@ -675,7 +676,7 @@ class TestLiveSearch : public QObject {
         QCOMPARE(control<SurahBox>(w, u"Combo1"_s)->currentIndex(), -1);
         QCOMPARE(control<QLabel>(w, u"Label3"_s)->text(), u"-1"_s);
         QCOMPARE(w.sources.store->read(SettingsStore::kSurahPositionKey), u"-1"_s);
-        QCOMPARE(w.dat1, u"An-Nas"_s);
+        QCOMPARE(w.engine().dat1, u"An-Nas"_s);
         QCOMPARE(control<QLineEdit>(w, u"Adad1"_s)->text(), u"6"_s);
         const int alefLam = w.sources.Data3->recordCount();
         QVERIFY(alefLam > 4000 && alefLam < 6236);
@@ -692,7 +693,7 @@ class TestLiveSearch : public QObject {
         // Typed text equal to an entry counts like choosing it, but selects nothing.
         control<SurahBox>(w, u"Combo1"_s)->setTypedText(u"البقرة     Al-Baqarah"_s);
         QCOMPARE(control<SurahBox>(w, u"Combo1"_s)->currentIndex(), -1);
-        QCOMPARE(w.dat1, u"Al-Baqarah"_s);
+        QCOMPARE(w.engine().dat1, u"Al-Baqarah"_s);
         QCOMPARE(control<QLineEdit>(w, u"Adad1"_s)->text(), u"286"_s);
 
         // Return, or leaving the box, keeps it so.
@@ -709,7 +710,7 @@ class TestLiveSearch : public QObject {
         QVERIFY(fx.settle());
         control<QPushButton>(w, u"Command2"_s)->click();
         QVERIFY(fx.settle());
-        QCOMPARE(w.dat1, u"Al-Baqarah"_s);
+        QCOMPARE(w.engine().dat1, u"Al-Baqarah"_s);
         for (int row : {0, 1, 2}) {
             clickRow(control<RecordGrid>(w, u"DBGrid2"_s), row);
             QVERIFY(fx.settle());
