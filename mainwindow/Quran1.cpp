@@ -97,9 +97,10 @@ void styleRow(QWidget* parent, QPoint at, int fontWidth, QComboBox*& font, QComb
 
 }  // namespace
 
-Quran1::Quran1(const Quran1Sources& sources_, QWidget* parent)
+Quran1::Quran1(const Quran1Sources& sources_, const Quran1Intervals& intervals_, QWidget* parent)
     : QMainWindow(parent),
       sources(sources_),
+      intervals(intervals_),
       engine_(*sources.verseLists, *sources.Data1, *sources.Data3) {
     setObjectName(u"Quran1"_s);
     setWindowTitle(u"Zephyrane"_s);
@@ -137,7 +138,7 @@ Quran1::Quran1(const Quran1Sources& sources_, QWidget* parent)
     connect(&Timer5, &QTimer::timeout, this, &Quran1::Timer5_Timer);
     connect(&Timer2, &QTimer::timeout, this, &Quran1::ApplyPaneStyles);
     Timer1.arm(1);
-    Timer6.arm(500);
+    Timer6.arm(intervals.readingAtStart);
     setUpKeyboard();
     // Not bounded by the screen as a first showing would: it opens at its designed size.
     resize(sizeHint());

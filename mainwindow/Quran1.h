@@ -41,13 +41,21 @@ struct Quran1Sources {
     SettingsStore* store = nullptr;  // the per-user store: last surah, search choices
 };
 
+// How long the one-shot steps that wait for the user wait, in milliseconds (tests shorten them).
+struct Quran1Intervals {
+    int readingAtStart = 500;   // Timer6, armed at creation
+    int textDirections = 1000;  // Timer5, armed by the start-up step
+    int countLine = 2000;       // Timer11, armed by a search
+};
+
 // The working window: search, surah reading, the four panes, copy commands and pane styles.
 // Controls keep their names; handlers are named after the control and event they serve.
 class Quran1 : public QMainWindow, public SurahReader {
     Q_OBJECT
 
   public:
-    explicit Quran1(const Quran1Sources& sources, QWidget* parent = nullptr);
+    explicit Quran1(const Quran1Sources& sources, const Quran1Intervals& intervals = {},
+                    QWidget* parent = nullptr);
     ~Quran1() override;
 
     MainWindowMode mode() const { return engine_.mode(); }
@@ -85,6 +93,7 @@ class Quran1 : public QMainWindow, public SurahReader {
     QString Text13() const;  // bold flag of the English explanation pane
 
     Quran1Sources sources;
+    const Quran1Intervals intervals;
 
   protected:
     void closeEvent(QCloseEvent* event) override;

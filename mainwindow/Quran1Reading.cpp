@@ -56,7 +56,7 @@ void Quran1::watchVerseReads() {
             return;
         engine_.takeMatchSurah();
         showSearchResult();
-        Timer11.arm(2000);
+        Timer11.arm(intervals.countLine);
     });
 }
 

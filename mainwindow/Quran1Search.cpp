@@ -118,7 +118,7 @@ void Quran1::Text_Change() {
     engine_.searchFor(text);
     // The panes are emptied, then filled from the first match: only the outcome is shown.
     showSearchResult();
-    Timer11.arm(2000);
+    Timer11.arm(intervals.countLine);
 }
 
 bool Quran1::eventFilter(QObject* watched, QEvent* event) {

@@ -202,7 +202,7 @@ void Quran1::announceLanguage(UiLanguage language) {
 }
 
 void Quran1::Timer3_Timer() {
-    Timer5.arm(1000);
+    Timer5.arm(intervals.textDirections);
     // Only a name stored exactly as written applies. Anything else shows the factory language
     // and stays stored as it is until the user chooses one.
     if (const std::optional<UiLanguage> language = languageStoredAs(Text2())) {

@@ -35,6 +35,8 @@ class TestLiveSearch : public QObject {
     Q_OBJECT
 
   private slots:
+    void init() { MainWindowFixture::intervals = MainWindowFixture::kQuick; }
+
     void typingSearchesAtOnce() {
         MainWindowFixture fx(Stored{{u"Kalima"_s, QString()}});
         Quran1& w = *fx.window;
@@ -193,6 +195,8 @@ class TestLiveSearch : public QObject {
     }
 
     void gridClicksAndTheCountLine() {
+        // The click lands while the count line waits its real time.
+        MainWindowFixture::intervals = {};
         MainWindowFixture fx(Stored{{u"Kalima"_s, QString()}});
         Quran1& w = *fx.window;
         QVERIFY(fx.settle());

@@ -168,6 +168,8 @@ class TestMainWindow : public QObject {
     Q_OBJECT
 
   private slots:
+    void init() { MainWindowFixture::intervals = MainWindowFixture::kQuick; }
+
     void creationState() {
         MainWindowFixture fx(Stored{{u"Kalima"_s, QString()}});
         Quran1& w = *fx.window;
