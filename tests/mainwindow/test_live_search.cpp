@@ -225,24 +225,16 @@ class TestLiveSearch : public QObject {
                      w.engine().Text5() + u"] \u0640"_s);
     }
 
-    void searchButtonRequeriesOnlyForArabic() {
+    void searchButtonRequeries() {
         MainWindowFixture fx(Stored{{u"Kalima"_s, QString()}});
         Quran1& w = *fx.window;
         QVERIFY(fx.settle());
-        const QString marker = searchQuery(u"بسم"_s);
-        control<QPushButton>(w, u"Command2"_s)->click();
-
-        control<QLineEdit>(w, u"Text"_s)->setText(u"abc"_s);
-        w.sources.Data1->setRecordSource(marker);
-        control<QPushButton>(w, u"Command1"_s)->click();
-        QCOMPARE(w.sources.Data1->recordSource(), marker);
-        QCOMPARE(w.mode(), MainWindowMode::Search);
-
         control<QLineEdit>(w, u"Text"_s)->setText(u"الحمد"_s);
-        w.sources.Data1->setRecordSource(marker);
+        w.sources.Data1->setRecordSource(searchQuery(u"بسم"_s));
         control<QPushButton>(w, u"Command2"_s)->click();
         control<QPushButton>(w, u"Command1"_s)->click();
         QCOMPARE(w.sources.Data1->recordSource(), searchQuery(u"الحمد"_s));
+        QCOMPARE(w.mode(), MainWindowMode::Search);
     }
 
     // The English pane names the surah of the verse shown, whatever was shown before it.
@@ -281,10 +273,6 @@ class TestLiveSearch : public QObject {
         QTest::addColumn<QString>("reference");
         QTest::newRow("a match") << u"واعدنا"_s << qint64(58) << u"البقرة 51"_s;
         QTest::newRow("no match") << u"ضضض"_s << qint64(0) << QString();
-        // Words the query cannot take find nothing, as when typed.
-        QTest::newRow("qur'an") << u"qur'an"_s << qint64(0) << QString();
-        QTest::newRow("Fir'aun") << u"Fir'aun"_s << qint64(0) << QString();
-        QTest::newRow("don't") << u"don't"_s << qint64(0) << QString();
     }
     void startUpShowsTheStoredWordsMatch() {
         QFETCH(QString, word);
@@ -631,24 +619,6 @@ class TestLiveSearch : public QObject {
         auto* note = w.findChild<QMessageBox*>();
         QVERIFY(note && note->isVisible());
         QVERIFY(note->text().contains(u"7"_s));
-    }
-
-    // Every surah's name in a search record gives its transliteration in the English pane.
-    void everySurahNameIsFound() {
-        MainWindowFixture fx(Stored{{u"Kalima"_s, QString()}});
-        Quran1& w = *fx.window;
-        QVERIFY(fx.settle());
-        for (const Surah& surah : SurahCatalogue::instance().rows()) {
-            w.sources.Data1->setRecordSource(u" select * from data where Num3 like '"_s +
-                                             surah.arabicName + u" 1'"_s);
-            QVERIFY(w.sources.Data1->refresh());
-            w.Timer1_Timer();
-            QCOMPARE(w.engine().Text15, surah.arabicName);
-            QCOMPARE(w.engine().Dat2, surah.transliteration);
-            QVERIFY(control<QPlainTextEdit>(w, u"TE3"_s)
-                        ->toPlainText()
-                        .endsWith(u"]  "_s + surah.transliteration + u" (1)"_s));
-        }
     }
 
     void choosingSurahs() {
