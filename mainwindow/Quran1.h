@@ -132,9 +132,8 @@ class Quran1 : public QMainWindow, public SurahReader {
     QAction *Ar = nullptr, *En = nullptr, *Ku = nullptr;
     QAction *Command3 = nullptr, *Web1 = nullptr, *Web2 = nullptr;
 
-    // One-shot steps: a positive interval arms the timer, its tick runs the step once: Timer1
-    // the search match display, Timer6 the reading display, Timer11 the count line, Timer2 the
-    // pane styles, Timer3 the start-up step, Timer5 the panes' text directions.
+    // One-shot steps: a positive interval arms the timer, its tick runs the step once (what
+    // each does and their order at start: QuranEngine.h).
     PunctualTimer Timer1, Timer6, Timer11, Timer2, Timer3, Timer5;
 
     // Handlers, named after the control and event they serve.

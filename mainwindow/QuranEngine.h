@@ -11,8 +11,9 @@
 //   Timer5   the panes' text directions, armed by Timer3 a second after it
 //   Timer11  the count line: the number of matches and the count word, then the search hint
 //   Timer2   the pane styles: fonts, sizes and bold from the style controls
-// At start Timer3 (1 ms) and Timer1 (1 ms) run first, then Timer6 (half a second), Timer5 (a
-// second after Timer3) and, for a stored word, Timer11 (two seconds after its search).
+// At start Timer3, Timer2 (for stored sizes that are entries of their lists) and Timer1 run
+// within a millisecond in that order, then Timer6 (half a second), Timer5 (a second after
+// Timer3) and, for a stored word, Timer11 (two seconds after its search).
 //
 // The specified control names:
 //   Text4 the verse pane, Te1 the Arabic explanation pane (in Frame5), TE2 the Kurdish one (in
