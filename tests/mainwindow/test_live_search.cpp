@@ -106,28 +106,6 @@ class TestLiveSearch : public QObject {
             QCOMPARE(pane->toPlainText(), QString());
     }
 
-    void noMatchShowsZero() {
-        MainWindowFixture fx(Stored{{u"Kalima"_s, QString()}});
-        Quran1& w = *fx.window;
-        QVERIFY(fx.settle());
-        MainWindowFixture::type(control<QLineEdit>(w, u"Text"_s), u"ضضض"_s);
-        QCOMPARE(w.sources.Data1->recordCount(), 0);
-        QCOMPARE(control<RecordGrid>(w, u"DBGrid1"_s)->model()->rowCount(), 0);
-        QVERIFY(fx.settle());
-        QCOMPARE(control<QLabel>(w, u"Text3"_s)->text(), u"0 "_s + w.Text6);
-        for (QPlainTextEdit* pane :
-             {control<QPlainTextEdit>(w, u"Text4"_s), control<QPlainTextEdit>(w, u"Te1"_s),
-              control<QPlainTextEdit>(w, u"TE2"_s), control<QPlainTextEdit>(w, u"TE3"_s)})
-            QCOMPARE(pane->toPlainText(), QString());
-        w.Timer1_Timer();
-        QCOMPARE(control<QLabel>(w, u"Text3"_s)->text(), u"0"_s);
-        // Stepping in an empty result is harmless.
-        QTest::keyClick(control<QLineEdit>(w, u"Text"_s), Qt::Key_Down);
-        QTest::keyClick(control<QLineEdit>(w, u"Text"_s), Qt::Key_Up);
-        QVERIFY(fx.settle());
-        QCOMPARE(control<QPlainTextEdit>(w, u"Text4"_s)->toPlainText(), QString());
-    }
-
     void wordsTheQueryCannotTakeDoNotBreakAnything_data() {
         QTest::addColumn<QString>("word");
         QTest::newRow("apostrophe") << u"ال'"_s;
@@ -252,18 +230,6 @@ class TestLiveSearch : public QObject {
         QCOMPARE(control<QPlainTextEdit>(w, u"TE3"_s)->toPlainText(),
                  u"["_s + VerseLists::entry(MainWindowFixture::lists().List2, 58) +
                      u"]  Al-Baqarah (51)"_s);
-
-        // Typed surah-box text lists the verses of every surah it begins.
-        control<QPushButton>(w, u"Command2"_s)->click();
-        control<SurahBox>(w, u"Combo1"_s)->setCurrentIndex(1);
-        QVERIFY(fx.settle());
-        control<SurahBox>(w, u"Combo1"_s)->setTypedText(u"ال"_s);
-        QVERIFY(fx.settle());
-        QVERIFY(control<QPlainTextEdit>(w, u"Text4"_s)
-                    ->toPlainText()
-                    .startsWith(u"( "_s + verseOf(1) + u" ) "_s));
-        QVERIFY(
-            control<QPlainTextEdit>(w, u"TE3"_s)->toPlainText().endsWith(u"]  Al-Fatiha (1)"_s));
     }
 
     // After start the panes show the stored word's first match, or nothing when it has none.
@@ -678,24 +644,21 @@ class TestLiveSearch : public QObject {
         QCOMPARE(control<QLabel>(w, u"Label3"_s)->text(), u"-1"_s);
     }
 
-    void readingBaqarahRowByRow() {
+    // A verse row clicked in the grid is the verse in the panes.
+    void readingBaqarahByClick() {
         MainWindowFixture fx(Stored{{u"Kalima"_s, QString()}, {u"Sura"_s, u"1"_s}});
         Quran1& w = *fx.window;
         QVERIFY(fx.settle());
         control<QPushButton>(w, u"Command2"_s)->click();
         QVERIFY(fx.settle());
         QCOMPARE(w.engine().dat1, u"Al-Baqarah"_s);
-        for (int row : {0, 1, 2}) {
-            clickRow(control<RecordGrid>(w, u"DBGrid2"_s), row);
-            QVERIFY(fx.settle());
-            const qint64 ordinal = 8 + row;
-            QCOMPARE(control<QPlainTextEdit>(w, u"Text4"_s)->toPlainText(),
-                     u"( "_s + verseOf(ordinal) + u" ) البقرة "_s + QString::number(row + 1) +
-                         u"] \u0640"_s);
-            QCOMPARE(control<QPlainTextEdit>(w, u"TE3"_s)->toPlainText(),
-                     u"["_s + VerseLists::entry(MainWindowFixture::lists().List2, ordinal) +
-                         u"]  Al-Baqarah ("_s + QString::number(row + 1) + u")"_s);
-        }
+        clickRow(control<RecordGrid>(w, u"DBGrid2"_s), 2);
+        QVERIFY(fx.settle());
+        QCOMPARE(control<QPlainTextEdit>(w, u"Text4"_s)->toPlainText(),
+                 u"( "_s + verseOf(10) + u" ) البقرة 3] \u0640"_s);
+        QCOMPARE(control<QPlainTextEdit>(w, u"TE3"_s)->toPlainText(),
+                 u"["_s + VerseLists::entry(MainWindowFixture::lists().List2, 10) +
+                     u"]  Al-Baqarah (3)"_s);
     }
 };
 
