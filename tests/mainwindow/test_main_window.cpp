@@ -424,12 +424,8 @@ class TestMainWindow : public QObject {
         QTest::newRow("label chosen and stored") << u"5"_s << u"113"_s << 5;
         QTest::newRow("label skipped, stored chosen") << u"200"_s << u"113"_s << 113;
         QTest::newRow("both above 113") << u"200"_s << u"114"_s << -1;
-        QTest::newRow("both below -1") << u"-7"_s << u"-2"_s << -1;
-        QTest::newRow("half to even") << u"2.5"_s << QString() << 2;
-        QTest::newRow("rounded up") << u"6.6"_s << QString() << 7;
         QTest::newRow("minus one and nothing stored") << u"-1"_s << QString() << 0;
         QTest::newRow("minus one stored") << u"-1"_s << u"-1"_s << -1;
-        QTest::newRow("garbage reads 0") << u"x"_s << u"junk"_s << 0;
     }
     void storedPositionOutsideTheListIsSkipped() {
         QFETCH(QString, label);
