@@ -5,9 +5,11 @@
 
 #include "CaptionWriter.h"
 #include "FactorySettings.h"
+#include "FontWarmUp.h"
 #include "PaneStyleRules.h"
 #include "QtTexts.h"
 #include "Quran1.h"
+#include "RecordGrid.h"
 #include "RecordSource.h"
 #include "Schema.h"
 #include "SearchCaptions.h"
@@ -216,6 +218,7 @@ void Quran1::Timer3_Timer() {
     emptyPanes();
     engine_.searchStoredWord(Text->text());
     fillPanesFromSearchResult();
+    warmUpFonts({Text4, Te1, TE2, TE3, DBGrid1, DBGrid2});
 }
 
 void Quran1::Timer5_Timer() {
