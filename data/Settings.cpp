@@ -3,8 +3,6 @@
 #include <QLocale>
 #include <cmath>
 
-#include "DecimalText.h"
-
 namespace settings {
 
 bool BoldFlag::decode(QStringView stored) {
@@ -15,10 +13,6 @@ bool BoldFlag::decode(QStringView stored) {
 
 QString BoldFlag::encode(bool bold) {
     return bold ? QStringLiteral("0") : QStringLiteral("1");
-}
-
-qint64 Number::decode(QStringView stored) {
-    return DecimalText::roundedValue(stored);
 }
 
 }  // namespace settings

@@ -34,13 +34,6 @@ struct OnOff {
     static QString encode(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
 };
 
-// A whole number, read as the program reads numbers kept as text (" -2.5x" is -2, no number 0).
-struct Number {
-    using Type = qint64;
-    static qint64 decode(QStringView stored);
-    static QString encode(qint64 value) { return QString::number(value); }
-};
-
 // Where a setting is kept and what it holds before anything is stored.
 struct Declaration {
     QStringView key;  // the row's field or the store's key
@@ -85,7 +78,7 @@ inline constexpr auto kRow = std::to_array<Declaration>(
 
 // The per-user store; an absent key reads as its factory value.
 // The surah list's position, the one reading mode returns to.
-inline constexpr Setting<Number> kLastSurah{{u"Quran1", {}}};
+inline constexpr Setting<Text> kLastSurah{{u"Quran1", {}}};
 // On while the search ignores letter forms and vowels.
 inline constexpr Setting<OnOff> kTolerantSearch{{u"TolerantSearch", {}}};
 // On while the search also finds words with letters attached before them.
