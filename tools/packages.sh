@@ -10,6 +10,9 @@ zephyrane_packages=(
   desktop-file-utils appstream dpkg-dev file
 )
 
+# What the continuous integration needs besides.
+zephyrane_ci_packages=(clang-format)
+
 install_missing() {
   local missing=() p
   for p in "$@"; do
