@@ -6,18 +6,28 @@
 #include "MainWindowSources.h"
 #include "RecordSource.h"
 #include "ScreenFit.h"
+#include "SettingsStore.h"
 #include "StartupFailure.h"
 
-void showMainWindow(const VerseLists& verseLists) {
+void MainWindowLauncher::prepare(const VerseLists& verseLists) {
+    if (sources_)
+        return;
     // The databases are named relative to the working directory, the program's own folder.
     // What they hold belongs to the application object: the main window lives until the end.
     Quran1Sources sources;
     if (std::optional<QString> failure = openQuran1Sources(QDir::currentPath(), verseLists,
                                                            QCoreApplication::instance(), sources))
         reportStartupFailure(*failure);
-    auto* window = new Quran1(sources);
+    sources_ = sources;
+    const bool tolerant = sources.store->read(SettingsStore::kTolerantSearchKey) == u"1";
+    sources.Data1->prepareSearches(
+        sources.store->read(SettingsStore::kSearchInKey),
+        tolerant ? RecordSource::Matching::Tolerant : RecordSource::Matching::Exact);
+}
+
+void MainWindowLauncher::show(const VerseLists& verseLists) {
+    prepare(verseLists);
+    auto* window = new Quran1(*sources_);
     fitToScreen(window);
     window->show();
-    // Every kind of search reads what it looks through from here on, while the user looks.
-    sources.Data1->prepareSearches();
 }

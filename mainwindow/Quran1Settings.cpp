@@ -5,9 +5,11 @@
 
 #include "CaptionWriter.h"
 #include "FactorySettings.h"
+#include "FontWarmUp.h"
 #include "PaneStyleRules.h"
 #include "QtTexts.h"
 #include "Quran1.h"
+#include "RecordGrid.h"
 #include "RecordSource.h"
 #include "Schema.h"
 #include "SearchCaptions.h"
@@ -202,7 +204,7 @@ void Quran1::announceLanguage(UiLanguage language) {
 }
 
 void Quran1::Timer3_Timer() {
-    Timer5.arm(1000);
+    Timer5.arm(intervals.textDirections);
     // Only a name stored exactly as written applies. Anything else shows the factory language
     // and stays stored as it is until the user chooses one.
     if (const std::optional<UiLanguage> language = languageStoredAs(Text2())) {
@@ -214,8 +216,9 @@ void Quran1::Timer3_Timer() {
     Skin1.SkinWindow(this);
     Timer3.arm(0);
     emptyPanes();
-    Te = Text->text();
-    SearchAndShow();
+    engine_.searchStoredWord(Text->text());
+    fillPanesFromSearchResult();
+    warmUpFonts({Text4, Te1, TE2, TE3, DBGrid1, DBGrid2});
 }
 
 void Quran1::Timer5_Timer() {
