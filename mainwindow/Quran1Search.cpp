@@ -13,7 +13,6 @@
 #include "RecordGrid.h"
 #include "RecordSource.h"
 #include "Schema.h"
-#include "SearchCaptions.h"
 #include "SettingsStore.h"
 #include "SurahCatalogue.h"
 #include "SurahNameParse.h"
@@ -292,17 +291,16 @@ void Quran1::offerOtherSearch() {
         return;
     // Counted only for a search that finds nothing, pausing for the count line: the other
     // reading's first count may build its index.
-    const SearchCaptions& captions = searchCaptions(language_);
-    const std::tuple<QAction*, RecordSource::Matching, bool, const QString*> offers[] = {
+    const std::tuple<QAction*, RecordSource::Matching, bool, QString> offers[] = {
         {tolerantSearch_, RecordSource::Matching::Tolerant, results.attachedLetters(),
-         &captions.tolerantHint},
-        {attachedLetters_, results.matching(), true, &captions.attachedHint}};
+         tr("%1 ignoring letter forms (F8)")},
+        {attachedLetters_, results.matching(), true, tr("%1 with attached letters (F8)")}};
     for (const auto& [item, matching, attached, hint] : offers) {
         if (item->isChecked())
             continue;
         if (const int found = results.countWith(matching, attached); found > 0) {
             offered_ = item;
-            searchHint_->setText(hint->arg(found));
+            searchHint_->setText(hint.arg(found));
             // At the end of the line the count leaves free: a right-to-left count is at the right.
             searchHint_->setAlignment(
                 (Text3->text().isRightToLeft() ? Qt::AlignLeft : Qt::AlignRight) |

@@ -1,0 +1,571 @@
+<?xml version="1.0" encoding="UTF-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar" sourcelanguage="en">
+    <context>
+        <name>GoToVerseDialog</name>
+        <message>
+            <source>Go to Verse…</source>
+            <translation>الانتقال إلى آية…</translation>
+        </message>
+        <message>
+            <source>Surah (number or name):</source>
+            <translation>السورة (رقمها أو اسمها):</translation>
+        </message>
+        <message>
+            <source>Verse:</source>
+            <translation>الآية:</translation>
+        </message>
+        <message>
+            <source>Go</source>
+            <translation>انتقال</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>إلغاء</translation>
+        </message>
+        <message>
+            <source>No surah has that number or name.</source>
+            <translation>لا توجد سورة بهذا الاسم أو الرقم.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Quran1</name>
+        <message>
+            <source>Zephyrane</source>
+            <translation>Zephyrane</translation>
+        </message>
+        <message>
+            <source>    &lt;&lt;  File &gt;&gt;   </source>
+            <translation>   &lt;&lt;  الملف &gt;&gt;   </translation>
+        </message>
+        <message>
+            <source>Surat(s) Copy</source>
+            <translation>نسخ السورة</translation>
+        </message>
+        <message>
+            <source>Copy   </source>
+            <translation>نسخ   </translation>
+        </message>
+        <message>
+            <source>A'ia Copy</source>
+            <translation>نسخ الأية</translation>
+        </message>
+        <message>
+            <source>A'ia Copy + Explanation Arabic</source>
+            <translation>نسخ الأية +     تفسير العربي</translation>
+        </message>
+        <message>
+            <source>A'ia Copy + Explanation English</source>
+            <translation>نسخ الأية + تفسير الإنجليزي</translation>
+        </message>
+        <message>
+            <source>A'ia Copy + Explanation Kurdish</source>
+            <translation>نسخ الأية +   تفسير الكُـردي</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>إعادة</translation>
+        </message>
+        <message>
+            <source>End</source>
+            <translation>النهاية </translation>
+        </message>
+        <message>
+            <source>&lt;&lt;Language&gt;&gt;</source>
+            <translation>  &lt;&lt;  اللغة  &gt;&gt;  </translation>
+        </message>
+        <message>
+            <source>    &lt;&lt; Help &gt;&gt;   </source>
+            <translation>    &lt;&lt;المساعد&gt;&gt;   </translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>حول</translation>
+        </message>
+        <message>
+            <source> Visitation </source>
+            <translation> زيارة </translation>
+        </message>
+        <message>
+            <source>Serch</source>
+            <translation>البحث</translation>
+        </message>
+        <message>
+            <source>The Vire Vozov</source>
+            <translation>القرآن الكريم</translation>
+        </message>
+        <message>
+            <source>A'ia + All</source>
+            <translation>أية + جميع</translation>
+        </message>
+        <message>
+            <source>A'ia + Arabic </source>
+            <translation>أية + عربي </translation>
+        </message>
+        <message>
+            <source>A'ia + Kurdish</source>
+            <translation>أية + كُـردي</translation>
+        </message>
+        <message>
+            <source>A'ia + English</source>
+            <translation>أية + إنجليزي</translation>
+        </message>
+        <message>
+            <source>Arabic Copy</source>
+            <translation>نسخ العربي </translation>
+        </message>
+        <message>
+            <source>Kurdish Copy</source>
+            <translation>نسخ الكُـردي</translation>
+        </message>
+        <message>
+            <source>English Copy</source>
+            <translation>نسخ الإنجليزي</translation>
+        </message>
+        <message>
+            <source>Bold</source>
+            <translation>واضح</translation>
+        </message>
+        <message>
+            <source>  A'ia Leg  </source>
+            <translation>  قائمة الايات  </translation>
+        </message>
+        <message>
+            <source> Type Place </source>
+            <translation> موقع الكتابة </translation>
+        </message>
+        <message>
+            <source>Arabic                The Miasar Explanation</source>
+            <translation> عــربي       التفسير الميسر</translation>
+        </message>
+        <message>
+            <source>Kurdish                  The Easy Explanation</source>
+            <translation> كـُـردي       التفسير السهل</translation>
+        </message>
+        <message>
+            <source>English     The Noble Qur'an Explanation</source>
+            <translation> إنجليزي       التفسير النبيل‏</translation>
+        </message>
+        <message>
+            <source>Leg Zephyrane</source>
+            <translation>قائمة Zephyrane</translation>
+        </message>
+        <message>
+            <source>Zephyrane</source>
+            <comment>verse grid</comment>
+            <translation>قائمة Zephyrane</translation>
+        </message>
+        <message>
+            <source>A'ia</source>
+            <translation>أيـــة</translation>
+        </message>
+        <message>
+            <source>Number</source>
+            <translation>عـــدد </translation>
+        </message>
+        <message>
+            <source>&lt;&lt;Language&gt;&gt;</source>
+            <comment>start-up</comment>
+            <translation>  &lt;&lt;  اللغة  &gt;&gt;  </translation>
+        </message>
+        <message>
+            <source>Surat Copy</source>
+            <comment>start-up</comment>
+            <translation>نسخ سورة</translation>
+        </message>
+        <message>
+            <source>Copy Arabic </source>
+            <comment>start-up</comment>
+            <translation>نسخ العربي </translation>
+        </message>
+        <message>
+            <source>Copy Kurdish</source>
+            <comment>start-up</comment>
+            <translation>نسخ الكُـردي</translation>
+        </message>
+        <message>
+            <source>Copy English</source>
+            <comment>start-up</comment>
+            <translation>نسخ الإنجليزي</translation>
+        </message>
+        <message>
+            <source>Arabic               The Miasar Explanation</source>
+            <comment>reset</comment>
+            <translation> عــربي       التفسير الميسر</translation>
+        </message>
+        <message>
+            <source>Kurdish                The Easy Explanation</source>
+            <comment>reset</comment>
+            <translation> كـُـردي       التفسير السهل</translation>
+        </message>
+        <message>
+            <source>English        The Noble Qur'an Explanation</source>
+            <comment>reset</comment>
+            <translation> إنجليزي       التفسير النبيل‏</translation>
+        </message>
+        <message>
+            <source>Search word</source>
+            <translation>كلمة البحث</translation>
+        </message>
+        <message>
+            <source>Type a word of a verse; the matching verses are listed below, the Up and Down arrows step through them.</source>
+            <translation>اكتب كلمة من آية؛ تظهر الآيات المطابقة في القائمة أدناه، ويتنقل السهمان للأعلى وللأسفل بين النتائج.</translation>
+        </message>
+        <message>
+            <source>Surah</source>
+            <translation>السورة</translation>
+        </message>
+        <message>
+            <source>Choose or type the surah to read; its verses are listed below.</source>
+            <translation>اختر السورة المراد قراءتها أو اكتب اسمها؛ تظهر آياتها في القائمة أدناه.</translation>
+        </message>
+        <message>
+            <source>Number of verses</source>
+            <translation>عدد الآيات</translation>
+        </message>
+        <message>
+            <source>How many verses the chosen surah has.</source>
+            <translation>عدد آيات السورة المختارة.</translation>
+        </message>
+        <message>
+            <source>Verses</source>
+            <translation>آيات</translation>
+        </message>
+        <message>
+            <source>The unit of the number beside it.</source>
+            <translation>وحدة العدد المجاور.</translation>
+        </message>
+        <message>
+            <source>Search results</source>
+            <translation>نتائج البحث</translation>
+        </message>
+        <message>
+            <source>The verses that hold the search word; the arrow keys choose the verse the panes show.</source>
+            <translation>الآيات التي فيها كلمة البحث؛ تختار مفاتيح الأسهم آية تظهر في مربعات النص.</translation>
+        </message>
+        <message>
+            <source>Verses of the surah</source>
+            <translation>آيات السورة</translation>
+        </message>
+        <message>
+            <source>The verses of the chosen surah; the arrow keys choose the verse the panes show.</source>
+            <translation>آيات السورة المختارة؛ تختار مفاتيح الأسهم آية تظهر في مربعات النص.</translation>
+        </message>
+        <message>
+            <source>Verse</source>
+            <translation>الآية</translation>
+        </message>
+        <message>
+            <source>The chosen verse with its surah and number, to read only.</source>
+            <translation>الآية المختارة مع اسم سورتها ورقمها، للقراءة فقط.</translation>
+        </message>
+        <message>
+            <source>Arabic explanation</source>
+            <translation>التفسير العربي</translation>
+        </message>
+        <message>
+            <source>The Miasar explanation of the verse in Arabic, to read only.</source>
+            <translation>التفسير الميسر للآية بالعربية، للقراءة فقط.</translation>
+        </message>
+        <message>
+            <source>Kurdish explanation</source>
+            <translation>التفسير الكردي</translation>
+        </message>
+        <message>
+            <source>The Easy explanation of the verse in Kurdish, to read only.</source>
+            <translation>التفسير السهل للآية بالكردية، للقراءة فقط.</translation>
+        </message>
+        <message>
+            <source>English explanation</source>
+            <translation>التفسير الإنجليزي</translation>
+        </message>
+        <message>
+            <source>The Noble explanation of the verse in English, to read only.</source>
+            <translation>التفسير النبيل للآية بالإنجليزية، للقراءة فقط.</translation>
+        </message>
+        <message>
+            <source>Verse font</source>
+            <translation>خط الآية</translation>
+        </message>
+        <message>
+            <source>The font of the verse pane.</source>
+            <translation>خط مربع الآية.</translation>
+        </message>
+        <message>
+            <source>Verse font size</source>
+            <translation>حجم خط الآية</translation>
+        </message>
+        <message>
+            <source>The letter size of the verse pane.</source>
+            <translation>حجم حروف مربع الآية.</translation>
+        </message>
+        <message>
+            <source>Bold letters in the verse pane.</source>
+            <translation>حروف عريضة في مربع الآية.</translation>
+        </message>
+        <message>
+            <source>Arabic explanation font</source>
+            <translation>خط التفسير العربي</translation>
+        </message>
+        <message>
+            <source>The font of the Arabic explanation pane.</source>
+            <translation>خط مربع التفسير العربي.</translation>
+        </message>
+        <message>
+            <source>Arabic explanation font size</source>
+            <translation>حجم خط التفسير العربي</translation>
+        </message>
+        <message>
+            <source>The letter size of the Arabic explanation pane.</source>
+            <translation>حجم حروف مربع التفسير العربي.</translation>
+        </message>
+        <message>
+            <source>Bold letters in the Arabic explanation pane.</source>
+            <translation>حروف عريضة في مربع التفسير العربي.</translation>
+        </message>
+        <message>
+            <source>Kurdish explanation font</source>
+            <translation>خط التفسير الكردي</translation>
+        </message>
+        <message>
+            <source>The font of the Kurdish explanation pane.</source>
+            <translation>خط مربع التفسير الكردي.</translation>
+        </message>
+        <message>
+            <source>Kurdish explanation font size</source>
+            <translation>حجم خط التفسير الكردي</translation>
+        </message>
+        <message>
+            <source>The letter size of the Kurdish explanation pane.</source>
+            <translation>حجم حروف مربع التفسير الكردي.</translation>
+        </message>
+        <message>
+            <source>Bold letters in the Kurdish explanation pane.</source>
+            <translation>حروف عريضة في مربع التفسير الكردي.</translation>
+        </message>
+        <message>
+            <source>English explanation font</source>
+            <translation>خط التفسير الإنجليزي</translation>
+        </message>
+        <message>
+            <source>The font of the English explanation pane.</source>
+            <translation>خط مربع التفسير الإنجليزي.</translation>
+        </message>
+        <message>
+            <source>English explanation font size</source>
+            <translation>حجم خط التفسير الإنجليزي</translation>
+        </message>
+        <message>
+            <source>The letter size of the English explanation pane.</source>
+            <translation>حجم حروف مربع التفسير الإنجليزي.</translation>
+        </message>
+        <message>
+            <source>Bold letters in the English explanation pane.</source>
+            <translation>حروف عريضة في مربع التفسير الإنجليزي.</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <translation>بحث</translation>
+        </message>
+        <message>
+            <source>Ignore letter forms and vowels</source>
+            <translation>تجاهل أشكال الحروف والتشكيل</translation>
+        </message>
+        <message>
+            <source>Also find words with attached letters</source>
+            <translation>البحث أيضًا عن الكلمات المتصلة بحروف</translation>
+        </message>
+        <message>
+            <source>%1 ignoring letter forms (F8)</source>
+            <translation>%1 بتجاهل أشكال الحروف (F8)</translation>
+        </message>
+        <message>
+            <source>%1 with attached letters (F8)</source>
+            <translation>%1 مع الحروف المتصلة (F8)</translation>
+        </message>
+        <message>
+            <source>Search the verses</source>
+            <translation>البحث في الآيات</translation>
+        </message>
+        <message>
+            <source>Search the Arabic explanation</source>
+            <translation>البحث في التفسير العربي</translation>
+        </message>
+        <message>
+            <source>Search the Kurdish explanation</source>
+            <translation>البحث في التفسير الكردي</translation>
+        </message>
+        <message>
+            <source>Search the English explanation</source>
+            <translation>البحث في التفسير الإنجليزي</translation>
+        </message>
+        <message>
+            <source>Go to Verse…</source>
+            <translation>الانتقال إلى آية…</translation>
+        </message>
+        <message>
+            <source>%1 has %2 verses; its last verse is shown.</source>
+            <translation>سورة %1 فيها %2 آية؛ عُرضت آخر آية منها.</translation>
+        </message>
+        <message>
+            <source>No web browser could be started to open:
+%1</source>
+            <translation>تعذّر تشغيل متصفح الإنترنت لفتح:
+%1</translation>
+        </message>
+    </context>
+    <context>
+        <name>StorageNotice</name>
+        <message>
+            <source>the file %1 or its folder is read-only</source>
+            <translation>الملف ‎%1‎ أو مجلده للقراءة فقط</translation>
+        </message>
+        <message>
+            <source>the file %1 is in use by another program</source>
+            <translation>يستخدم برنامج آخر الملف ‎%1‎</translation>
+        </message>
+        <message>
+            <source>the disk that holds the file %1 is full</source>
+            <translation>القرص الذي يحمل الملف ‎%1‎ ممتلئ</translation>
+        </message>
+        <message>
+            <source>the file %1 was moved or deleted while Zephyrane was running</source>
+            <translation>نُقل الملف ‎%1‎ أو حُذف أثناء عمل البرنامج</translation>
+        </message>
+        <message>
+            <source>the file %1 cannot be written</source>
+            <translation>تتعذّر الكتابة في الملف ‎%1‎</translation>
+        </message>
+        <message>
+            <source>the file %1 cannot be read</source>
+            <translation>تتعذّر قراءة الملف ‎%1‎</translation>
+        </message>
+        <message>
+            <source>Your settings cannot be saved at the moment: %1.
+
+Your changes stay in effect while Zephyrane runs, and are saved as soon as the file can be written again.</source>
+            <translation>لا يمكن حفظ إعداداتك الآن: %1.
+
+تبقى تغييراتك سارية ما دام البرنامج يعمل، وتُحفظ حالما تصبح الكتابة في الملف ممكنة.</translation>
+        </message>
+        <message>
+            <source>The verses cannot be read at the moment: %1.
+
+They are shown as soon as the file can be read again.</source>
+            <translation>لا يمكن قراءة الآيات الآن: %1.
+
+تظهر الآيات حالما تصبح قراءة الملف ممكنة.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Surat1</name>
+        <message>
+            <source>Surat(s) Copy List</source>
+            <translation>قائمة النسخ القران الكريم</translation>
+        </message>
+        <message>
+            <source>Surat Copy</source>
+            <translation>النسخ السورة</translation>
+        </message>
+        <message>
+            <source>A'ia Copy Options</source>
+            <translation>خيارات النسخ الأيات</translation>
+        </message>
+        <message>
+            <source>Line</source>
+            <translation>سطر</translation>
+        </message>
+        <message>
+            <source>Arabic Explanation</source>
+            <translation>تفسير عربي</translation>
+        </message>
+        <message>
+            <source>Kurdish Explanation</source>
+            <translation>تفسير كردي</translation>
+        </message>
+        <message>
+            <source>English Explanation</source>
+            <translation>تفسير إنجليزي</translation>
+        </message>
+        <message>
+            <source>Select All</source>
+            <translation>تحديد جميع</translation>
+        </message>
+        <message>
+            <source>For</source>
+            <translation> &lt;:: مــن</translation>
+        </message>
+        <message>
+            <source>To</source>
+            <translation> &lt;:: إلــى</translation>
+        </message>
+        <message>
+            <source>Start For Copy</source>
+            <translation>البدء النسخ</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>وقف</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>إلغاء</translation>
+        </message>
+        <message>
+            <source>First surah</source>
+            <translation>السورة الأولى</translation>
+        </message>
+        <message>
+            <source>The surah the copy begins with.</source>
+            <translation>السورة التي يبدأ منها النسخ.</translation>
+        </message>
+        <message>
+            <source>First verse</source>
+            <translation>الآية الأولى</translation>
+        </message>
+        <message>
+            <source>The verse of the first surah the copy begins with.</source>
+            <translation>الآية من السورة الأولى التي يبدأ منها النسخ.</translation>
+        </message>
+        <message>
+            <source>Last surah</source>
+            <translation>السورة الأخيرة</translation>
+        </message>
+        <message>
+            <source>The surah the copy ends with.</source>
+            <translation>السورة التي ينتهي بها النسخ.</translation>
+        </message>
+        <message>
+            <source>Last verse</source>
+            <translation>الآية الأخيرة</translation>
+        </message>
+        <message>
+            <source>The verse of the last surah the copy ends with.</source>
+            <translation>الآية من السورة الأخيرة التي ينتهي بها النسخ.</translation>
+        </message>
+        <message>
+            <source>Copy progress</source>
+            <translation>تقدم النسخ</translation>
+        </message>
+        <message>
+            <source>How much of the chosen verses is copied, in percent.</source>
+            <translation>ما نُسخ من الآيات المختارة، بالنسبة المئوية.</translation>
+        </message>
+        <message>
+            <source>Previous verse</source>
+            <translation>الآية السابقة</translation>
+        </message>
+        <message>
+            <source>Shows the verse before in the main window.</source>
+            <translation>يعرض الآية السابقة في النافذة الرئيسية.</translation>
+        </message>
+        <message>
+            <source>Next verse</source>
+            <translation>الآية التالية</translation>
+        </message>
+        <message>
+            <source>Shows the next verse in the main window.</source>
+            <translation>يعرض الآية التالية في النافذة الرئيسية.</translation>
+        </message>
+    </context>
+</TS>
