@@ -22,11 +22,13 @@ constexpr int kHandOverDelayMs = 1000;
 
 }  // namespace
 
-Start1::Start1(const QString& programFolder, const QString& instanceLockFile, HandOver handOver)
+Start1::Start1(const QString& programFolder, const QString& instanceLockFile, HandOver handOver,
+               HandOver prepare)
     : QWidget(nullptr, Qt::FramelessWindowHint),
       instanceLock_(instanceLockFile),
       programFolder_(programFolder),
-      handOver_(std::move(handOver)) {
+      handOver_(std::move(handOver)),
+      prepare_(std::move(prepare)) {
     setFixedSize(kClientSize);
     setWindowTitle(u"Zephyrane"_s);
     move(screen()->availableGeometry().center() - rect().center());
@@ -67,6 +69,9 @@ void Start1::Timer2_Timer() {
     setFadeLevel(fadeLevel() - kFadeStep);
     if (fadeLevel() == 0) {
         Timer2.arm(0);
+        // A failure report may wait for the user: the hand-over is armed only after it.
+        if (prepare_)
+            prepare_(verseLists_);
         Timer1.arm(kHandOverDelayMs);
     }
 }

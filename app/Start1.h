@@ -13,7 +13,8 @@
 // The splash window. It fades in, loads the verse corpus while fully opaque, fades out,
 // waits a second and hands over to the main window. It is never destroyed before the
 // program ends: it owns the verse lists every other window reads.
-// `handOver` receives those lists once the splash has gone.
+// `prepare` receives those lists once the splash has faded out, before the second's wait, and
+// `handOver` once the splash has gone.
 class Start1 : public QWidget {
     Q_OBJECT
 
@@ -22,7 +23,8 @@ class Start1 : public QWidget {
     // skins the window, makes it fully transparent, arms the fade-in and starts the sound.
     // The corpus is read from `programFolder`.
     using HandOver = std::function<void(const VerseLists&)>;
-    Start1(const QString& programFolder, const QString& instanceLockFile, HandOver handOver);
+    Start1(const QString& programFolder, const QString& instanceLockFile, HandOver handOver,
+           HandOver prepare = {});
 
     const VerseLists& verseLists() const { return verseLists_; }
     // The fade level, alpha 0..255.
@@ -47,6 +49,7 @@ class Start1 : public QWidget {
     SingleInstanceLock instanceLock_;
     QString programFolder_;
     HandOver handOver_;
+    HandOver prepare_;
     Skin Skin1{SkinKind::SettingsOnly};
     SoundPlayer WindowsMediaPlayer1;
     VerseLists verseLists_;

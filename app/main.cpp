@@ -17,9 +17,12 @@ int main(int argc, char* argv[]) {
     installFontSubstitutions();
     endOnTerminationRequests();
 
+    MainWindowLauncher launcher;
     // Lives until the program ends: its verse lists serve every other window.
-    Start1 start1(QCoreApplication::applicationDirPath(), SingleInstanceLock::defaultPath(),
-                  showMainWindow);
+    Start1 start1(
+        QCoreApplication::applicationDirPath(), SingleInstanceLock::defaultPath(),
+        [&launcher](const VerseLists& lists) { launcher.show(lists); },
+        [&launcher](const VerseLists& lists) { launcher.prepare(lists); });
     start1.show();
     endProgram(app.exec());
 }

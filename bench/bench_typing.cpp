@@ -11,6 +11,7 @@
 #include <QTextStream>
 #include <QTimer>
 #include <algorithm>
+#include <ctime>
 #include <vector>
 
 #include "MainWindowFixture.h"
@@ -104,6 +105,14 @@ double residentMegabytes() {
     return 0;
 }
 
+// The processor time the calling thread has used: what a step costs the interface thread,
+// whatever else the machine runs meanwhile.
+double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
 QString format(double ms) {
     return QString::number(ms, 'f', 3);
 }
@@ -171,16 +180,22 @@ void chooseMode(Quran1& w, const Mode& mode) {
     w.findChild<QAction*>(QString::fromLatin1(mode.searchIn))->trigger();
 }
 
-// In a fresh window, after `waitMs` (0: at once, before anything is read), a mode is chosen
-// and its first word's first letter typed; with `prepared` the searches are prepared from the
-// window's showing on, as the program does, else each search reads what it looks through.
-// Prints the longest of the two steps' hold on the loop and the milliseconds until the result
-// is painted.
+// The second between the splash's fade-out and the main window, during which the program
+// already prepares its searches.
+constexpr int kHandOverMs = 1000;
+
+// In a fresh window, after `waitMs` (0: at once), a mode is chosen and its first word's first
+// letter typed; with `prepared` the searches are prepared from a hand-over's time before,
+// as the program does, else each search reads what it looks through.
+// Prints the longest of the two steps' hold on the loop and the milliseconds until the frame
+// that shows the letter's result has ended.
 int firstSearch(FrameClockApplication& app, const Mode& mode, int waitMs, bool prepared) {
     MainWindowFixture fx(Stored{{QStringLiteral("Kalima"), QString()}});
     Quran1& w = *fx.window;
-    if (prepared)
+    if (prepared) {
         fx.sources.Data1->prepareSearches();
+        QTest::qWait(kHandOverMs);
+    }
     PaintWatch watch({control<QPlainTextEdit>(w, u"Text4"_s)->viewport(),
                       control<RecordGrid>(w, u"DBGrid1"_s)->viewport(),
                       control<RecordGrid>(w, u"DBGrid2"_s)->viewport()});
@@ -189,15 +204,26 @@ int firstSearch(FrameClockApplication& app, const Mode& mode, int waitMs, bool p
     QTimer guard;
     guard.setSingleShot(true);
     guard.start(2000);
-    const int framesBefore = watch.frames;
     const qint64 startNs = watch.clock.nsecsElapsed();
+    const double startCpuMs = threadCpuMs();
     chooseMode(w, mode);
     const qint64 chosenNs = watch.clock.nsecsElapsed();
+    const double chosenCpuMs = threadCpuMs();
+    QSignalSpy answered(fx.sources.Data1, &RecordSource::recordSetChanged);
     QTest::sendKeyEvent(QTest::Click, control<QLineEdit>(w, u"Text"_s), Qt::Key_unknown,
                         mode.firstWord.left(1), Qt::NoModifier);
     const qint64 typedNs = watch.clock.nsecsElapsed();
-    runUntil(guard, [&] { return watch.frames > framesBefore; });
+    const double typedCpuMs = threadCpuMs();
+    // The letter's result is in once the source has answered it (at once, or late when its
+    // values were still being read) and the display steps have run; its frame is the last one
+    // painted once the paints they asked for are delivered.
+    runUntil(guard, [&] {
+        return !answered.isEmpty() && !control<QTimer>(w, u"Timer1"_s)->isActive() &&
+               !control<QTimer>(w, u"Timer11"_s)->isActive();
+    });
+    QCoreApplication::processEvents();
     QTextStream(stdout) << double(std::max(chosenNs - startNs, typedNs - chosenNs)) / 1e6 << ' '
+                        << std::max(chosenCpuMs - startCpuMs, typedCpuMs - chosenCpuMs) << ' '
                         << double(watch.lastFrameNs - startNs) / 1e6 << '\n';
     app.watch = nullptr;
     return 0;
@@ -205,12 +231,13 @@ int firstSearch(FrameClockApplication& app, const Mode& mode, int waitMs, bool p
 
 struct FirstSearch {
     double longestHoldMs = 0;
+    double longestHoldCpuMs = 0;  // the same in the interface thread's processor time
     double untilPaintedMs = 0;
 };
 
 // A mode's first search, each run in a process of its own; the medians of `runs`.
 FirstSearch firstSearchMs(const Mode& mode, int waitMs, bool prepared, int runs) {
-    std::vector<double> holds, painted;
+    std::vector<double> holds, holdsCpu, painted;
     for (int run = 0; run < runs; ++run) {
         QProcess child;
         child.start(QCoreApplication::applicationFilePath(),
@@ -218,10 +245,13 @@ FirstSearch firstSearchMs(const Mode& mode, int waitMs, bool prepared, int runs)
                      prepared ? u"prepared"_s : u"unprepared"_s});
         child.waitForFinished(60000);
         const QList<QByteArray> figures = child.readAllStandardOutput().trimmed().split(' ');
-        holds.push_back(figures.front().toDouble());
-        painted.push_back(figures.back().toDouble());
+        if (figures.size() != 3)
+            qFatal("the first search of %s printed no figures", mode.name);
+        holds.push_back(figures[0].toDouble());
+        holdsCpu.push_back(figures[1].toDouble());
+        painted.push_back(figures[2].toDouble());
     }
-    return {summarize(holds).median, summarize(painted).median};
+    return {summarize(holds).median, summarize(holdsCpu).median, summarize(painted).median};
 }
 
 // The first `count` different words of the search table, in its order.
@@ -257,8 +287,8 @@ int main(int argc, char* argv[]) {
     }
     QTextStream out(stdout);
     // Each mode's first search in a fresh process: half a second after the window shows, when
-    // a user's first key comes at the earliest; at once, when the answer may have to wait for
-    // its values; and without the preparation, reading them on the spot.
+    // a user's first key comes at the earliest; at once; and without the preparation, reading
+    // them on the spot.
     struct Scenario {
         const char* suffix;
         int waitMs;
@@ -271,7 +301,9 @@ int main(int argc, char* argv[]) {
             const FirstSearch first = firstSearchMs(mode, scenario.waitMs, scenario.prepared, 3);
             out << mode.name << scenario.suffix << "_ms=" << format(first.untilPaintedMs) << ' '
                 << mode.name << scenario.suffix
-                << "_longest_hold_ms=" << format(first.longestHoldMs) << '\n';
+                << "_longest_hold_ms=" << format(first.longestHoldMs) << ' ' << mode.name
+                << scenario.suffix << "_longest_hold_cpu_ms=" << format(first.longestHoldCpuMs)
+                << '\n';
         }
     }
     out.flush();

@@ -4,8 +4,10 @@
 #include <array>
 
 #include "FactorySettings.h"
+#include "FontWarmUp.h"
 #include "PaneStyleRules.h"
 #include "Quran1.h"
+#include "RecordGrid.h"
 #include "RecordSource.h"
 #include "Schema.h"
 #include "SettingsRow.h"
@@ -194,6 +196,7 @@ void Quran1::Timer3_Timer() {
     emptyPanes();
     Te = Text->text();
     SearchAndShow();
+    warmUpFonts({Text4, Te1, TE2, TE3, DBGrid1, DBGrid2});
 }
 
 void Quran1::Timer5_Timer() {
