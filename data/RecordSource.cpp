@@ -39,17 +39,17 @@ RecordSource::RecordSource(std::shared_ptr<SqliteDatabase> database, QString rec
 
 RecordSource::~RecordSource() = default;
 
-void RecordSource::prepareSearches() {
+void RecordSource::prepareSearches(const QString& firstTable, Matching firstMatching) {
     std::vector<ReadingThread::Step> reads, orders;
     // Each column is handed over as soon as it is read, then again once ordered. The two
     // share their text, which neither changes.
-    auto prepare = [&](auto& cache, auto& coming, auto key, auto values, auto load) {
+    auto prepare = [&](bool first, auto& cache, auto& coming, auto key, auto values, auto load) {
         using Values = std::remove_cvref_t<decltype(*values)>;
         if (cache.contains(key) || !coming.insert(key).second)
             return;
         auto* ready = &cache;
         auto* pending = &coming;
-        reads.push_back([=, this](const SqliteDatabase* database) {
+        auto readStep = [=, this](const SqliteDatabase* database) {
             std::optional<Values> read;
             if (database && load(*database, *values))
                 read = *values;
@@ -61,14 +61,16 @@ void RecordSource::prepareSearches() {
                     takePrepared(*ready, *pending, key, std::move(read));
                 },
                 Qt::QueuedConnection);
-        });
-        orders.push_back([=, this](const SqliteDatabase*) {
+        };
+        auto orderStep = [=, this](const SqliteDatabase*) {
             if (values->size() == 0)
                 return;
             values->order();
             QMetaObject::invokeMethod(
                 this, [=] { (*ready)[key] = std::move(*values); }, Qt::QueuedConnection);
-        });
+        };
+        reads.insert(first ? reads.begin() : reads.end(), readStep);
+        orders.insert(first ? orders.begin() : orders.end(), orderStep);
     };
     QString unreadable;
     const QString field = schema::kSearched;
@@ -77,8 +79,8 @@ void RecordSource::prepareSearches() {
         if (verses.isEmpty())
             break;
         const FieldColumn::Fold fold = columnFold(matching);
-        prepare(columns_, columnsComing_, std::pair{verses + u'\n' + field, matching},
-                std::make_shared<FieldColumn>(),
+        prepare(firstTable.isEmpty() && matching == firstMatching, columns_, columnsComing_,
+                std::pair{verses + u'\n' + field, matching}, std::make_shared<FieldColumn>(),
                 [verses, field, fold](const SqliteDatabase& database, FieldColumn& column) {
                     return column.load(database, verses, field, nullptr, fold);
                 });
@@ -90,7 +92,8 @@ void RecordSource::prepareSearches() {
             if (table.isEmpty())
                 continue;
             const FieldColumn::Fold fold = wordStartFold(table, matching);
-            prepare(wordStarts_, wordStartsComing_, std::pair{table + u'\n' + field, fold},
+            prepare(written == firstTable && matching == firstMatching, wordStarts_,
+                    wordStartsComing_, std::pair{table + u'\n' + field, fold},
                     std::make_shared<WordStartIndex>(),
                     [table, field, fold](const SqliteDatabase& database, WordStartIndex& index) {
                         return index.load(database, table, field, fold, nullptr);

@@ -6,6 +6,7 @@
 #include "MainWindowSources.h"
 #include "RecordSource.h"
 #include "ScreenFit.h"
+#include "SettingsStore.h"
 #include "StartupFailure.h"
 
 void MainWindowLauncher::prepare(const VerseLists& verseLists) {
@@ -18,7 +19,10 @@ void MainWindowLauncher::prepare(const VerseLists& verseLists) {
                                                            QCoreApplication::instance(), sources))
         reportStartupFailure(*failure);
     sources_ = sources;
-    sources.Data1->prepareSearches();
+    const bool tolerant = sources.store->read(SettingsStore::kTolerantSearchKey) == u"1";
+    sources.Data1->prepareSearches(
+        sources.store->read(SettingsStore::kSearchInKey),
+        tolerant ? RecordSource::Matching::Tolerant : RecordSource::Matching::Exact);
 }
 
 void MainWindowLauncher::show(const VerseLists& verseLists) {
