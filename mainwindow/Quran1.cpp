@@ -95,8 +95,11 @@ void styleRow(QWidget* parent, QPoint at, int fontWidth, QComboBox*& font, QComb
 
 }  // namespace
 
-Quran1::Quran1(const Quran1Sources& sources_, QWidget* parent)
-    : QMainWindow(parent), sources(sources_) {
+Quran1::Quran1(const Quran1Sources& sources_, const Quran1Intervals& intervals_, QWidget* parent)
+    : QMainWindow(parent),
+      sources(sources_),
+      intervals(intervals_),
+      engine_(*sources.verseLists, *sources.Data1, *sources.Data3) {
     setObjectName(u"Quran1"_s);
     setWindowTitle(u"Zephyrane"_s);
     createControls();
@@ -133,7 +136,7 @@ Quran1::Quran1(const Quran1Sources& sources_, QWidget* parent)
     connect(&Timer5, &QTimer::timeout, this, &Quran1::Timer5_Timer);
     connect(&Timer2, &QTimer::timeout, this, &Quran1::ApplyPaneStyles);
     Timer1.arm(1);
-    Timer6.arm(500);
+    Timer6.arm(intervals.readingAtStart);
     setUpKeyboard();
     // Not bounded by the screen as a first showing would: it opens at its designed size.
     resize(sizeHint());
@@ -310,12 +313,11 @@ void Quran1::createSearchMenu() {
     tolerantSearch_->setCheckable(true);
     tolerantSearch_->setChecked(sources.store->read(SettingsStore::kTolerantSearchKey) == u"1"_s);
     // Set before the stored word runs its first search.
-    sources.Data1->setMatching(tolerantSearch_->isChecked() ? RecordSource::Matching::Tolerant
-                                                            : RecordSource::Matching::Exact);
+    engine_.setTolerant(tolerantSearch_->isChecked());
     attachedLetters_ = item(searchMenu_, u"AttachedLetters"_s, QString());
     attachedLetters_->setCheckable(true);
     attachedLetters_->setChecked(sources.store->read(SettingsStore::kAttachedLettersKey) == u"1"_s);
-    sources.Data1->setAttachedLetters(attachedLetters_->isChecked());
+    engine_.setAttachedLetters(attachedLetters_->isChecked());
     searchMenu_->addSeparator();
     auto* searchIn = new QActionGroup(this);
     const QString stored = sources.store->read(SettingsStore::kSearchInKey);
@@ -332,7 +334,7 @@ void Quran1::createSearchMenu() {
     }
     if (!searchIn->checkedAction())
         searchIn_.front().first->setChecked(true);
-    searchTable_ = searchIn_.front().first->isChecked() ? QString() : stored;
+    engine_.setSearchTable(searchIn_.front().first->isChecked() ? QString() : stored);
     showMatchContextInGrid();
     searchMenu_->addSeparator();
     goToVerse_ = item(searchMenu_, u"GoToVerse"_s, QString());

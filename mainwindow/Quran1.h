@@ -16,6 +16,7 @@
 #include "MainWindowMode.h"
 #include "PaneTexts.h"
 #include "PunctualTimer.h"
+#include "QuranEngine.h"
 #include "Skin.h"
 #include "SurahReader.h"
 
@@ -40,16 +41,26 @@ struct Quran1Sources {
     SettingsStore* store = nullptr;  // the per-user store: last surah, search choices
 };
 
+// How long the one-shot steps that wait for the user wait, in milliseconds (tests shorten them).
+struct Quran1Intervals {
+    int readingAtStart = 500;   // Timer6, armed at creation
+    int textDirections = 1000;  // Timer5, armed by the start-up step
+    int countLine = 2000;       // Timer11, armed by a search
+};
+
 // The working window: search, surah reading, the four panes, copy commands and pane styles.
 // Controls keep their names; handlers are named after the control and event they serve.
 class Quran1 : public QMainWindow, public SurahReader {
     Q_OBJECT
 
   public:
-    explicit Quran1(const Quran1Sources& sources, QWidget* parent = nullptr);
+    explicit Quran1(const Quran1Sources& sources, const Quran1Intervals& intervals = {},
+                    QWidget* parent = nullptr);
     ~Quran1() override;
 
-    MainWindowMode mode() const { return mode_; }
+    MainWindowMode mode() const { return engine_.mode(); }
+    // The search and reading decisions behind the controls.
+    const QuranEngine& engine() const { return engine_; }
     // The surah copy window, created hidden on first reference.
     Surat1* surat1();
 
@@ -70,21 +81,11 @@ class Quran1 : public QMainWindow, public SurahReader {
     // verse when it has fewer).
     void goToVerse(const Surah& surah, int verse);
 
-    // Hidden fields that are only variables.
-    QString Te = QStringLiteral("No");  // the query word
-    QString Text15;                     // surah name parsed by the last search refresh
-    QString Dat2;                       // its transliteration
-    QString dat1;                       // transliteration of the chosen surah
-    QString Text6;                      // the count word of the interface language
+    // The count word of the interface language, a hidden field that is only a variable.
+    QString Text6;
 
-    // Hidden fields bound to the current records and the settings row.
-    QString Text1() const;   // No1 of the search result
-    QString Text5() const;   // Num3 of the search result
-    QString No0() const;     // No of the search result
-    QString Text11() const;  // No1 of the surah verse
-    QString Text7() const;   // Mum1 of the surah verse
-    QString Text14() const;  // No of the surah verse
-    QString Text2() const;   // the interface language name
+    // Hidden fields bound to the settings row.
+    QString Text2() const;  // the interface language name
     void setText2(const QString& name);
     QString Text9() const;   // bold flag of the verse pane
     QString Text10() const;  // bold flag of the Arabic explanation pane
@@ -92,6 +93,7 @@ class Quran1 : public QMainWindow, public SurahReader {
     QString Text13() const;  // bold flag of the English explanation pane
 
     Quran1Sources sources;
+    const Quran1Intervals intervals;
 
   protected:
     void changeEvent(QEvent* event) override;
@@ -131,9 +133,8 @@ class Quran1 : public QMainWindow, public SurahReader {
     QAction *Ar = nullptr, *En = nullptr, *Ku = nullptr;
     QAction *Command3 = nullptr, *Web1 = nullptr, *Web2 = nullptr;
 
-    // One-shot steps: a positive interval arms the timer, its tick runs the step once: Timer1
-    // the search match display, Timer6 the reading display, Timer11 the count line, Timer2 the
-    // pane styles, Timer3 the start-up step, Timer5 the panes' text directions.
+    // One-shot steps: a positive interval arms the timer, its tick runs the step once (what
+    // each does and their order at start: QuranEngine.h).
     PunctualTimer Timer1, Timer6, Timer11, Timer2, Timer3, Timer5;
 
     // Handlers, named after the control and event they serve.
@@ -181,17 +182,12 @@ class Quran1 : public QMainWindow, public SurahReader {
     void setMode(MainWindowMode mode);
     void fillPanes(const PaneTexts& texts);
     void emptyPanes();
-    // The search query for the box: in the verses, or in the explanation chosen.
-    QString searchQuery() const;
     // The box's word searched again after a change of how it is searched.
     void searchAgain();
     // When the search finds nothing, what it would find with tolerant matching or attached
     // letters turned on, in the search hint; otherwise no hint.
     void offerOtherSearch();
     void withdrawSearchHint();
-    // Text15 and Dat2 for the current search record.
-    void takeSearchResultSurah();
-    PaneTexts searchResultPanes() const;
     void fillPanesFromSearchResult();
     // The current search record in the panes (empty panes without one), its words marked.
     void showSearchResult();
@@ -202,7 +198,8 @@ class Quran1 : public QMainWindow, public SurahReader {
     // it is.
     void showMatchContextInGrid();
     bool Text_KeyDown(int key);
-    void selectSurahPosition(qint64 position);
+    // A stored surah position chosen in the surah box; one outside the list changes nothing.
+    void selectSurahPosition(const QString& stored);
     void connectStyleTriggers();
     void Check_Click(QCheckBox* box, const QString& flagField);
     void switchLanguage(UiLanguage language);
@@ -222,7 +219,6 @@ class Quran1 : public QMainWindow, public SurahReader {
     QAction *tolerantSearch_ = nullptr, *attachedLetters_ = nullptr, *goToVerse_ = nullptr;
     // The four choices of what the box searches, each naming its table (none: the verses).
     std::vector<std::pair<QAction*, QString>> searchIn_;
-    QString searchTable_;
     // Beside the count line, which it leaves as it is: what another search would find.
     QLabel* searchHint_ = nullptr;
     QAction* offered_ = nullptr;  // the item the hint offers, none without a hint
@@ -232,7 +228,7 @@ class Quran1 : public QMainWindow, public SurahReader {
     // pane's read-back turns a no-break space into a blank.
     PaneTexts shown_;
     Skin Skin1{SkinKind::Green};
-    MainWindowMode mode_ = MainWindowMode::Search;
+    QuranEngine engine_;
     // The occasion that applied the interface language; none before one is applied.
     std::optional<CaptionVariant> occasion_;
     QPointer<Surat1> surat1_;

@@ -74,7 +74,7 @@ void Quran1::setUpShortcuts() {
 }
 
 void Quran1::focusSearchBox() {
-    if (mode_ == MainWindowMode::Reading)
+    if (engine_.mode() == MainWindowMode::Reading)
         Command1_Click();
     Text->setFocus(Qt::ShortcutFocusReason);
     Text->selectAll();

@@ -1,9 +1,7 @@
 // Surah reading: the surah box, the switch to reading mode and the surah copy command.
 #include <QMessageBox>
 
-#include "DecimalText.h"
 #include "GoToVerseDialog.h"
-#include "QueryText.h"
 #include "Quran1.h"
 #include "RecordGrid.h"
 #include "RecordSource.h"
@@ -17,16 +15,6 @@
 
 using namespace Qt::StringLiterals;
 
-QString Quran1::Text11() const {
-    return sources.Data3->field(schema::kOrdinal);
-}
-QString Quran1::Text7() const {
-    return sources.Data3->field(schema::kSearched);
-}
-QString Quran1::Text14() const {
-    return sources.Data3->field(schema::kVerseNumber);
-}
-
 void Quran1::Combo1_Click() {
     // The refresh's millisecond counts from the choice: the timer cannot fire before this
     // procedure returns, so arming it first changes nothing else.
@@ -34,34 +22,19 @@ void Quran1::Combo1_Click() {
     const QString position = QString::number(Combo1->currentIndex());
     Label3->setText(position);
     sources.Data2->write(schema::kSurahPosition, position);
-    const QString text = Combo1->currentText();
-    sources.Data3->setRecordSource(surahQueryText(text));
-    sources.Data3->refresh();  // typed text the query cannot take keeps the last verses
-    if (const Surah* surah = SurahCatalogue::instance().findByItemText(text)) {
-        dat1 = surah->transliteration;
+    if (const Surah* surah = engine_.chooseSurah(Combo1->currentText()))
         Adad1->setText(QString::number(surah->verseCount));
-    }
     sources.store->write(SettingsStore::kSurahPositionKey, position);
 }
 
 void Quran1::Timer6_Timer() {
     Timer6.arm(0);
     // In search mode the panes show the search match; the surah's verse waits for reading.
-    if (mode_ != MainWindowMode::Reading)
+    if (engine_.mode() != MainWindowMode::Reading)
         return;
     Text4->setExtraSelections({});  // the search match's marks
-    const QString ordinal = Text11();
-    if (ordinal.isEmpty()) {
-        // A verse that cannot be read now is shown when it can, not as an empty one.
-        if (!sources.Data3->health().isFailing())
-            emptyPanes();
-        return;
-    }
-    // Typed surah-box text lists verses of several surahs: each names its own.
-    const qint64 k = DecimalText::leadingDigits(ordinal);
-    const Surah* surah = SurahCatalogue::instance().findByOrdinal(k);
-    fillPanes(PaneTexts::forVerse(*sources.verseLists, k, Text7(),
-                                  surah ? surah->transliteration : dat1, Text14()));
+    if (std::optional<PaneTexts> texts = engine_.readingPanes())
+        fillPanes(*texts);
 }
 
 void Quran1::watchVerseReads() {
@@ -73,28 +46,26 @@ void Quran1::watchVerseReads() {
     connect(&sources.Data3->health(), &StorageHealth::storageRecovered, this,
             [this] { Timer6.arm(1); });
     connect(&sources.Data1->health(), &StorageHealth::storageRecovered, this, [this] {
-        if (mode_ == MainWindowMode::Search)
+        if (engine_.mode() == MainWindowMode::Search)
             Timer1.arm(1);
     });
     // A search that waited for what it looks through to be read shows as a keystroke's does.
     connect(sources.Data1, &RecordSource::refreshedLate, this, [this] {
-        if (mode_ != MainWindowMode::Search)
+        if (engine_.mode() != MainWindowMode::Search)
             return;
-        takeSearchResultSurah();
+        engine_.takeMatchSurah();
         showSearchResult();
-        Timer11.arm(2000);
+        Timer11.arm(intervals.countLine);
     });
 }
 
-void Quran1::selectSurahPosition(qint64 position) {
-    // Positions outside the list leave the selection as it was.
-    if (position < -1 || position >= Combo1->count())
-        return;
-    Combo1->setCurrentIndex(int(position));
+void Quran1::selectSurahPosition(const QString& stored) {
+    if (const std::optional<int> position = QuranEngine::surahPosition(stored, Combo1->count()))
+        Combo1->setCurrentIndex(*position);
 }
 
 void Quran1::setMode(MainWindowMode mode) {
-    mode_ = mode;
+    engine_.setMode(mode);
     const bool search = mode == MainWindowMode::Search;
     Text->setVisible(search);
     DBGrid1->setVisible(search);
@@ -107,19 +78,16 @@ void Quran1::setMode(MainWindowMode mode) {
 }
 
 void Quran1::Command2_Click() {
-    selectSurahPosition(DecimalText::roundedValue(Label3->text()));
+    selectSurahPosition(Label3->text());
     setMode(MainWindowMode::Reading);
-    selectSurahPosition(
-        DecimalText::roundedValue(sources.store->read(SettingsStore::kSurahPositionKey)));
+    selectSurahPosition(sources.store->read(SettingsStore::kSurahPositionKey));
     Timer6.arm(1);
     surat1()->clearHiddenLabel();
 }
 
 void Quran1::Command14_Click() {
-    // On the surah of the verse in the panes, also when typed surah-box text lists verses of
-    // several surahs; with none listed, on the first surah.
-    const Surah* shown = SurahCatalogue::instance().findByOrdinal(currentVerseOrdinal());
-    surat1()->open(shown ? shown->number - 1 : 0);
+    // On the surah of the verse in the panes.
+    surat1()->open(engine_.surahShown());
 }
 
 void Quran1::Surat_Click() {
@@ -143,27 +111,17 @@ void Quran1::chooseSurah(int index) {
 }
 
 void Quran1::showSurahVerses(const QString& surahText) {
-    sources.Data3->setRecordSource(surahQueryText(surahText));
-    sources.Data3->refresh();  // a text the query cannot take keeps the last verses
+    engine_.listVerses(surahText);
     Timer6.arm(1);
 }
 
 void Quran1::stepVerse(int step) {
-    RecordSource& verses = *sources.Data3;
-    if (step < 0) {
-        verses.movePrevious();
-        if (verses.absolutePosition() == -1)
-            verses.moveFirst();
-    } else {
-        verses.moveNext();
-        if (verses.absolutePosition() == -1)
-            verses.moveLast();
-    }
+    engine_.stepVerse(step);
     Timer6.arm(1);
 }
 
 qint64 Quran1::currentVerseOrdinal() const {
-    return DecimalText::leadingDigits(Text11());
+    return engine_.currentVerseOrdinal();
 }
 
 QString Quran1::verseFontName() const {
@@ -179,13 +137,12 @@ void Quran1::GoToVerse_Click() {
 }
 
 void Quran1::goToVerse(const Surah& surah, int verse) {
-    if (mode_ != MainWindowMode::Reading)
+    if (engine_.mode() != MainWindowMode::Reading)
         Command2_Click();
     Combo1->setCurrentIndex(surah.number - 1);
-    const int shown = std::min(verse, surah.verseCount);
-    sources.Data3->moveTo(shown - 1);  // the surah's verses, in order
+    const bool pastTheEnd = engine_.goToVerse(surah, verse);
     Timer6.arm(1);
-    if (verse > surah.verseCount) {
+    if (pastTheEnd) {
         const QString name =
             language_ == UiLanguage::English ? surah.transliteration : surah.arabicName;
         auto* note = new QMessageBox(

@@ -182,7 +182,7 @@ void Quran1::announceLanguage(UiLanguage language) {
 }
 
 void Quran1::Timer3_Timer() {
-    Timer5.arm(1000);
+    Timer5.arm(intervals.textDirections);
     // Only a name stored exactly as written applies. Anything else shows the factory language
     // and stays stored as it is until the user chooses one.
     if (const std::optional<UiLanguage> language = languageStoredAs(Text2())) {
@@ -194,8 +194,8 @@ void Quran1::Timer3_Timer() {
     Skin1.SkinWindow(this);
     Timer3.arm(0);
     emptyPanes();
-    Te = Text->text();
-    SearchAndShow();
+    engine_.searchStoredWord(Text->text());
+    fillPanesFromSearchResult();
     warmUpFonts({Text4, Te1, TE2, TE3, DBGrid1, DBGrid2});
 }
 

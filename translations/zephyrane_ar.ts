@@ -471,12 +471,12 @@
         <translation>البحث أيضًا عن الكلمات المتصلة بحروف</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Search.cpp" line="296"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="189"/>
         <source>%1 ignoring letter forms (F8)</source>
         <translation>%1 بتجاهل أشكال الحروف (F8)</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Search.cpp" line="297"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="189"/>
         <source>%1 with attached letters (F8)</source>
         <translation>%1 مع الحروف المتصلة (F8)</translation>
     </message>
@@ -502,17 +502,17 @@
     </message>
     <message>
         <location filename="../mainwindow/Quran1Captions.cpp" line="121"/>
-        <location filename="../mainwindow/Quran1Reading.cpp" line="192"/>
+        <location filename="../mainwindow/Quran1Reading.cpp" line="149"/>
         <source>Go to Verse…</source>
         <translation>الانتقال إلى آية…</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Reading.cpp" line="193"/>
+        <location filename="../mainwindow/Quran1Reading.cpp" line="150"/>
         <source>%1 has %2 verses; its last verse is shown.</source>
         <translation>سورة %1 فيها %2 آية؛ عُرضت آخر آية منها.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="426"/>
+        <location filename="../mainwindow/Quran1.cpp" line="428"/>
         <source>No web browser could be started to open:
 %1</source>
         <translation>تعذّر تشغيل متصفح الإنترنت لفتح:

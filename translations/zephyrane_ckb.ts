@@ -471,12 +471,12 @@
         <translation>دۆزینەوەی وشەکان بە پیتی لکاوەوە</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Search.cpp" line="296"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="189"/>
         <source>%1 ignoring letter forms (F8)</source>
         <translation>%1 بە پشتگوێخستنی شێوەی پیت (F8)</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Search.cpp" line="297"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="189"/>
         <source>%1 with attached letters (F8)</source>
         <translation>%1 بە پیتی لکاوەوە (F8)</translation>
     </message>
@@ -502,17 +502,17 @@
     </message>
     <message>
         <location filename="../mainwindow/Quran1Captions.cpp" line="121"/>
-        <location filename="../mainwindow/Quran1Reading.cpp" line="192"/>
+        <location filename="../mainwindow/Quran1Reading.cpp" line="149"/>
         <source>Go to Verse…</source>
         <translation>چوون بۆ ئایەت…</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Reading.cpp" line="193"/>
+        <location filename="../mainwindow/Quran1Reading.cpp" line="150"/>
         <source>%1 has %2 verses; its last verse is shown.</source>
         <translation>سوورەتی %1 %2 ئایەتی هەیە؛ دوا ئایەتی پیشان دراوە.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="426"/>
+        <location filename="../mainwindow/Quran1.cpp" line="428"/>
         <source>No web browser could be started to open:
 %1</source>
         <translation>نەتوانرا هیچ وێبگەڕێک بکرێتەوە بۆ کردنەوەی:

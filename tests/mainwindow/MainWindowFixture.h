@@ -41,6 +41,11 @@ class MainWindowFixture {
         return loaded;
     }
 
+    // The steps that wait for the user, shortened in their order; a test whose outcome does not
+    // hang on the real waits sets them for its windows.
+    static constexpr Quran1Intervals kQuick{2, 2, 3};
+    static inline Quran1Intervals intervals;
+
     // Stored values to put into the settings row before the window is created.
     explicit MainWindowFixture(const Stored& stored = {}, const QString& storedSurahPosition = {}) {
         QStandardPaths::setTestModeEnabled(true);
@@ -61,7 +66,7 @@ class MainWindowFixture {
         sources.store->write(SettingsStore::kTolerantSearchKey, QString());
         sources.store->write(SettingsStore::kAttachedLettersKey, QString());
         sources.store->write(SettingsStore::kSearchInKey, QString());
-        window = std::make_unique<Quran1>(sources);
+        window = std::make_unique<Quran1>(sources, intervals);
         window->show();
     }
 

@@ -168,6 +168,8 @@ class TestMainWindow : public QObject {
     Q_OBJECT
 
   private slots:
+    void init() { MainWindowFixture::intervals = MainWindowFixture::kQuick; }
+
     void creationState() {
         MainWindowFixture fx(Stored{{u"Kalima"_s, QString()}});
         Quran1& w = *fx.window;
@@ -179,7 +181,7 @@ class TestMainWindow : public QObject {
         QCOMPARE(control<QGroupBox>(w, u"Frame2"_s)->geometry(), QRect(697, 0, 265, 513));
         QCOMPARE(w.mode(), MainWindowMode::Search);
         QCOMPARE(modeState(w), kSearchColumn);
-        QCOMPARE(w.Te, u"No"_s);
+        QCOMPARE(w.engine().Te, u"No"_s);
         QCOMPARE(control<QLineEdit>(w, u"Adad1"_s)->text(), u"0"_s);
         QCOMPARE(control<QLineEdit>(w, u"Text8"_s)->text(), u" أيـــة "_s);
         QCOMPARE(control<QPushButton>(w, u"Command14"_s)->text(), u"نسخ سورة"_s);
@@ -244,7 +246,7 @@ class TestMainWindow : public QObject {
                                     {u"Sura"_s, u"112"_s}});
         Quran1& w = *fx.window;
         QCOMPARE(control<QLineEdit>(w, u"Text"_s)->text(), u"الرحمن"_s);
-        QCOMPARE(w.Te, u"الرحمن"_s);
+        QCOMPARE(w.engine().Te, u"الرحمن"_s);
         QVERIFY(w.sources.Data1->recordCount() > 0);
         QCOMPARE(control<QComboBox>(w, u"Combo5"_s)->currentText(), u"Arial"_s);
         QCOMPARE(control<QComboBox>(w, u"Combo8"_s)->currentText(), u"30"_s);
@@ -422,12 +424,8 @@ class TestMainWindow : public QObject {
         QTest::newRow("label chosen and stored") << u"5"_s << u"113"_s << 5;
         QTest::newRow("label skipped, stored chosen") << u"200"_s << u"113"_s << 113;
         QTest::newRow("both above 113") << u"200"_s << u"114"_s << -1;
-        QTest::newRow("both below -1") << u"-7"_s << u"-2"_s << -1;
-        QTest::newRow("half to even") << u"2.5"_s << QString() << 2;
-        QTest::newRow("rounded up") << u"6.6"_s << QString() << 7;
         QTest::newRow("minus one and nothing stored") << u"-1"_s << QString() << 0;
         QTest::newRow("minus one stored") << u"-1"_s << u"-1"_s << -1;
-        QTest::newRow("garbage reads 0") << u"x"_s << u"junk"_s << 0;
     }
     void storedPositionOutsideTheListIsSkipped() {
         QFETCH(QString, label);

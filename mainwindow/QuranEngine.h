@@ -1,0 +1,141 @@
+#pragma once
+
+// The main window's decisions without its widgets: the live search over the search results
+// (Data1), the surah reading over the surah's verses (Data3), the mode and the pane texts each
+// shows. The window wires its controls to it and shows what it answers.
+//
+// The window's six one-shot steps (a positive interval arms one, its tick runs the step once):
+//   Timer3   the start-up step: the stored language, then the stored word's first search
+//   Timer1   the search match display: the current match in the panes and its number
+//   Timer6   the reading display: the surah's current verse in the panes (reading mode only)
+//   Timer5   the panes' text directions, armed by Timer3 a second after it
+//   Timer11  the count line: the number of matches and the count word, then the search hint
+//   Timer2   the pane styles: fonts, sizes and bold from the style controls
+// At start Timer3, Timer2 (for stored sizes that are entries of their lists) and Timer1 run
+// within a millisecond in that order, then Timer6 (half a second), Timer5 (a second after
+// Timer3) and, for a stored word, Timer11 (two seconds after its search).
+//
+// The specified control names:
+//   Text4 the verse pane, Te1 the Arabic explanation pane (in Frame5), TE2 the Kurdish one (in
+//   Frame4), TE3 the English one (in Frame3); Frame1 holds the verse, Frame2 the grids.
+//   Check0 bold of Text4, Check1 of Te1, Check3 of TE2, Check2 of TE3: stored in the settings
+//   row's NO4, NO3, NO2 and NO1 (the hidden fields Text9, Text10, Text12, Text13).
+//   The verse lists: List1 verse text, List2 English, List3 Arabic and List4 Kurdish
+//   explanation, List5 verse number in its surah, List6 surah name; the window's label List2
+//   (the ornament under the surah box) is no verse list.
+//   Te the query word ("No" for an empty box), Text15 and Dat2 the surah name and
+//   transliteration of the current match, dat1 the transliteration of the chosen surah.
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+#include "MainWindowMode.h"
+#include "MatchedWords.h"
+#include "PaneTexts.h"
+
+class RecordSource;
+struct Surah;
+struct VerseLists;
+
+class QuranEngine {
+  public:
+    QuranEngine(const VerseLists& verseLists, RecordSource& results, RecordSource& verses);
+
+    MainWindowMode mode() const { return mode_; }
+    void setMode(MainWindowMode mode) { mode_ = mode; }
+
+    // The search.
+
+    // The box's text as the box should hold it: a paste's line breaks as blanks, no leading
+    // blanks. The same text when it needs no change.
+    static QString cleanBoxText(const QString& box);
+    // The live search for the (clean) box text `box`: the query word, the results, the surah.
+    void searchFor(const QString& box);
+    // The search button and the start-up step: searched again only for a word that the
+    // keystrokes did not search already (Arabic letters, or no word).
+    void searchAgainIfNeeded(const QString& box);
+    // The start-up step's search: the stored word in the box taken as the query word first.
+    void searchStoredWord(const QString& box);
+    // The box's word searched again after a change of how it is searched.
+    void requery();
+    // Tolerant matching, attached letters, and the explanation table searched (none: the verses).
+    void setTolerant(bool tolerant);
+    void setAttachedLetters(bool attached);
+    const QString& searchTable() const { return searchTable_; }
+    void setSearchTable(const QString& table) { searchTable_ = table; }
+
+    // The arrow keys: the next or previous match, kept at the ends.
+    enum class Step { Previous, Next };
+    void stepMatch(Step step);
+
+    // The current match in the panes: empty texts without one, none while it cannot be read.
+    std::optional<PaneTexts> searchPanes() const;
+    // The current match's panes, none without a match.
+    std::optional<PaneTexts> matchPanes() const;
+    // Text15 and Dat2 for the current match.
+    void takeMatchSurah();
+    // The match number the count line shows while stepping, and the count line itself.
+    QString matchNumber() const;
+    QString countLine(const QString& countWord) const;
+    // The matched words of the current match in the verse pane's text.
+    QList<TextSpan> verseMarks() const;
+    // The matched words of an explanation search in `paneText`, the pane of `table`.
+    QList<TextSpan> explanationMarks(const QString& table, const QString& paneText) const;
+    // What the grid shows of an explanation: its first match in its context.
+    QString matchInGrid(const QString& explanation) const;
+
+    // When the search finds nothing, the other reading that would find something and how much.
+    enum class OtherReading { Tolerant, AttachedLetters };
+    struct Offer {
+        OtherReading reading;
+        int found;
+    };
+    std::optional<Offer> otherReading() const;
+
+    // The search record's fields.
+    QString Text1() const;  // No1: the verse's ordinal
+    QString Text5() const;  // Num3: its reference
+    QString No0() const;    // No: its number in its surah
+
+    QString Te = QStringLiteral("No");  // the query word
+    QString Text15;                     // surah name of the current match
+    QString Dat2;                       // its transliteration
+    QString dat1;                       // transliteration of the chosen surah
+
+    // The reading.
+
+    // The surah box's text chosen: its verses, and the surah it names (none for typed text
+    // naming none).
+    const Surah* chooseSurah(const QString& text);
+    // The verses the surah box's text lists, without choosing a surah.
+    void listVerses(const QString& text);
+    // The surah's current verse in the panes: none while it cannot be read, empty texts
+    // without a verse.
+    std::optional<PaneTexts> readingPanes() const;
+    // The previous or next verse, kept at the ends.
+    void stepVerse(int step);
+    // Verse `verse` of the chosen surah `surah`, its last for a verse past its end; true when
+    // it was past the end.
+    bool goToVerse(const Surah& surah, int verse);
+    // The surah of the verse shown, as an index into the surah list (the first without one).
+    int surahShown() const;
+    qint64 currentVerseOrdinal() const;
+    // A stored surah position as a selection of the `count` surahs; none outside the list.
+    static std::optional<int> surahPosition(const QString& stored, int count);
+
+    // The surah verse record's fields.
+    QString Text11() const;  // No1: the verse's ordinal
+    QString Text7() const;   // Mum1: its searched text
+    QString Text14() const;  // No: its number in its surah
+
+  private:
+    QString searchQuery() const;
+
+    const VerseLists& verseLists_;
+    RecordSource& results_;
+    RecordSource& verses_;
+    QString box_;  // the box's text last searched
+    QString searchTable_;
+    MainWindowMode mode_ = MainWindowMode::Search;
+};

@@ -1,0 +1,83 @@
+// The surah reading: the surah chosen, its verses stepped through and shown.
+#include <algorithm>
+
+#include "DecimalText.h"
+#include "QueryText.h"
+#include "QuranEngine.h"
+#include "RecordSource.h"
+#include "Schema.h"
+#include "SurahCatalogue.h"
+
+QString QuranEngine::Text11() const {
+    return verses_.field(schema::kOrdinal);
+}
+QString QuranEngine::Text7() const {
+    return verses_.field(schema::kSearched);
+}
+QString QuranEngine::Text14() const {
+    return verses_.field(schema::kVerseNumber);
+}
+
+const Surah* QuranEngine::chooseSurah(const QString& text) {
+    listVerses(text);
+    const Surah* surah = SurahCatalogue::instance().findByItemText(text);
+    if (surah)
+        dat1 = surah->transliteration;
+    return surah;
+}
+
+void QuranEngine::listVerses(const QString& text) {
+    verses_.setRecordSource(surahQueryText(text));
+    verses_.refresh();  // typed text the query cannot take keeps the last verses
+}
+
+std::optional<PaneTexts> QuranEngine::readingPanes() const {
+    const QString ordinal = Text11();
+    if (ordinal.isEmpty()) {
+        // A verse that cannot be read now is shown when it can, not as an empty one.
+        if (verses_.health().isFailing())
+            return std::nullopt;
+        return PaneTexts{};
+    }
+    // Typed surah-box text lists verses of several surahs: each names its own.
+    const qint64 k = DecimalText::leadingDigits(ordinal);
+    const Surah* surah = SurahCatalogue::instance().findByOrdinal(k);
+    return PaneTexts::forVerse(verseLists_, k, Text7(), surah ? surah->transliteration : dat1,
+                               Text14());
+}
+
+void QuranEngine::stepVerse(int step) {
+    if (step < 0) {
+        verses_.movePrevious();
+        if (verses_.absolutePosition() == -1)
+            verses_.moveFirst();
+    } else {
+        verses_.moveNext();
+        if (verses_.absolutePosition() == -1)
+            verses_.moveLast();
+    }
+}
+
+bool QuranEngine::goToVerse(const Surah& surah, int verse) {
+    verses_.moveTo(std::min(verse, surah.verseCount) - 1);  // the surah's verses, in order
+    return verse > surah.verseCount;
+}
+
+int QuranEngine::surahShown() const {
+    // Also when typed surah-box text lists verses of several surahs; with none listed, the
+    // first surah.
+    const Surah* shown = SurahCatalogue::instance().findByOrdinal(currentVerseOrdinal());
+    return shown ? shown->number - 1 : 0;
+}
+
+qint64 QuranEngine::currentVerseOrdinal() const {
+    return DecimalText::leadingDigits(Text11());
+}
+
+std::optional<int> QuranEngine::surahPosition(const QString& stored, int count) {
+    // Positions outside the list leave the selection as it was.
+    const qint64 position = DecimalText::roundedValue(stored);
+    if (position < -1 || position >= count)
+        return std::nullopt;
+    return int(position);
+}

@@ -1,0 +1,204 @@
+// The live search: the query word, the results, stepping through them and what they show.
+#include <algorithm>
+
+#include "DecimalText.h"
+#include "MatchInContext.h"
+#include "QueryText.h"
+#include "QuranEngine.h"
+#include "RecordSource.h"
+#include "Schema.h"
+#include "SurahCatalogue.h"
+#include "SurahNameParse.h"
+#include "VerseLists.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kNoWord = u"No"_s;
+// The words the grid shows either side of an explanation's first match.
+constexpr int kWordsAroundMatch = 4;
+
+// The characters a paste breaks lines with, which the box shows as blanks.
+bool isLineBreak(QChar c) {
+    return c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == QChar::LineSeparator ||
+           c == QChar::ParagraphSeparator;
+}
+
+}  // namespace
+
+QuranEngine::QuranEngine(const VerseLists& verseLists, RecordSource& results, RecordSource& verses)
+    : verseLists_(verseLists), results_(results), verses_(verses) {}
+
+QString QuranEngine::Text1() const {
+    return results_.field(schema::kOrdinal);
+}
+QString QuranEngine::Text5() const {
+    return results_.field(schema::kReference);
+}
+QString QuranEngine::No0() const {
+    return results_.field(schema::kVerseNumber);
+}
+
+QString QuranEngine::cleanBoxText(const QString& box) {
+    QString text = box;
+    for (QChar& c : text) {
+        if (isLineBreak(c))
+            c = u' ';
+    }
+    const qsizetype blanks =
+        std::find_if(text.begin(), text.end(), [](QChar c) { return c != u' '; }) - text.begin();
+    return text.mid(blanks);
+}
+
+void QuranEngine::searchFor(const QString& box) {
+    box_ = box;
+    Te = box.isEmpty() ? kNoWord : box;
+    results_.setRecordSource(searchQuery());
+    results_.refresh();  // a word the query cannot take leaves the last result
+    takeMatchSurah();
+}
+
+void QuranEngine::searchAgainIfNeeded(const QString& box) {
+    box_ = box;
+    if (box.isEmpty())
+        Te = kNoWord;
+    if ((!box.isEmpty() && box.front() > u'z') || Te == kNoWord) {
+        results_.setRecordSource(searchQuery());
+        // A word the query cannot take (an apostrophe, an open bracket) finds nothing
+        // rather than ending the program.
+        if (!results_.refresh())
+            results_.clearRecordSet();
+    }
+    takeMatchSurah();
+}
+
+void QuranEngine::searchStoredWord(const QString& box) {
+    Te = box;
+    searchAgainIfNeeded(box);
+}
+
+void QuranEngine::requery() {
+    results_.setRecordSource(searchQuery());
+    results_.refresh();
+}
+
+void QuranEngine::setTolerant(bool tolerant) {
+    results_.setMatching(tolerant ? RecordSource::Matching::Tolerant
+                                  : RecordSource::Matching::Exact);
+}
+
+void QuranEngine::setAttachedLetters(bool attached) {
+    results_.setAttachedLetters(attached);
+}
+
+QString QuranEngine::searchQuery() const {
+    if (searchTable_.isEmpty())
+        return searchQueryText(Te);
+    // An empty box finds nothing here: "No" stands for it in the verses alone.
+    return explanationQueryText(searchTable_, box_.isEmpty() ? QString() : Te);
+}
+
+void QuranEngine::stepMatch(Step step) {
+    if (step == Step::Next) {
+        results_.moveNext();
+        if (results_.eof()) {
+            results_.refresh();
+            results_.moveLast();
+        }
+    } else {
+        results_.movePrevious();
+        if (results_.bof()) {
+            results_.refresh();
+            results_.moveFirst();
+        }
+    }
+}
+
+void QuranEngine::takeMatchSurah() {
+    // The verse shown is the one of the ordinal, so its surah is too; the reference names
+    // it only for a record whose ordinal lies outside the corpus.
+    const SurahCatalogue& catalogue = SurahCatalogue::instance();
+    const Surah* surah = catalogue.findByOrdinal(DecimalText::leadingDigits(Text1()));
+    if (surah) {
+        Text15 = surah->arabicName;
+    } else {
+        if (std::optional<QString> name = parseSurahName(Text5()))
+            Text15 = *name;
+        if (Text15.startsWith(u' '))
+            Text15.remove(0, 1);
+        surah = catalogue.findByArabicName(Text15);
+    }
+    if (surah)
+        Dat2 = surah->transliteration;
+}
+
+std::optional<PaneTexts> QuranEngine::matchPanes() const {
+    if (Text1().isEmpty())
+        return std::nullopt;
+    return PaneTexts::forVerse(verseLists_, DecimalText::leadingDigits(Text1()), Text5(), Dat2,
+                               No0());
+}
+
+std::optional<PaneTexts> QuranEngine::searchPanes() const {
+    // A match that cannot be read now is shown when it can, not as empty panes.
+    if (Text1().isEmpty() && results_.health().isFailing())
+        return std::nullopt;
+    return matchPanes().value_or(PaneTexts{});
+}
+
+QString QuranEngine::matchNumber() const {
+    return QString::number(results_.absolutePosition() + 1);
+}
+
+QString QuranEngine::countLine(const QString& countWord) const {
+    // Counted without moving: the match in the panes and in the grid stays current.
+    return QString::number(results_.recordCount()) + u' ' + countWord;
+}
+
+QList<TextSpan> QuranEngine::verseMarks() const {
+    QList<TextSpan> marks;
+    // A match in an explanation has no words in the verse.
+    if (Text1().isEmpty() || !searchTable_.isEmpty())
+        return marks;
+    const QString verse = VerseLists::entry(verseLists_.List1, DecimalText::leadingDigits(Text1()));
+    const int words = std::max(1, wordCount(Te));
+    const qsizetype before = u"( "_s.size();  // the verse's place in its pane
+    for (const TextSpan& span : matchedWordSpans(verse, results_.field(schema::kSearched), words))
+        marks.append({before + span.start, span.length});
+    return marks;
+}
+
+QList<TextSpan> QuranEngine::explanationMarks(const QString& table, const QString& paneText) const {
+    if (Text1().isEmpty() || searchTable_ != table || box_.isEmpty())
+        return {};
+    return wordStartSpans(paneText, results_.wordStartSpellings(table, Te),
+                          results_.wordStartFold(table));
+}
+
+QString QuranEngine::matchInGrid(const QString& explanation) const {
+    // Only the first match is shown: the rest of a long explanation is not read.
+    const QList<TextSpan> first =
+        wordStartSpans(explanation, results_.wordStartSpellings(searchTable_, Te),
+                       results_.wordStartFold(searchTable_), 1);
+    return matchInContext(explanation, first.value(0), kWordsAroundMatch);
+}
+
+std::optional<QuranEngine::Offer> QuranEngine::otherReading() const {
+    if (results_.recordCount() > 0 || box_.isEmpty())
+        return std::nullopt;
+    // Counted only for a search that finds nothing, pausing for the count line: the other
+    // reading's first count may build its index.
+    const bool tolerant = results_.matching() == RecordSource::Matching::Tolerant;
+    if (!tolerant) {
+        if (const int found =
+                results_.countWith(RecordSource::Matching::Tolerant, results_.attachedLetters());
+            found > 0)
+            return Offer{OtherReading::Tolerant, found};
+    }
+    if (!results_.attachedLetters()) {
+        if (const int found = results_.countWith(results_.matching(), true); found > 0)
+            return Offer{OtherReading::AttachedLetters, found};
+    }
+    return std::nullopt;
+}

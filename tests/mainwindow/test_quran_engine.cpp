@@ -1,0 +1,415 @@
+// The search and reading decisions over the shipped databases, without a window or timers.
+#include <QTest>
+#include <memory>
+
+#include "QuranEngine.h"
+#include "RecordSource.h"
+#include "Schema.h"
+#include "SqliteDatabase.h"
+#include "SurahCatalogue.h"
+#include "VerseLists.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const VerseLists& lists() {
+    static const VerseLists loaded = [] {
+        VerseLists verseLists;
+        if (auto error =
+                loadVerseLists(QStringLiteral(ZEPHYRANE_FACTORY_DIR "/Data/6.HTA"), verseLists))
+            qFatal("%s", qPrintable(error->message()));
+        return verseLists;
+    }();
+    return loaded;
+}
+
+QString verseOf(qint64 ordinal) {
+    return VerseLists::entry(lists().List1, ordinal);
+}
+
+QString searchQuery(const QString& word) {
+    return u" select * from data where Mum1 like '"_s + word + u"*'"_s;
+}
+
+// The verse table of a shipped database, refreshed, as the window's sources open it.
+std::unique_ptr<RecordSource> versesOf(const QString& file) {
+    QString why;
+    auto database = SqliteDatabase::open(QStringLiteral(ZEPHYRANE_FACTORY_DIR "/") + file,
+                                         SqliteDatabase::Mode::ReadOnly, &why);
+    if (!database)
+        qFatal("%s", qPrintable(why));
+    auto source = std::make_unique<RecordSource>(
+        std::shared_ptr<SqliteDatabase>(std::move(database)), schema::kVerseTable);
+    source->refresh();
+    return source;
+}
+
+// An engine over the search results and the surah verses, the results empty as at start.
+struct EngineFixture {
+    EngineFixture() { results->clearRecordSet(); }
+    std::unique_ptr<RecordSource> results = versesOf(schema::kSearchDatabaseFile);
+    std::unique_ptr<RecordSource> verses = versesOf(schema::kVerseDatabaseFile);
+    QuranEngine engine{lists(), *results, *verses};
+};
+
+void verifyEmpty(const std::optional<PaneTexts>& panes) {
+    QVERIFY(panes);
+    QCOMPARE(panes->verse, QString());
+    QCOMPARE(panes->arabic, QString());
+    QCOMPARE(panes->kurdish, QString());
+    QCOMPARE(panes->english, QString());
+}
+
+}  // namespace
+
+class TestQuranEngine : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void searchingAsTheBoxChanges() {
+        EngineFixture fx;
+        QuranEngine& e = fx.engine;
+        RecordSource& results = *fx.results;
+        e.searchFor(u"الرحمن"_s);
+        QCOMPARE(e.Te, u"الرحمن"_s);
+        QCOMPARE(results.recordSource(), searchQuery(u"الرحمن"_s));
+        const int matches = results.recordCount();
+        QVERIFY(matches > 0);
+        QCOMPARE(results.absolutePosition(), 0);
+        const qint64 first = results.field(u"No1"_s).toLongLong();
+        QVERIFY(e.searchPanes()->verse.startsWith(u"( "_s + verseOf(first) + u" ) "_s));
+        QCOMPARE(e.countLine(u"word"_s), QString::number(matches) + u" word"_s);
+
+        // Leading blanks, and a paste's line breaks, leave the box before it is searched.
+        QCOMPARE(QuranEngine::cleanBoxText(u"  بسم"_s), u"بسم"_s);
+        QCOMPARE(QuranEngine::cleanBoxText(QString(10000, u' ') + u"الرحمن"_s), u"الرحمن"_s);
+        QCOMPARE(QuranEngine::cleanBoxText(u"\r\nبسم\nالله"_s), u"بسم الله"_s);
+        QCOMPARE(QuranEngine::cleanBoxText(u"بسم الله"_s), u"بسم الله"_s);
+        e.searchFor(u"بسم الله"_s);
+        QCOMPARE(results.recordSource(), searchQuery(u"بسم الله"_s));
+        QVERIFY(results.recordCount() > 0);
+
+        // An empty box searches for "No", which finds nothing.
+        e.searchFor(QString());
+        QCOMPARE(e.Te, u"No"_s);
+        QCOMPARE(results.recordSource(), searchQuery(u"No"_s));
+        verifyEmpty(e.searchPanes());
+
+        e.searchFor(u"ضضض"_s);
+        QCOMPARE(results.recordCount(), 0);
+        QCOMPARE(e.countLine(u"word"_s), u"0 word"_s);
+        QCOMPARE(e.matchNumber(), u"0"_s);
+        verifyEmpty(e.searchPanes());
+        // Stepping in an empty result is harmless.
+        e.stepMatch(QuranEngine::Step::Next);
+        e.stepMatch(QuranEngine::Step::Previous);
+        verifyEmpty(e.searchPanes());
+    }
+
+    void wordsTheQueryCannotTakeFindNothing_data() {
+        QTest::addColumn<QString>("word");
+        QTest::newRow("apostrophe") << u"ال'"_s;
+        QTest::newRow("open bracket") << u"ال["_s;
+        QTest::newRow("injection") << u"x' or 'a'='a"_s;
+        QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + u"ب"_s;
+        QTest::newRow("every wildcard and bracket") << u"*?#[]![!]]a-z[a-z][z-a]}{)(\\%_"_s;
+        QTest::newRow("doubled apostrophe") << u"ب''"_s;
+    }
+    void wordsTheQueryCannotTakeFindNothing() {
+        QFETCH(QString, word);
+        EngineFixture fx;
+        QuranEngine& e = fx.engine;
+        e.searchStoredWord(word);
+        QCOMPARE(fx.results->recordCount(), 0);
+        verifyEmpty(e.searchPanes());
+        e.setMode(MainWindowMode::Reading);
+        QVERIFY(!e.chooseSurah(word));
+        e.searchFor(u"ب"_s + word);
+        e.stepMatch(QuranEngine::Step::Next);
+        e.searchAgainIfNeeded(u"ب"_s + word);
+        QVERIFY(e.searchPanes());
+    }
+
+    void stepsStopAtBothEnds() {
+        EngineFixture fx;
+        QuranEngine& e = fx.engine;
+        RecordSource& results = *fx.results;
+        e.searchFor(u"الرحمن"_s);
+        const int last = results.recordCount() - 1;
+        QVERIFY(last >= 2);
+        e.stepMatch(QuranEngine::Step::Previous);
+        QCOMPARE(results.absolutePosition(), 0);
+        QCOMPARE(e.matchNumber(), u"1"_s);
+        e.stepMatch(QuranEngine::Step::Next);
+        e.takeMatchSurah();
+        QCOMPARE(e.matchNumber(), u"2"_s);
+        QCOMPARE(e.searchPanes()->verse,
+                 u"( "_s + verseOf(e.Text1().toLongLong()) + u" ) "_s + e.Text5() + u"] \u0640"_s);
+        for (int i = 0; i < last + 3; ++i)
+            e.stepMatch(QuranEngine::Step::Next);
+        QCOMPARE(results.absolutePosition(), last);
+        QCOMPARE(e.matchNumber(), QString::number(last + 1));
+    }
+
+    void searchButtonRequeriesOnlyForArabic() {
+        EngineFixture fx;
+        QuranEngine& e = fx.engine;
+        RecordSource& results = *fx.results;
+        const QString marker = searchQuery(u"بسم"_s);
+        e.searchFor(u"abc"_s);
+        results.setRecordSource(marker);
+        e.searchAgainIfNeeded(u"abc"_s);
+        QCOMPARE(results.recordSource(), marker);
+
+        e.searchFor(u"الحمد"_s);
+        results.setRecordSource(marker);
+        e.searchAgainIfNeeded(u"الحمد"_s);
+        QCOMPARE(results.recordSource(), searchQuery(u"الحمد"_s));
+    }
+
+    // The start-up step shows the stored word's first match, or nothing when it has none.
+    void storedWordsFirstMatch_data() {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<qint64>("ordinal");
+        QTest::addColumn<QString>("reference");
+        QTest::newRow("a match") << u"واعدنا"_s << qint64(58) << u"البقرة 51"_s;
+        QTest::newRow("no match") << u"ضضض"_s << qint64(0) << QString();
+        // Words the query cannot take find nothing, as when typed.
+        QTest::newRow("qur'an") << u"qur'an"_s << qint64(0) << QString();
+        QTest::newRow("Fir'aun") << u"Fir'aun"_s << qint64(0) << QString();
+        QTest::newRow("don't") << u"don't"_s << qint64(0) << QString();
+    }
+    void storedWordsFirstMatch() {
+        QFETCH(QString, word);
+        QFETCH(qint64, ordinal);
+        QFETCH(QString, reference);
+        EngineFixture fx;
+        QuranEngine& e = fx.engine;
+        e.searchFor(word);  // the stored word entering the box
+        e.searchStoredWord(word);
+        if (ordinal == 0) {
+            QCOMPARE(fx.results->recordCount(), 0);
+            QVERIFY(!e.matchPanes());
+            verifyEmpty(e.searchPanes());
+            return;
+        }
+        const std::optional<PaneTexts> panes = e.matchPanes();
+        QVERIFY(panes);
+        QCOMPARE(panes->verse, u"( "_s + verseOf(ordinal) + u" ) "_s + reference + u"] \u0640"_s);
+        QVERIFY(panes->english.endsWith(u"]  Al-Baqarah (51)"_s));
+    }
+
+    // The English pane names the surah of the verse shown, whatever was shown before it.
+    void everyPathNamesTheVersesOwnSurah() {
+        EngineFixture fx;
+        QuranEngine& e = fx.engine;
+        e.searchFor(u"يتساءلون"_s);
+        e.stepMatch(QuranEngine::Step::Next);
+        e.takeMatchSurah();
+        QVERIFY(e.searchPanes()->english.endsWith(u"]  Al-Qasas (66)"_s));
+        e.searchFor(QString());
+        e.searchFor(u"واعدنا"_s);
+        QCOMPARE(e.searchPanes()->english,
+                 u"["_s + VerseLists::entry(lists().List2, 58) + u"]  Al-Baqarah (51)"_s);
+
+        // Typed surah-box text lists the verses of every surah it begins.
+        e.setMode(MainWindowMode::Reading);
+        e.chooseSurah(SurahCatalogue::instance().rows()[1].itemText);
+        e.listVerses(u"ال"_s);
+        QVERIFY(e.readingPanes()->verse.startsWith(u"( "_s + verseOf(1) + u" ) "_s));
+        QVERIFY(e.readingPanes()->english.endsWith(u"]  Al-Fatiha (1)"_s));
+    }
+
+    // Every surah's name in a search record gives its transliteration in the English pane.
+    void everySurahNameIsFound() {
+        EngineFixture fx;
+        QuranEngine& e = fx.engine;
+        for (const Surah& surah : SurahCatalogue::instance().rows()) {
+            fx.results->setRecordSource(u" select * from data where Num3 like '"_s +
+                                        surah.arabicName + u" 1'"_s);
+            QVERIFY(fx.results->refresh());
+            e.takeMatchSurah();
+            QCOMPARE(e.Text15, surah.arabicName);
+            QCOMPARE(e.Dat2, surah.transliteration);
+            QVERIFY(
+                e.searchPanes()->english.endsWith(u"]  "_s + surah.transliteration + u" (1)"_s));
+        }
+    }
+
+    // The verse pane marks the words the current match begins with, in the full script.
+    void theMatchIsMarkedInTheVerse() {
+        EngineFixture fx;
+        QuranEngine& e = fx.engine;
+        const auto marked = [&] {
+            const QString pane = e.searchPanes()->verse;
+            QStringList texts;
+            for (const TextSpan& span : e.verseMarks())
+                texts.append(pane.mid(span.start, span.length));
+            return texts;
+        };
+        e.searchFor(u"الرحمن الرح"_s);
+        QCOMPARE(e.Text1(), u"1"_s);
+        QCOMPARE(marked(), verseOf(1).split(u' ').mid(2, 2));
+        // A pair of words the clean script writes as one.
+        e.searchFor(u"بعدما سمعه"_s);
+        QCOMPARE(e.Text1(), u"188"_s);
+        QCOMPARE(marked(), verseOf(188).split(u' ').mid(2, 3));
+        // A pasted pause mark is no word of its own.
+        e.setTolerant(true);
+        e.searchFor(u"لَا رَيْبَ ۛ فِيهِ"_s);
+        QCOMPARE(e.Text1(), u"9"_s);
+        const QStringList noDoubt = verseOf(9).split(u' ');
+        QCOMPARE(marked(), (QStringList{noDoubt[2], noDoubt[3], noDoubt[5]}));
+        e.setTolerant(false);
+        e.searchFor(u"بعدما سمعه"_s);
+        e.stepMatch(QuranEngine::Step::Next);  // no second match: the last stays
+        QCOMPARE(marked().size(), 3);
+        // A match in an explanation marks no words in the verse.
+        e.setSearchTable(schema::kEnglishTable);
+        e.searchFor(u"Mercy"_s);
+        QVERIFY(!e.Text1().isEmpty());
+        QVERIFY(e.verseMarks().isEmpty());
+        const QString english = e.searchPanes()->english;
+        QVERIFY(!e.explanationMarks(schema::kEnglishTable, english).isEmpty());
+        QVERIFY(e.explanationMarks(schema::kArabicTable, english).isEmpty());
+    }
+
+    // A word found only by another reading: which one, and how much it would find.
+    void otherReadingOffered_data() {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("offered");  // -1: none
+        QTest::newRow("letter forms")
+            << QString() << u"ابراهيم"_s << int(QuranEngine::OtherReading::Tolerant);
+        QTest::newRow("attached letters")
+            << QString() << u"الصبر"_s << int(QuranEngine::OtherReading::AttachedLetters);
+        QTest::newRow("Arabic explanation, attached letters")
+            << schema::kArabicTable << u"سيجازيكم"_s
+            << int(QuranEngine::OtherReading::AttachedLetters);
+        QTest::newRow("no reading finds it") << QString() << u"ضضض"_s << -1;
+    }
+    void otherReadingOffered() {
+        QFETCH(QString, table);
+        QFETCH(QString, typed);
+        QFETCH(int, offered);
+        EngineFixture fx;
+        QuranEngine& e = fx.engine;
+        RecordSource& results = *fx.results;
+        e.setSearchTable(table);
+        e.searchFor(typed);
+        QCOMPARE(results.recordCount(), 0);
+        const QString query = results.recordSource();
+        const std::optional<QuranEngine::Offer> offer = e.otherReading();
+        // Counting the other reading leaves the results as they are.
+        QCOMPARE(results.recordCount(), 0);
+        QCOMPARE(results.recordSource(), query);
+        QCOMPARE(offer ? int(offer->reading) : -1, offered);
+        if (!offer)
+            return;
+        QVERIFY(offer->found > 0);
+        if (offer->reading == QuranEngine::OtherReading::Tolerant)
+            e.setTolerant(true);
+        else
+            e.setAttachedLetters(true);
+        e.searchFor(typed);
+        QCOMPARE(results.recordCount(), offer->found);
+        QVERIFY(!e.otherReading());
+        // An empty box offers nothing.
+        e.searchFor(QString());
+        QVERIFY(!e.otherReading());
+    }
+
+    void choosingSurahs() {
+        EngineFixture fx;
+        QuranEngine& e = fx.engine;
+        RecordSource& verses = *fx.verses;
+        e.setMode(MainWindowMode::Reading);
+        const Surah* fatiha = e.chooseSurah(SurahCatalogue::instance().rows()[0].itemText);
+        QVERIFY(fatiha);
+        QCOMPARE(fatiha->verseCount, 7);
+        QCOMPARE(verses.recordSource(),
+                 u" select * from data where Num3 like 'الفاتحة     Al-Fatiha*'"_s);
+        QCOMPARE(e.dat1, u"Al-Fatiha"_s);
+        QCOMPARE(verses.recordCount(), 7);
+        QVERIFY(e.readingPanes()->english.endsWith(u"Al-Fatiha (1)"_s));
+
+        QCOMPARE(e.chooseSurah(SurahCatalogue::instance().rows()[113].itemText)->verseCount, 6);
+        QCOMPARE(e.dat1, u"An-Nas"_s);
+
+        // Typed text narrows by prefix but names no surah.
+        QVERIFY(!e.chooseSurah(u"ال"_s));
+        QCOMPARE(e.dat1, u"An-Nas"_s);
+        const int alefLam = verses.recordCount();
+        QVERIFY(alefLam > 4000 && alefLam < 6236);
+        // An apostrophe makes the query fail: the last verses stay.
+        QVERIFY(!e.chooseSurah(u"ال'"_s));
+        QCOMPARE(verses.recordCount(), alefLam);
+        e.chooseSurah(QString());
+        QCOMPARE(verses.recordCount(), 6236);
+        // Typed text equal to an entry counts like choosing it.
+        QCOMPARE(e.chooseSurah(u"البقرة     Al-Baqarah"_s)->verseCount, 286);
+        QCOMPARE(e.dat1, u"Al-Baqarah"_s);
+
+        // Each verse row in the panes, named after its surah.
+        for (int row : {0, 1, 2}) {
+            verses.moveTo(row);
+            const qint64 ordinal = 8 + row;
+            QCOMPARE(e.readingPanes()->verse, u"( "_s + verseOf(ordinal) + u" ) البقرة "_s +
+                                                  QString::number(row + 1) + u"] \u0640"_s);
+            QCOMPARE(e.readingPanes()->english, u"["_s + VerseLists::entry(lists().List2, ordinal) +
+                                                    u"]  Al-Baqarah ("_s +
+                                                    QString::number(row + 1) + u")"_s);
+        }
+        // Stepping stops at the surah's ends.
+        e.stepVerse(-1);
+        e.stepVerse(-1);
+        e.stepVerse(-1);
+        QCOMPARE(verses.absolutePosition(), 0);
+        verses.moveTo(284);
+        e.stepVerse(1);
+        e.stepVerse(1);
+        QCOMPARE(verses.absolutePosition(), 285);
+        QCOMPARE(e.currentVerseOrdinal(), qint64(7 + 286));
+        QCOMPARE(e.surahShown(), 1);
+    }
+
+    // Go to a verse: the chosen surah's verse, or its last one past its end.
+    void goToVerse() {
+        EngineFixture fx;
+        QuranEngine& e = fx.engine;
+        const auto& surahs = SurahCatalogue::instance().rows();
+        e.chooseSurah(surahs[1].itemText);
+        QVERIFY(!e.goToVerse(surahs[1], 255));
+        QCOMPARE(fx.verses->absolutePosition(), 254);
+        QVERIFY(e.readingPanes()->verse.startsWith(u"( "_s + verseOf(7 + 255) + u" ) "_s));
+        QVERIFY(e.readingPanes()->english.endsWith(u"]  Al-Baqarah (255)"_s));
+        e.chooseSurah(surahs[0].itemText);
+        QVERIFY(e.goToVerse(surahs[0], 9));
+        QCOMPARE(fx.verses->absolutePosition(), 6);
+        QVERIFY(e.readingPanes()->english.endsWith(u"]  Al-Fatiha (7)"_s));
+    }
+
+    // A stored surah position selects a surah; one outside the list selects none.
+    void storedSurahPositions_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("selected");  // -2: the selection stays
+        QTest::newRow("first") << u"0"_s << 0;
+        QTest::newRow("last") << u"113"_s << 113;
+        QTest::newRow("past the last") << u"114"_s << -2;
+        QTest::newRow("minus one") << u"-1"_s << -1;
+        QTest::newRow("below minus one") << u"-2"_s << -2;
+        QTest::newRow("half to even") << u"2.5"_s << 2;
+        QTest::newRow("rounded up") << u"6.6"_s << 7;
+        QTest::newRow("garbage reads 0") << u"junk"_s << 0;
+        QTest::newRow("nothing reads 0") << QString() << 0;
+    }
+    void storedSurahPositions() {
+        QFETCH(QString, stored);
+        QFETCH(int, selected);
+        QCOMPARE(QuranEngine::surahPosition(stored, 114).value_or(-2), selected);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestQuranEngine)
+#include "test_quran_engine.moc"
