@@ -19,4 +19,6 @@ else
 fi
 lock_build_folder "$build"
 cd "$build"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" "$@" {build_lock}>&-
+# The tests spend most of their time waiting for the program's timers: twice as many run as
+# there are processors.
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(($(nproc) * 2))" "$@" {build_lock}>&-

@@ -10,9 +10,9 @@
 #include <QTextBlock>
 #include <QTextStream>
 
-#include "../tests/mainwindow/MainWindowFixture.h"
 #include "Copy1.h"
 #include "FontSubstitutions.h"
+#include "MainWindowFixture.h"
 #include "SurahBox.h"
 #include "SurahCatalogue.h"
 #include "Surat1.h"

@@ -2,7 +2,6 @@
 
 #include <sys/socket.h>
 #include <unistd.h>
-#include <xcb/xcb.h>
 #include <QGuiApplication>
 #include <QSocketNotifier>
 #include <QThread>
@@ -10,6 +9,7 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "DisplayConnection.h"
 #include "ProgramEnd.h"
 
 namespace {
@@ -32,13 +32,6 @@ void onTerminationSignal(int signal) {
 }
 
 QtMessageHandler printMessage = nullptr;
-
-bool displayConnectionBroke() {
-    if (QGuiApplication::platformName() != QLatin1StringView("xcb"))
-        return false;
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 && xcb_connection_has_error(x11->connection());
-}
 
 // When the display's connection closes, the platform warns, then calls exit(), whose handlers
 // tear down what the End path needs; so the End path runs at the warning.

@@ -2,13 +2,16 @@
 # need, and a function that installs whichever of the packages it is given are missing.
 
 zephyrane_packages=(
-  cmake g++ make pkg-config
+  cmake g++ make ninja-build pkg-config
   qt6-base-dev qt6-multimedia-dev libsqlite3-dev qt6-tools-dev qt6-l10n-tools
   xvfb xauth libxcb1-dev
   fonts-hosny-amiri fonts-noto-core fonts-dejavu-core fonts-liberation2
   qt6-translations-l10n librsvg2-bin
   desktop-file-utils appstream dpkg-dev file
 )
+
+# What the continuous integration needs besides.
+zephyrane_ci_packages=(clang-format)
 
 install_missing() {
   local missing=() p

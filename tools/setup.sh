@@ -14,6 +14,9 @@ lock_build_folder "$build"
 {
   install_missing "${zephyrane_packages[@]}"
   build_type=${ZEPHYRANE_BUILD_TYPE:-RelWithDebInfo}
+  # Ninja starts a file's compilation as soon as what it includes is ready, where make waits
+  # for whole libraries: a new build folder gets it (one made with make keeps make).
+  export CMAKE_GENERATOR=${CMAKE_GENERATOR:-Ninja}
   cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE="$build_type" "$@" >/dev/null
   cmake --build "$build" -j "$(nproc)"
 } {build_lock}>&-

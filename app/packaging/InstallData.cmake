@@ -1,6 +1,6 @@
 # Runs at install time: writes the factory data files into the program's folder with the data
-# tool. Expects BUILD_DATA_TOOL and SOURCES_DIR.
-set(app_dir "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/lib/zephyrane")
+# tool. Expects BUILD_DATA_TOOL, SOURCES_DIR and PROGRAM_DIR (relative to the prefix).
+set(app_dir "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${PROGRAM_DIR}")
 message(STATUS "Installing: ${app_dir}/Data")
 execute_process(
   COMMAND "${BUILD_DATA_TOOL}" --sources "${SOURCES_DIR}" --out "${app_dir}"

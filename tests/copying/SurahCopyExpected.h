@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../mainwindow/MainWindowFixture.h"
+#include "FactoryVerseLists.h"
 #include "SurahCatalogue.h"
 
 // The pieces of a surah copy's text, taken straight from the shipped verse lists, from which
@@ -17,7 +17,7 @@ inline qint64 ordinal(int surah, int verse) {
 }
 
 inline QString at(const QStringList VerseLists::*list, qint64 ordinal) {
-    return VerseLists::entry(MainWindowFixture::lists().*list, ordinal);
+    return VerseLists::entry(factoryVerseLists().*list, ordinal);
 }
 
 // The basmala line follows every header but Al-Fatiha's, whose first verse it is, and

@@ -5,6 +5,7 @@
 #include <QClipboard>
 
 #include "Copy1.h"
+#include "MainWindowFixture.h"
 #include "RecordSource.h"
 #include "SurahBox.h"
 #include "SurahCopyExpected.h"

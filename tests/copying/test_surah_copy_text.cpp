@@ -21,7 +21,7 @@ SurahCopyChoices from(qint64 fromIndex, const QString& verse) {
 
 // Runs a copy to its end, with a bound on the steps.
 QString build(const SurahCopyChoices& choices, qint64 toIndex) {
-    SurahCopyText copy(MainWindowFixture::lists());
+    SurahCopyText copy(factoryVerseLists());
     if (!copy.start(choices, toIndex))
         return u"not started"_s;
     for (int steps = 0; steps < 7000; ++steps) {
@@ -83,7 +83,7 @@ class TestSurahCopyText : public QObject {
 
     // Steps that run past the corpus add nothing.
     void rangePastTheCorpus() {
-        SurahCopyText copy(MainWindowFixture::lists());
+        SurahCopyText copy(factoryVerseLists());
         QVERIFY(copy.start(from(6235, u"5"_s), 6238));
         QVERIFY(!copy.step().finished);
         QVERIFY(!copy.step().finished);
@@ -93,7 +93,7 @@ class TestSurahCopyText : public QObject {
     }
 
     void startAndProgress() {
-        SurahCopyText copy(MainWindowFixture::lists());
+        SurahCopyText copy(factoryVerseLists());
         const SurahCopyChoices choices = from(100, u"5"_s);
         QVERIFY(!copy.start(choices, 99));
         QVERIFY(copy.start(choices, 100));

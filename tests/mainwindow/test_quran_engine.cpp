@@ -2,26 +2,19 @@
 #include <QTest>
 #include <memory>
 
+#include "FactoryVerseLists.h"
 #include "QuranEngine.h"
 #include "RecordSource.h"
 #include "Schema.h"
 #include "SqliteDatabase.h"
 #include "SurahCatalogue.h"
-#include "VerseLists.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 const VerseLists& lists() {
-    static const VerseLists loaded = [] {
-        VerseLists verseLists;
-        if (auto error =
-                loadVerseLists(QStringLiteral(ZEPHYRANE_FACTORY_DIR "/Data/6.HTA"), verseLists))
-            qFatal("%s", qPrintable(error->message()));
-        return verseLists;
-    }();
-    return loaded;
+    return factoryVerseLists();
 }
 
 QString verseOf(qint64 ordinal) {

@@ -8,13 +8,13 @@
 #include <memory>
 
 #include "CaptionWriter.h"
+#include "FactoryVerseLists.h"
 #include "MainWindowSources.h"
 #include "Quran1.h"
 #include "RecordSource.h"
 #include "SettingsRow.h"
 #include "SettingsStore.h"
 #include "SqliteDatabase.h"
-#include "VerseLists.h"
 
 using Stored = std::map<QString, QString>;
 
@@ -30,16 +30,7 @@ Control* control(const QObject& window, const QString& name) {
 // A main window over a private copy of the runtime databases, with the shipped verse lists.
 class MainWindowFixture {
   public:
-    static const VerseLists& lists() {
-        static const VerseLists loaded = [] {
-            VerseLists verseLists;
-            if (auto error =
-                    loadVerseLists(QStringLiteral(ZEPHYRANE_FACTORY_DIR "/Data/6.HTA"), verseLists))
-                qFatal("%s", qPrintable(error->message()));
-            return verseLists;
-        }();
-        return loaded;
-    }
+    static const VerseLists& lists() { return factoryVerseLists(); }
 
     // The steps that wait for the user, shortened in their order; a test whose outcome does not
     // hang on the real waits sets them for its windows.
