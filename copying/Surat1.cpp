@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QSignalBlocker>
 
+#include "CaptionWriter.h"
 #include "Copy1.h"
 #include "DecimalText.h"
 #include "SelectAllBox.h"
@@ -350,4 +351,35 @@ void Surat1::Command2_Click() {
 
 void Surat1::Command3_Click() {
     main_.stepVerse(1);
+}
+
+void Surat1::changeEvent(QEvent* event) {
+    // Until the main window gives it the language in force, the window keeps its first captions.
+    if (event->type() == QEvent::LanguageChange && captioned_)
+        writeCaptions();
+    QDialog::changeEvent(event);
+}
+
+void Surat1::writeCaptions() {
+    captioned_ = true;
+    setWindowTitle(tr("Surat(s) Copy List"));
+    writeCaption(*Frame1, tr("Surat Copy"));
+    writeCaption(*Frame2, tr("A'ia Copy Options"));
+    writeCaption(*Check11, tr("Line"));
+    writeCaption(*Check12, tr("Arabic Explanation"));
+    writeCaption(*Check13, tr("Kurdish Explanation"));
+    writeCaption(*Check14, tr("English Explanation"));
+    writeCaption(*Check15, tr("Select All"));
+    writeCaption(*La1, tr("For"));
+    writeCaption(*La2, tr("To"));
+    writeCaption(*Command4, tr("Start For Copy"));
+    writeCaption(*Command5, tr("Stop"));
+    writeCaption(*Command1, tr("Cancel"));
+    describe(*Combo1, tr("First surah"), tr("The surah the copy begins with."));
+    describe(*Combo2, tr("First verse"), tr("The verse of the first surah the copy begins with."));
+    describe(*Combo3, tr("Last surah"), tr("The surah the copy ends with."));
+    describe(*Combo4, tr("Last verse"), tr("The verse of the last surah the copy ends with."));
+    describe(*Te1, tr("Copy progress"), tr("How much of the chosen verses is copied, in percent."));
+    describe(*Command2, tr("Previous verse"), tr("Shows the verse before in the main window."));
+    describe(*Command3, tr("Next verse"), tr("Shows the next verse in the main window."));
 }

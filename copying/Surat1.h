@@ -33,6 +33,9 @@ class Surat1 : public QDialog {
     bool copying() const { return Timer2.isActive(); }
     // Empties the hidden label the main window clears on entering reading mode.
     void clearHiddenLabel();
+    // The captions and accessible texts in the interface language in force; from then on the
+    // window follows the language's changes.
+    void writeCaptions();
 
     // Handlers, public so that the main window and tests can run them by name.
     void Combo1_Click();  // from-surah selection
@@ -80,6 +83,7 @@ class Surat1 : public QDialog {
     PunctualTimer Timer1, Timer2;
 
   protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
 
@@ -96,6 +100,7 @@ class Surat1 : public QDialog {
     void enableChoices(bool enabled);
 
     SurahReader& main_;
+    bool captioned_ = false;
     Skin Skin1{SkinKind::SurahCopy};
     SurahCopyText copy_;
     // The first ordinals of the two chosen surahs, which the verse selectors count from.

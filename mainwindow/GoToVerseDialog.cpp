@@ -8,18 +8,15 @@
 #include <QPushButton>
 
 #include "DecimalText.h"
-#include "SearchCaptions.h"
 #include "SurahCatalogue.h"
 
-GoToVerseDialog::GoToVerseDialog(const SearchCaptions& captions, Qt::LayoutDirection direction,
-                                 QWidget* parent)
+GoToVerseDialog::GoToVerseDialog(Qt::LayoutDirection direction, QWidget* parent)
     : QDialog(parent),
       surahField_(new QLineEdit(this)),
       verseField_(new QLineEdit(this)),
-      problem_(new QLabel(this)),
-      unknownSurah_(captions.unknownSurah) {
+      problem_(new QLabel(this)) {
     setObjectName(QStringLiteral("GoToVerseDialog"));
-    setWindowTitle(captions.goToVerse);
+    setWindowTitle(tr("Go to Verse…"));
     setLayoutDirection(direction);
     surahField_->setObjectName(QStringLiteral("surah"));
     verseField_->setObjectName(QStringLiteral("verse"));
@@ -27,14 +24,14 @@ GoToVerseDialog::GoToVerseDialog(const SearchCaptions& captions, Qt::LayoutDirec
     problem_->hide();
 
     auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(captions.go, QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(captions.cancel, QDialogButtonBox::RejectRole);
+    buttons->addButton(tr("Go"), QDialogButtonBox::AcceptRole)->setDefault(true);
+    buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &GoToVerseDialog::go);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* form = new QFormLayout(this);
-    form->addRow(captions.surah, surahField_);
-    form->addRow(captions.verse, verseField_);
+    form->addRow(tr("Surah (number or name):"), surahField_);
+    form->addRow(tr("Verse:"), verseField_);
     form->addRow(problem_);
     form->addRow(buttons);
 }
@@ -46,7 +43,7 @@ int GoToVerseDialog::verse() const {
 void GoToVerseDialog::go() {
     surah_ = SurahCatalogue::instance().findByReadersName(surahField_->text());
     if (!surah_) {
-        problem_->setText(unknownSurah_);
+        problem_->setText(tr("No surah has that number or name."));
         problem_->show();
         surahField_->setFocus();
         return;

@@ -4,7 +4,6 @@
 
 class QLabel;
 class QLineEdit;
-struct SearchCaptions;
 struct Surah;
 
 // Asks for a surah (number, Arabic name or transliteration) and a verse number. Go closes it
@@ -13,8 +12,8 @@ class GoToVerseDialog : public QDialog {
     Q_OBJECT
 
   public:
-    GoToVerseDialog(const SearchCaptions& captions, Qt::LayoutDirection direction,
-                    QWidget* parent = nullptr);
+    // In the interface language in force.
+    explicit GoToVerseDialog(Qt::LayoutDirection direction, QWidget* parent = nullptr);
 
     const Surah* surah() const { return surah_; }
     // The verse asked for: 1 for an empty or unreadable field.
@@ -26,6 +25,5 @@ class GoToVerseDialog : public QDialog {
     QLineEdit* surahField_;
     QLineEdit* verseField_;
     QLabel* problem_;
-    QString unknownSurah_;
     const Surah* surah_ = nullptr;
 };

@@ -12,14 +12,12 @@
 #include "CloseRequestWatch.h"
 #include "ExactCopyEdit.h"
 #include "FontSubstitutions.h"
-#include "NoBrowserMessage.h"
 #include "OpaqueWidget.h"
 #include "PaneTextLayout.h"
 #include "ProgramEnd.h"
 #include "RecordGrid.h"
 #include "RecordSource.h"
 #include "Schema.h"
-#include "SearchCaptions.h"
 #include "SettingsRow.h"
 #include "SettingsStore.h"
 #include "StorageNotice.h"
@@ -427,10 +425,10 @@ void Quran1::openPage(const QUrl& page) {
     if (QDesktopServices::openUrl(page))
         return;
     const UiLanguage language = languageStoredAs(Text2()).value_or(UiLanguage::English);
-    QMessageBox box(
-        QMessageBox::Warning, windowTitle(),
-        noBrowserMessage(language, page.isLocalFile() ? page.toLocalFile() : page.toString()),
-        QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Warning, windowTitle(),
+                    tr("No web browser could be started to open:\n%1")
+                        .arg(page.isLocalFile() ? page.toLocalFile() : page.toString()),
+                    QMessageBox::Ok, this);
     if (language != UiLanguage::English)
         box.setLayoutDirection(Qt::RightToLeft);
     box.exec();

@@ -12,7 +12,7 @@
 #include <array>
 #include <memory>
 
-#include "CaptionSets.h"
+#include "InterfaceLanguage.h"
 #include "MainWindowMode.h"
 #include "PaneTexts.h"
 #include "PunctualTimer.h"
@@ -94,6 +94,7 @@ class Quran1 : public QMainWindow, public SurahReader {
     const Quran1Intervals intervals;
 
   protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Tab and Shift+Tab step through the window's round of controls.
@@ -203,11 +204,13 @@ class Quran1 : public QMainWindow, public SurahReader {
     void showLanguage(UiLanguage language, CaptionVariant variant);
     void announceLanguage(UiLanguage language);
     void createSearchMenu();
-    void captionSearchMenu();  // in the interface language in force
+    // The captions in the interface language in force, for the occasion that applied it.
+    void writeCaptions();
+    void captionSearchMenu();
+    // The accessible names and descriptions beyond the captions.
+    void describeControls();
     // Shows a page of the Help menu, or says in the interface language that it cannot.
     void openPage(const QUrl& page);
-    // Gives a surah copy window the captions of the interface language in force.
-    void showLanguageIn(Surat1& window) const;
 
     // The Search menu of the additions beside the specified search.
     QMenu* searchMenu_ = nullptr;
@@ -224,10 +227,8 @@ class Quran1 : public QMainWindow, public SurahReader {
     PaneTexts shown_;
     Skin Skin1{SkinKind::Green};
     QuranEngine engine_;
-    // The captions of the interface language in force; none before a language is applied.
-    std::vector<Caption> captionsShown_;
-    // The accessible texts of that language, English until one is applied.
-    std::vector<AccessibleText> accessibleShown_;
+    // The occasion that applied the interface language; none before one is applied.
+    std::optional<CaptionVariant> occasion_;
     QPointer<Surat1> surat1_;
     // The controls Tab visits, in order.
     std::vector<QWidget*> tabRound_;

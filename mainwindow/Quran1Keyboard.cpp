@@ -4,7 +4,6 @@
 #include <QShortcut>
 #include <algorithm>
 
-#include "CaptionWriter.h"
 #include "Quran1.h"
 #include "RecordGrid.h"
 #include "SurahBox.h"
@@ -12,8 +11,7 @@
 void Quran1::setUpKeyboard() {
     setUpTabRound();
     setUpShortcuts();
-    accessibleShown_ = accessibleTexts(UiLanguage::English);
-    writeAccessibleTexts(*this, accessibleShown_);
+    describeControls();
 }
 
 void Quran1::setUpTabRound() {

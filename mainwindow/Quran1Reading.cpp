@@ -6,7 +6,6 @@
 #include "RecordGrid.h"
 #include "RecordSource.h"
 #include "Schema.h"
-#include "SearchCaptions.h"
 #include "SettingsRow.h"
 #include "SettingsStore.h"
 #include "StorageNotice.h"
@@ -101,7 +100,8 @@ void Quran1::Surat_Click() {
 Surat1* Quran1::surat1() {
     if (!surat1_) {
         surat1_ = new Surat1(this, *this);
-        showLanguageIn(*surat1_);
+        if (occasion_)
+            surat1_->writeCaptions();
     }
     return surat1_;
 }
@@ -131,7 +131,7 @@ QString Quran1::verseFontName() const {
 void Quran1::GoToVerse_Click() {
     const Qt::LayoutDirection direction =
         language_ == UiLanguage::English ? Qt::LeftToRight : Qt::RightToLeft;
-    GoToVerseDialog ask(searchCaptions(language_), direction, this);
+    GoToVerseDialog ask(direction, this);
     if (ask.exec() == QDialog::Accepted)
         goToVerse(*ask.surah(), ask.verse());
 }
@@ -143,12 +143,12 @@ void Quran1::goToVerse(const Surah& surah, int verse) {
     const bool pastTheEnd = engine_.goToVerse(surah, verse);
     Timer6.arm(1);
     if (pastTheEnd) {
-        const SearchCaptions& captions = searchCaptions(language_);
         const QString name =
             language_ == UiLanguage::English ? surah.transliteration : surah.arabicName;
-        auto* note = new QMessageBox(QMessageBox::Information, captions.goToVerse,
-                                     captions.lastVerse.arg(name).arg(surah.verseCount),
-                                     QMessageBox::Ok, this);
+        auto* note = new QMessageBox(
+            QMessageBox::Information, tr("Go to Verse…"),
+            tr("%1 has %2 verses; its last verse is shown.").arg(name).arg(surah.verseCount),
+            QMessageBox::Ok, this);
         note->setAttribute(Qt::WA_DeleteOnClose);
         note->open();
     }

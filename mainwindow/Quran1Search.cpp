@@ -8,7 +8,6 @@
 #include "RecordGrid.h"
 #include "RecordSource.h"
 #include "Schema.h"
-#include "SearchCaptions.h"
 #include "SettingsStore.h"
 
 using namespace Qt::StringLiterals;
@@ -184,11 +183,11 @@ void Quran1::offerOtherSearch() {
     const std::optional<QuranEngine::Offer> offer = engine_.otherReading();
     if (!offer)
         return;
-    const SearchCaptions& captions = searchCaptions(language_);
     const bool tolerant = offer->reading == QuranEngine::OtherReading::Tolerant;
     offered_ = tolerant ? tolerantSearch_ : attachedLetters_;
     searchHint_->setText(
-        (tolerant ? captions.tolerantHint : captions.attachedHint).arg(offer->found));
+        (tolerant ? tr("%1 ignoring letter forms (F8)") : tr("%1 with attached letters (F8)"))
+            .arg(offer->found));
     // At the end of the line the count leaves free: a right-to-left count is at the right.
     searchHint_->setAlignment((Text3->text().isRightToLeft() ? Qt::AlignLeft : Qt::AlignRight) |
                               Qt::AlignVCenter | Qt::AlignAbsolute);

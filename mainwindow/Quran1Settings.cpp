@@ -3,16 +3,14 @@
 #include <QMenu>
 #include <array>
 
-#include "CaptionWriter.h"
 #include "FontWarmUp.h"
 #include "PaneStyleRules.h"
-#include "QtTexts.h"
 #include "Quran1.h"
 #include "RecordGrid.h"
 #include "RecordSource.h"
-#include "SearchCaptions.h"
 #include "SettingsRow.h"
 #include "Surat1.h"
+#include "Translators.h"
 
 using namespace Qt::StringLiterals;
 
@@ -136,18 +134,6 @@ void Quran1::Reset1_Click() {
     announceLanguage(UiLanguage::English);
 }
 
-void Quran1::captionSearchMenu() {
-    const SearchCaptions& captions = searchCaptions(language_);
-    searchMenu_->setTitle(captions.menu);
-    tolerantSearch_->setText(captions.tolerant);
-    attachedLetters_->setText(captions.attached);
-    const QString* inCaptions[] = {&captions.inVerses, &captions.inArabic, &captions.inKurdish,
-                                   &captions.inEnglish};
-    for (size_t i = 0; i < searchIn_.size(); ++i)
-        searchIn_[i].first->setText(*inCaptions[i]);
-    goToVerse_->setText(captions.goToVerse);
-}
-
 void Quran1::Ar_Click() {
     switchLanguage(UiLanguage::Arabic);
 }
@@ -164,23 +150,15 @@ void Quran1::switchLanguage(UiLanguage language) {
 }
 
 void Quran1::showLanguage(UiLanguage language, CaptionVariant variant) {
-    captionsShown_ = captionSet(language, variant);
-    accessibleShown_ = accessibleTexts(language);
-    writeCaptions(*this, captionsShown_);
-    writeAccessibleTexts(*this, accessibleShown_);
-    Text6 = captionOf(captionsShown_, objectName(), u"Text6"_s);
-    showLanguageIn(*surat1());
+    occasion_ = variant;
     language_ = language;
-    showQtTextsIn(language);
-    captionSearchMenu();
+    useTranslationsOf(language);
+    // Written at once, also where the translations stay the same: the occasion may differ.
+    writeCaptions();
+    surat1()->writeCaptions();
     Ar->setChecked(language == UiLanguage::Arabic);
     En->setChecked(language == UiLanguage::English);
     Ku->setChecked(language == UiLanguage::Kurdish);
-}
-
-void Quran1::showLanguageIn(Surat1& window) const {
-    writeCaptions(window, captionsShown_);
-    writeAccessibleTexts(window, accessibleShown_);
 }
 
 // Stores the language and shows its count word; the new captions get the skin.

@@ -15,8 +15,6 @@ void write(QObject& control, const QString& text) {
     }
 }
 
-// A screen reader names a control by the caption it shows, without the blanks that place the
-// caption; a label names the control it stands beside.
 void nameAfterCaption(QObject& control, const QString& text) {
     auto* widget = qobject_cast<QWidget*>(&control);
     if (auto* label = qobject_cast<QLabel*>(widget); label && label->buddy())
@@ -25,20 +23,18 @@ void nameAfterCaption(QObject& control, const QString& text) {
         widget->setAccessibleName(text.simplified());
 }
 
-// Runs `apply` on the control of each row meant for `window`; the window's own name stands for
-// the window.
-template <typename Row, typename Apply>
-void applyRows(QWidget& window, const std::vector<Row>& rows, Apply apply) {
-    const QString name = window.objectName();
-    for (const Row& row : rows) {
-        if (row.window != name)
-            continue;
-        if (QObject* control = row.control == name ? &window : findControl(window, row.control))
-            apply(*control, row);
-    }
+}  // namespace
+
+void writeCaption(QObject& control, const QString& text) {
+    write(control, text);
+    nameAfterCaption(control, text);
 }
 
-}  // namespace
+void describe(QWidget& control, const QString& name, const QString& description) {
+    if (!name.isEmpty())
+        control.setAccessibleName(name);
+    control.setAccessibleDescription(description);
+}
 
 QObject* findControl(const QObject& window, const QString& name) {
     for (QObject* child : window.children()) {
@@ -52,26 +48,4 @@ QObject* findControl(const QObject& window, const QString& name) {
             return found;
     }
     return nullptr;
-}
-
-void writeCaptions(QWidget& window, const std::vector<Caption>& captions) {
-    applyRows(window, captions, [&window](QObject& control, const Caption& caption) {
-        if (&control == &window) {
-            window.setWindowTitle(caption.text);
-            return;
-        }
-        write(control, caption.text);
-        nameAfterCaption(control, caption.text);
-    });
-}
-
-void writeAccessibleTexts(QWidget& window, const std::vector<AccessibleText>& texts) {
-    applyRows(window, texts, [](QObject& control, const AccessibleText& text) {
-        auto* widget = qobject_cast<QWidget*>(&control);
-        if (!widget)
-            return;
-        if (!text.name.isEmpty())
-            widget->setAccessibleName(text.name);
-        widget->setAccessibleDescription(text.description);
-    });
 }

@@ -1,22 +1,17 @@
 #pragma once
 
-#include <vector>
-
-#include "CaptionSets.h"
-
 class QObject;
 class QString;
 class QWidget;
 
-// Writes the captions of `window` (those whose window name is its object name) to its controls,
-// found by object name: a menu or frame gets a title, a grid a caption, any other control a
-// text; the window's own name gets its title. A control's caption is its accessible name too.
-// Controls of other windows, even of the window's children, are left alone.
-void writeCaptions(QWidget& window, const std::vector<Caption>& captions);
+// Writes `text` as the caption of `control`: a menu or frame gets a title, a grid a caption, any
+// other control a text. A control's caption is its accessible name too, without the blanks that
+// place it; a label's caption names the control it stands beside.
+void writeCaption(QObject& control, const QString& text);
 
-// Gives the controls of `window` the accessible texts meant for it: a name where the text has
-// one (the caption names the others), and a description. Write the captions first.
-void writeAccessibleTexts(QWidget& window, const std::vector<AccessibleText>& texts);
+// What a screen reader says of `control` beyond its caption: a name where `name` is not empty
+// (else the caption names it), and what it is for. Write the caption first.
+void describe(QWidget& control, const QString& name, const QString& description);
 
 // The control of object name `name` in `window`, not in a window of its own below it; null when
 // there is none.

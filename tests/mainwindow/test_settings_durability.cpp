@@ -8,7 +8,7 @@
 #include <QSettings>
 #include <cstdio>
 
-#include "CaptionSets.h"
+#include "InterfaceLanguage.h"
 #include "MainWindowFixture.h"
 #include "RecordGrid.h"
 #include "Settings.h"

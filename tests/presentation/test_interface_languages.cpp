@@ -177,6 +177,9 @@ class TestInterfaceLanguages : public QObject {
         Quran1& w = *fx.window;
         QVERIFY(startedUp(w));
         run(w, action);
+        // The windows retranslate themselves on the language change: the occasion's captions
+        // stay.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 
         const std::map<QString, QString> expected = expectedCaptions(column, variant);
         QCOMPARE(expected.size(), size_t(53));

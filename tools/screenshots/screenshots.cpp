@@ -12,7 +12,6 @@
 #include "GoToVerseDialog.h"
 #include "MainWindowFixture.h"
 #include "RecordGrid.h"
-#include "SearchCaptions.h"
 #include "SurahBox.h"
 #include "SurahCatalogue.h"
 #include "Surat1.h"
@@ -96,7 +95,7 @@ int main(int argc, char* argv[]) {
     take(&w, u"search-english-explanation"_s);
     menuItem(u"SearchVerses"_s)->trigger();
     {
-        GoToVerseDialog ask(searchCaptions(UiLanguage::English), Qt::LeftToRight, &w);
+        GoToVerseDialog ask(Qt::LeftToRight, &w);
         ask.findChild<QLineEdit*>(u"surah"_s)->setText(u"baq"_s);
         ask.findChild<QLineEdit*>(u"verse"_s)->setText(u"255"_s);
         ask.show();

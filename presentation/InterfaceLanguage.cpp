@@ -1,0 +1,23 @@
+#include "InterfaceLanguage.h"
+
+#include "Settings.h"
+
+QString storedName(UiLanguage language) {
+    switch (language) {
+        case UiLanguage::Arabic:
+            return settings::kArabicName.toString();
+        case UiLanguage::English:
+            return settings::kEnglishName.toString();
+        case UiLanguage::Kurdish:
+            return settings::kKurdishName.toString();
+    }
+    return {};
+}
+
+std::optional<UiLanguage> languageStoredAs(const QString& name) {
+    for (UiLanguage language : {UiLanguage::English, UiLanguage::Arabic, UiLanguage::Kurdish}) {
+        if (name == storedName(language))
+            return language;
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// The three interface languages.
+enum class UiLanguage { Arabic, English, Kurdish };
+
+// Which occasion applies a language: the Lang menu, the start-up step or the reset command.
+// The start-up and reset occasions differ from the menu in a few captions; a language without
+// such differences gives the menu's captions.
+enum class CaptionVariant { Menu, StartUp, Reset };
+
+// The name by which the settings row stores a language.
+QString storedName(UiLanguage language);
+// The language stored under exactly `name`; none for any other text.
+std::optional<UiLanguage> languageStoredAs(const QString& name);

@@ -1,0 +1,43 @@
+#include "Translators.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QLocale localeOf(UiLanguage language) {
+    switch (language) {
+        case UiLanguage::Arabic:
+            return QLocale(QLocale::Arabic);
+        case UiLanguage::Kurdish:
+            return QLocale(QLocale::CentralKurdish);
+        case UiLanguage::English:
+            break;
+    }
+    return QLocale(QLocale::English);
+}
+
+void replace(QTranslator& translator, const QLocale& locale, const QString& name,
+             const QString& folder) {
+    QCoreApplication::removeTranslator(&translator);
+    if (translator.load(locale, name, u"_"_s, folder))
+        QCoreApplication::installTranslator(&translator);
+}
+
+}  // namespace
+
+void useTranslationsOf(UiLanguage language) {
+    static QTranslator qtTexts;
+    static QTranslator ownTexts;
+    // An Arabic translation asks for right-to-left; the windows lay themselves out.
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    const QLocale locale = localeOf(language);
+    replace(qtTexts, locale, u"qt"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    // English has no file: the texts are written in it.
+    replace(ownTexts, locale, u"zephyrane"_s, u":/translations"_s);
+}
