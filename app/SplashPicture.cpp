@@ -7,6 +7,8 @@
 #include <QRadialGradient>
 #include <QRect>
 
+#include "FontSubstitutions.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -50,7 +52,7 @@ void paintSplashPicture(QPainter& painter, const QRect& area) {
     const QRect inner = area.adjusted(12, 8, -12, -8);
     const int divider = inner.left() + inner.width() * 2 / 5;
 
-    QFont title(u"Traditional Arabic-Q"_s);
+    QFont title(kVerseFontFamily.toString());
     title.setPixelSize(34);
     painter.setFont(title);
     painter.setPen(kPaleGold);

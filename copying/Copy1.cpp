@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QSignalBlocker>
 
+#include "FontSubstitutions.h"
 #include "ScreenFit.h"
 #include "TextPositionBar.h"
 
@@ -21,7 +22,7 @@ Copy1::Copy1(const QString& verseFont, QWidget* parent) : QDialog(parent) {
     Text1->setObjectName(u"Text1"_s);
     auto* text1Bar = new TextPositionBar(Text1, this);
     text1Bar->setObjectName(u"Text1Bar"_s);
-    QFont font(u"Traditional Arabic-Q"_s);
+    QFont font(kVerseFontFamily.toString());
     font.setPointSizeF(9.75);
     font.setBold(true);
     Text1->setFont(font);
@@ -63,7 +64,7 @@ void Copy1::Form_Load(const QString& verseFont) {
     }
     Combo1->setCurrentIndex(5);
     Skin1.SkinWindow(this);
-    setFontFamily(u"Traditional Arabic-Q"_s);
+    setFontFamily(kVerseFontFamily.toString());
     HScroll1_Change();
 }
 

@@ -74,9 +74,10 @@ void SurahCopyText::appendVerse(qsizetype i) {
     text_ += u" ["_s;
     text_ += number;
     text_ += u"] "_s;
-    const std::pair<bool, const QStringList*> explanations[] = {{choices_.arabic, &lists_.List3},
-                                                                {choices_.kurdish, &lists_.List4},
-                                                                {choices_.english, &lists_.List2}};
+    const std::pair<bool, const QStringList*> explanations[] = {
+        {choices_.arabic, &lists_.arabic()},
+        {choices_.kurdish, &lists_.kurdish()},
+        {choices_.english, &lists_.english()}};
     for (const auto& [chosen, list] : explanations) {
         if (chosen) {
             text_ += u'(';

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 struct VerseLists;
 
@@ -11,6 +12,9 @@ struct PaneTexts {
     QString arabic;
     QString kurdish;
     QString english;
+
+    // What precedes the verse in its pane.
+    static constexpr QStringView kVerseOpening = u"( ";
 
     // `reference` follows the verse; `surahName` and `verseNumber` follow the English text.
     // An ordinal outside the corpus reads as empty entries.

@@ -23,6 +23,11 @@ struct VerseLists {
     QStringList List5;  // verse number within its surah
     QStringList List6;  // surah's Arabic name
 
+    // The explanations by language.
+    const QStringList& arabic() const { return List3; }
+    const QStringList& kurdish() const { return List4; }
+    const QStringList& english() const { return List2; }
+
     // Entry of `list` for a verse ordinal (1-based); empty text for any ordinal outside
     // 1..list size.
     static QString entry(const QStringList& list, qint64 ordinal);

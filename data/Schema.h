@@ -18,7 +18,7 @@ inline const QString kVerseTable = QStringLiteral("Data");
 inline const QString kArabicTable = QStringLiteral("Arabic");
 inline const QString kKurdishTable = QStringLiteral("Kurdish");
 inline const QString kEnglishTable = QStringLiteral("English");
-// The verse database's settings table, of one row.
+// The verse database's settings table, of one row (its fields: Settings.h).
 inline const QString kSettingsTable = QStringLiteral("Lang");
 
 // Fields of the verse and explanation tables.
@@ -29,23 +29,6 @@ inline const QString kSearched = QStringLiteral("Mum1");   // the text a search 
 inline const QString kVerseNumber = QStringLiteral("No");  // the verse's number in its surah
 // Every field the windows read.
 inline const QStringList kVerseFields = {kOrdinal, kReference, kSearched, kGridText, kVerseNumber};
-
-// Fields of the settings row.
-inline const QString kSearchWord = QStringLiteral("Kalima");
-inline const QString kVerseFont = QStringLiteral("Aia");
-inline const QString kVerseSize = QStringLiteral("AiaNo");
-inline const QString kArabicFont = QStringLiteral("Ara");
-inline const QString kArabicSize = QStringLiteral("AraNo");
-inline const QString kKurdishFont = QStringLiteral("Kurd");
-inline const QString kKurdishSize = QStringLiteral("KurdNo");
-inline const QString kEnglishFont = QStringLiteral("Eng");
-inline const QString kEnglishSize = QStringLiteral("EngNo");
-inline const QString kEnglishBold = QStringLiteral("NO1");
-inline const QString kKurdishBold = QStringLiteral("NO2");
-inline const QString kArabicBold = QStringLiteral("NO3");
-inline const QString kVerseBold = QStringLiteral("NO4");
-inline const QString kLanguage = QStringLiteral("Lang");
-inline const QString kSurahPosition = QStringLiteral("Sura");
 
 // `fields` joined as SQL's column list, each followed by `suffix` (" TEXT" to create them).
 inline QString fieldList(const QStringList& fields, const QString& suffix = QString()) {

@@ -77,17 +77,17 @@ bool SettingsRow::insertFactoryRow(QString* why) {
     return true;
 }
 
-QString SettingsRow::storedFieldName(const QString& field) const {
+QString SettingsRow::storedFieldName(QStringView field) const {
     const qsizetype index = fieldIndex(fieldNames_, field);
     return index < 0 ? QString() : fieldNames_[index];
 }
 
-QString SettingsRow::value(const QString& field) const {
+QString SettingsRow::value(QStringView field) const {
     const auto found = values_.find(storedFieldName(field));
     return found == values_.end() ? QString() : found->second;
 }
 
-bool SettingsRow::hold(const QString& field, const QString& value) {
+bool SettingsRow::hold(QStringView field, const QString& value) {
     const QString name = storedFieldName(field);
     if (name.isEmpty())
         return false;
@@ -96,11 +96,11 @@ bool SettingsRow::hold(const QString& field, const QString& value) {
     return true;
 }
 
-bool SettingsRow::write(const QString& field, const QString& value) {
+bool SettingsRow::write(QStringView field, const QString& value) {
     return hold(field, value) && !health_.isFailing() && flush();
 }
 
-void SettingsRow::writeSoon(const QString& field, const QString& value) {
+void SettingsRow::writeSoon(QStringView field, const QString& value) {
     if (hold(field, value))
         health_.storeSoon();
 }

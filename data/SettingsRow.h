@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 
+#include "Settings.h"
 #include "SqliteDatabase.h"
 #include "StorageHealth.h"
 
@@ -27,15 +28,27 @@ class SettingsRow : public QObject {
 
     const QStringList& fieldNames() const { return fieldNames_; }
     // The field's value; empty for NULL or an unknown field.
-    QString value(const QString& field) const;
+    QString value(QStringView field) const;
+    template <typename Form>
+    typename Form::Type read(const settings::Setting<Form>& setting) const {
+        return Form::decode(value(setting.key));
+    }
     // Sets the field and stores every pending value. False when the file refused it; the
     // value is kept (value() returns it) and stored by the retry or flush(). While writes fail
     // a write only joins the pending values, so a locked file costs nothing per change.
-    bool write(const QString& field, const QString& value);
+    bool write(QStringView field, const QString& value);
+    template <typename Form>
+    bool write(const settings::Setting<Form>& setting, const typename Form::Type& value) {
+        return write(setting.key, Form::encode(value));
+    }
     // Sets the field at once and stores it soon (see StorageHealth), together with whatever
     // else changed meanwhile: for a value that changes with every keystroke, whose disk sync
     // would otherwise hold up each one. flush() stores it too.
-    void writeSoon(const QString& field, const QString& value);
+    void writeSoon(QStringView field, const QString& value);
+    template <typename Form>
+    void writeSoon(const settings::Setting<Form>& setting, const typename Form::Type& value) {
+        writeSoon(setting.key, Form::encode(value));
+    }
     bool hasWriteScheduled() const { return health_.hasStoreScheduled(); }
     bool flush();
     bool hasPendingWrites() const { return !pending_.empty(); }
@@ -43,9 +56,9 @@ class SettingsRow : public QObject {
     StorageHealth& health() { return health_; }
 
   private:
-    QString storedFieldName(const QString& field) const;
+    QString storedFieldName(QStringView field) const;
     // Sets the field and adds it to the pending values; false for an unknown field.
-    bool hold(const QString& field, const QString& value);
+    bool hold(QStringView field, const QString& value);
     // Finds the table and its first row, adding the factory row to a table without one.
     bool locateRow(QString* why);
     bool insertFactoryRow(QString* why);

@@ -10,8 +10,8 @@ namespace {
 
 const QString kApplication = QStringLiteral("Vediv 3Azez");
 
-QString path(const QString& key) {
-    return QStringLiteral("Settings/") + key;
+QString path(QStringView key) {
+    return QStringLiteral("Settings/").append(key);
 }
 
 // Without HOME the store would land in a folder at the filesystem root; the password database
@@ -54,14 +54,16 @@ SettingsStore::~SettingsStore() {
     save();
 }
 
-QString SettingsStore::read(const QString& key) const {
-    if (auto value = unsaved_.constFind(key); value != unsaved_.cend())
+QString SettingsStore::read(QStringView key, QStringView absent) const {
+    if (auto value = unsaved_.constFind(key.toString()); value != unsaved_.cend())
         return *value;
-    return QSettings(fileName(), QSettings::IniFormat).value(path(key)).toString();
+    return QSettings(fileName(), QSettings::IniFormat)
+        .value(path(key), absent.toString())
+        .toString();
 }
 
-void SettingsStore::write(const QString& key, const QString& value) {
-    unsaved_[key] = value;
+void SettingsStore::write(QStringView key, const QString& value) {
+    unsaved_[key.toString()] = value;
     // A save flushes to disk, which must not hold up the surah the reader just chose; one save
     // also covers a reader stepping through the surah list. Saves go through a temporary file
     // and a rename, so a kill never leaves half a file.

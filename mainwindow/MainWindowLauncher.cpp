@@ -19,9 +19,9 @@ void MainWindowLauncher::prepare(const VerseLists& verseLists) {
                                                            QCoreApplication::instance(), sources))
         reportStartupFailure(*failure);
     sources_ = sources;
-    const bool tolerant = sources.store->read(SettingsStore::kTolerantSearchKey) == u"1";
+    const bool tolerant = sources.store->read(settings::kTolerantSearch);
     sources.Data1->prepareSearches(
-        sources.store->read(SettingsStore::kSearchInKey),
+        sources.store->read(settings::kSearchIn),
         tolerant ? RecordSource::Matching::Tolerant : RecordSource::Matching::Exact);
 }
 

@@ -11,6 +11,7 @@
 #include "Clipboard.h"
 #include "CloseRequestWatch.h"
 #include "ExactCopyEdit.h"
+#include "FontSubstitutions.h"
 #include "OpaqueWidget.h"
 #include "PaneTextLayout.h"
 #include "ProgramEnd.h"
@@ -311,16 +312,16 @@ void Quran1::createSearchMenu() {
     searchMenu_->setObjectName(u"SearchMenu"_s);
     tolerantSearch_ = item(searchMenu_, u"TolerantSearch"_s, QString());
     tolerantSearch_->setCheckable(true);
-    tolerantSearch_->setChecked(sources.store->read(SettingsStore::kTolerantSearchKey) == u"1"_s);
+    tolerantSearch_->setChecked(sources.store->read(settings::kTolerantSearch));
     // Set before the stored word runs its first search.
     engine_.setTolerant(tolerantSearch_->isChecked());
     attachedLetters_ = item(searchMenu_, u"AttachedLetters"_s, QString());
     attachedLetters_->setCheckable(true);
-    attachedLetters_->setChecked(sources.store->read(SettingsStore::kAttachedLettersKey) == u"1"_s);
+    attachedLetters_->setChecked(sources.store->read(settings::kAttachedLetters));
     engine_.setAttachedLetters(attachedLetters_->isChecked());
     searchMenu_->addSeparator();
     auto* searchIn = new QActionGroup(this);
-    const QString stored = sources.store->read(SettingsStore::kSearchInKey);
+    const QString stored = sources.store->read(settings::kSearchIn);
     const std::pair<QString, QString> choices[] = {{u"SearchVerses"_s, QString()},
                                                    {u"SearchArabic"_s, schema::kArabicTable},
                                                    {u"SearchKurdish"_s, schema::kKurdishTable},
@@ -354,7 +355,7 @@ void Quran1::Form_Load() {
         u"Andalus"_s, u"Arial"_s,  u"Courier New"_s,     u"Microsoft Sans Serif"_s,
         u"System"_s,  u"Tahoma"_s, u"Times New Roman"_s, u"Traditional Arabic"_s};
     Combo2->addItems(verseFonts);
-    Combo2->addItem(u"Traditional Arabic-Q"_s);
+    Combo2->addItem(kVerseFontFamily.toString());
     Combo3->addItems(verseFonts);
     Combo4->addItems({u"Courier"_s, u"Quran Kurdish Tafseer"_s, u"Tahoma-K"_s});
     Combo5->addItems({u"Andalus"_s, u"Arial"_s, u"Courier New"_s, u"Fixedsys"_s,

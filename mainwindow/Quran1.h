@@ -17,6 +17,7 @@
 #include "PaneTexts.h"
 #include "PunctualTimer.h"
 #include "QuranEngine.h"
+#include "Settings.h"
 #include "Skin.h"
 #include "SurahReader.h"
 
@@ -87,9 +88,6 @@ class Quran1 : public QMainWindow, public SurahReader {
     // Hidden fields bound to the settings row.
     QString Text2() const;  // the interface language name
     void setText2(const QString& name);
-    QString Text9() const;   // bold flag of the verse pane
-    QString Text10() const;  // bold flag of the Arabic explanation pane
-    QString Text12() const;  // bold flag of the Kurdish explanation pane
     QString Text13() const;  // bold flag of the English explanation pane
 
     Quran1Sources sources;
@@ -201,7 +199,7 @@ class Quran1 : public QMainWindow, public SurahReader {
     // A stored surah position chosen in the surah box; one outside the list changes nothing.
     void selectSurahPosition(const QString& stored);
     void connectStyleTriggers();
-    void Check_Click(QCheckBox* box, const QString& flagField);
+    void Check_Click(QCheckBox* box, const settings::Setting<settings::BoldFlag>& bold);
     void switchLanguage(UiLanguage language);
     void showLanguage(UiLanguage language, CaptionVariant variant);
     void announceLanguage(UiLanguage language);

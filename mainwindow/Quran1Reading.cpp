@@ -21,10 +21,10 @@ void Quran1::Combo1_Click() {
     Timer6.arm(1);
     const QString position = QString::number(Combo1->currentIndex());
     Label3->setText(position);
-    sources.Data2->write(schema::kSurahPosition, position);
+    sources.Data2->write(settings::kSurahPosition, position);
     if (const Surah* surah = engine_.chooseSurah(Combo1->currentText()))
         Adad1->setText(QString::number(surah->verseCount));
-    sources.store->write(SettingsStore::kSurahPositionKey, position);
+    sources.store->write(settings::kLastSurah, position);
 }
 
 void Quran1::Timer6_Timer() {
@@ -80,7 +80,7 @@ void Quran1::setMode(MainWindowMode mode) {
 void Quran1::Command2_Click() {
     selectSurahPosition(Label3->text());
     setMode(MainWindowMode::Reading);
-    selectSurahPosition(sources.store->read(SettingsStore::kSurahPositionKey));
+    selectSurahPosition(sources.store->read(settings::kLastSurah));
     Timer6.arm(1);
     surat1()->clearHiddenLabel();
 }

@@ -207,14 +207,14 @@ void Quran1::SearchHint_Take() {
 
 void Quran1::TolerantSearch_Click() {
     const bool tolerant = tolerantSearch_->isChecked();
-    sources.store->write(SettingsStore::kTolerantSearchKey, tolerant ? u"1"_s : u"0"_s);
+    sources.store->write(settings::kTolerantSearch, tolerant);
     engine_.setTolerant(tolerant);
     searchAgain();
 }
 
 void Quran1::AttachedLetters_Click() {
     const bool attached = attachedLetters_->isChecked();
-    sources.store->write(SettingsStore::kAttachedLettersKey, attached ? u"1"_s : u"0"_s);
+    sources.store->write(settings::kAttachedLetters, attached);
     engine_.setAttachedLetters(attached);
     searchAgain();
 }
@@ -224,7 +224,7 @@ void Quran1::SearchIn_Click() {
         if (choice->isChecked())
             engine_.setSearchTable(table);
     }
-    sources.store->write(SettingsStore::kSearchInKey, engine_.searchTable());
+    sources.store->write(settings::kSearchIn, engine_.searchTable());
     showMatchContextInGrid();
     searchAgain();
 }

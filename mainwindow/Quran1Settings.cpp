@@ -3,13 +3,11 @@
 #include <QMenu>
 #include <array>
 
-#include "FactorySettings.h"
 #include "FontWarmUp.h"
 #include "PaneStyleRules.h"
 #include "Quran1.h"
 #include "RecordGrid.h"
 #include "RecordSource.h"
-#include "Schema.h"
 #include "SettingsRow.h"
 #include "Surat1.h"
 #include "Translators.h"
@@ -20,16 +18,16 @@ using namespace Qt::StringLiterals;
 struct Quran1::PaneStyle {
     QPlainTextEdit* pane;
     QComboBox* fontList;
-    QString fontField;
+    settings::Setting<settings::Text> font;
     QComboBox* sizeList;
-    QString sizeField;
+    settings::Setting<settings::Text> size;
     QCheckBox* boldBox;
-    QString flagField;
+    settings::Setting<settings::BoldFlag> bold;
     bool italicOff;  // the style application leaves the Arabic explanation's italic alone
 };
 
 std::array<Quran1::PaneStyle, 4> Quran1::paneStyles() const {
-    using namespace schema;
+    using namespace settings;
     return {{
         {Text4, Combo2, kVerseFont, Combo6, kVerseSize, Check0, kVerseBold, true},
         {Te1, Combo3, kArabicFont, Combo7, kArabicSize, Check1, kArabicBold, false},
@@ -39,22 +37,13 @@ std::array<Quran1::PaneStyle, 4> Quran1::paneStyles() const {
 }
 
 QString Quran1::Text2() const {
-    return sources.Data2->value(schema::kLanguage);
+    return sources.Data2->read(settings::kLanguage);
 }
 void Quran1::setText2(const QString& name) {
-    sources.Data2->write(schema::kLanguage, name);
-}
-QString Quran1::Text9() const {
-    return sources.Data2->value(schema::kVerseBold);
-}
-QString Quran1::Text10() const {
-    return sources.Data2->value(schema::kArabicBold);
-}
-QString Quran1::Text12() const {
-    return sources.Data2->value(schema::kKurdishBold);
+    sources.Data2->write(settings::kLanguage, name);
 }
 QString Quran1::Text13() const {
-    return sources.Data2->value(schema::kEnglishBold);
+    return sources.Data2->value(settings::kEnglishBold.key);
 }
 
 void Quran1::bindToSettingsRow() {
@@ -64,31 +53,31 @@ void Quran1::bindToSettingsRow() {
     sources.Data1->clearRecordSet();
     // The stored word runs the search once, as any change of the box does.
     connect(Text, &QLineEdit::textChanged, this, &Quran1::Text_Change);
-    Text->setText(row.value(schema::kSearchWord));
+    Text->setText(row.read(settings::kSearchWord));
     // A change whose procedure changed the box again (leading blanks) is stale by now: the
     // nested change stored the text the box holds. A burst of keystrokes is synced at once.
     connect(Text, &QLineEdit::textChanged, this, [this, &row](const QString& text) {
         if (text == Text->text())
-            row.writeSoon(schema::kSearchWord, text);
+            row.writeSoon(settings::kSearchWord, text);
     });
     Text->installEventFilter(this);
 
     // Connected first, so that the stored sizes taking their lists reach the panes.
     connectStyleTriggers();
     for (const PaneStyle& style : paneStyles()) {
-        style.fontList->setEditText(row.value(style.fontField));
+        style.fontList->setEditText(row.read(style.font));
         connect(style.fontList, &QComboBox::editTextChanged, this,
-                [&row, field = style.fontField](const QString& text) { row.write(field, text); });
+                [&row, font = style.font](const QString& text) { row.write(font, text); });
         // A stored size that is not an entry leaves the list without a selection.
-        style.sizeList->setCurrentIndex(style.sizeList->findText(row.value(style.sizeField)));
+        style.sizeList->setCurrentIndex(style.sizeList->findText(row.read(style.size)));
         connect(style.sizeList, &QComboBox::currentTextChanged, this,
-                [&row, field = style.sizeField](const QString& text) {
+                [&row, size = style.size](const QString& text) {
                     if (!text.isEmpty())
-                        row.write(field, text);
+                        row.write(size, text);
                 });
     }
-    Label1->setText(row.value(schema::kSurahPosition));
-    Label3->setText(row.value(schema::kSurahPosition));
+    Label1->setText(row.read(settings::kSurahPosition));
+    Label3->setText(row.read(settings::kSurahPosition));
 }
 
 void Quran1::connectStyleTriggers() {
@@ -100,13 +89,13 @@ void Quran1::connectStyleTriggers() {
             connect(list, &QComboBox::activated, this, [this] { Timer2.arm(1); });
         }
         connect(style.boldBox, &QCheckBox::stateChanged, this,
-                [this, box = style.boldBox, field = style.flagField] { Check_Click(box, field); });
+                [this, box = style.boldBox, bold = style.bold] { Check_Click(box, bold); });
     }
 }
 
-void Quran1::Check_Click(QCheckBox* box, const QString& flagField) {
+void Quran1::Check_Click(QCheckBox* box, const settings::Setting<settings::BoldFlag>& bold) {
     Timer2.arm(1);
-    sources.Data2->write(flagField, PaneStyleRules::flagFor(box->isChecked()));
+    sources.Data2->write(bold, box->isChecked());
 }
 
 void Quran1::ApplyPaneStyles() {
@@ -119,7 +108,7 @@ void Quran1::ApplyPaneStyles() {
         style.pane->setFont(font);
     }
     for (const PaneStyle& style : styles) {
-        const bool bold = PaneStyleRules::flagSaysBold(sources.Data2->value(style.flagField));
+        const bool bold = sources.Data2->read(style.bold);
         QFont font = style.pane->font();
         font.setBold(bold);
         style.pane->setFont(font);
@@ -134,14 +123,12 @@ void Quran1::Reset1_Click() {
     const std::array<PaneStyle, 4> styles = paneStyles();
     // Setting a font list's text is no pick; a size list whose selection changes is one.
     for (const PaneStyle& style : styles)
-        style.fontList->setEditText(FactorySettings::value(style.fontField));
+        style.fontList->setEditText(style.font.factoryValue());
     for (const PaneStyle& style : styles)
-        style.sizeList->setCurrentIndex(
-            style.sizeList->findText(FactorySettings::value(style.sizeField)));
+        style.sizeList->setCurrentIndex(style.sizeList->findText(style.size.factoryValue()));
     showLanguage(UiLanguage::English, CaptionVariant::Reset);
     for (const PaneStyle& style : styles)
-        style.boldBox->setChecked(
-            PaneStyleRules::flagSaysBold(FactorySettings::value(style.flagField)));
+        style.boldBox->setChecked(style.bold.factoryValue());
     // Applied at once, whatever changed: a font name set alone asks for no application.
     ApplyPaneStyles();
     announceLanguage(UiLanguage::English);

@@ -163,7 +163,7 @@ QList<TextSpan> QuranEngine::verseMarks() const {
         return marks;
     const QString verse = VerseLists::entry(verseLists_.List1, DecimalText::leadingDigits(Text1()));
     const int words = std::max(1, wordCount(Te));
-    const qsizetype before = u"( "_s.size();  // the verse's place in its pane
+    const qsizetype before = PaneTexts::kVerseOpening.size();
     for (const TextSpan& span : matchedWordSpans(verse, results_.field(schema::kSearched), words))
         marks.append({before + span.start, span.length});
     return marks;

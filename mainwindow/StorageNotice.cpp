@@ -1,5 +1,4 @@
 #include "StorageNotice.h"
-#include "Schema.h"
 
 #include "InterfaceLanguage.h"
 #include "SettingsRow.h"
@@ -59,7 +58,7 @@ void StorageNotice::show(StorageFault fault, const QString& reason) {
         return;
     // In the interface language the reader chose, even when that choice is what failed to save.
     const UiLanguage language =
-        languageStoredAs(row_.value(schema::kLanguage)).value_or(UiLanguage::English);
+        languageStoredAs(row_.read(settings::kLanguage)).value_or(UiLanguage::English);
     message_ = new QMessageBox(QMessageBox::Warning, u"Zephyrane"_s,
                                noticeText(subject_, cause(fault, subject_, file_)), QMessageBox::Ok,
                                window_);

@@ -15,7 +15,7 @@ const std::vector<FontSubstitution>& fontSubstitutions() {
         // Quranic marks and every Sorani letter, and shapes a verse four times faster than Amiri.
         // The Arabic explanation, shaped anew for every verse shown, takes a third of the time
         // in Noto Naskh that it takes in Amiri.
-        {u"Traditional Arabic-Q"_s, {naskh, amiriQuran}},
+        {kVerseFontFamily.toString(), {naskh, amiriQuran}},
         {u"Traditional Arabic"_s, {naskh, amiri}},
         {u"Andalus"_s, {amiri, naskh}},
         // Kurdish names

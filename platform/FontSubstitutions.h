@@ -2,7 +2,12 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <vector>
+
+// The family the verses are written for: the verse pane's factory font, the copy window's and
+// the splash picture's title font.
+inline constexpr QStringView kVerseFontFamily = u"Traditional Arabic-Q";
 
 // A font name the program uses and the installed families that stand in for it, best first.
 struct FontSubstitution {

@@ -1,15 +1,15 @@
 #include "InterfaceLanguage.h"
 
-using namespace Qt::StringLiterals;
+#include "Settings.h"
 
 QString storedName(UiLanguage language) {
     switch (language) {
         case UiLanguage::Arabic:
-            return u"عربي"_s;
+            return settings::kArabicName.toString();
         case UiLanguage::English:
-            return u"English"_s;
+            return settings::kEnglishName.toString();
         case UiLanguage::Kurdish:
-            return u"كوردى"_s;
+            return settings::kKurdishName.toString();
     }
     return {};
 }

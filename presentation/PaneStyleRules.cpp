@@ -1,24 +1,9 @@
 #include "PaneStyleRules.h"
 
-#include <QLocale>
-#include <cmath>
-
 #include "DecimalText.h"
 #include "FontSubstitutions.h"
 
-using namespace Qt::StringLiterals;
-
 namespace PaneStyleRules {
-
-bool flagSaysBold(QStringView flag) {
-    bool isNumber = false;
-    const double value = QLocale::c().toDouble(flag.trimmed(), &isNumber);
-    return !isNumber || !std::isfinite(value) || value == 0;
-}
-
-QString flagFor(bool bold) {
-    return bold ? u"0"_s : u"1"_s;
-}
 
 std::optional<int> pointSize(QStringView sizeText) {
     const qint64 size = DecimalText::roundedValue(sizeText);

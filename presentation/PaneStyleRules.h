@@ -8,12 +8,6 @@
 // How a pane's style controls turn into its font.
 namespace PaneStyleRules {
 
-// A bold flag says bold when it is the number 0 ("0", " -0.0 ") and when it is no number at all
-// (the empty text, "x", "5x"). Any other number, "0.4" or "1", says not bold.
-bool flagSaysBold(QStringView flag);
-// The flag a bold box writes: "0" ticked, "1" unticked.
-QString flagFor(bool bold);
-
 // The point size a size list's text names; none when the text is no positive number.
 std::optional<int> pointSize(QStringView sizeText);
 

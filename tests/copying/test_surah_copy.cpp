@@ -286,7 +286,7 @@ class TestSurahCopy : public QObject {
         QCOMPARE(items(s->Combo4), QStringList{u"1"_s});
         // The main window keeps the surah the reader chose.
         QCOMPARE(control<SurahBox>(w, u"Combo1"_s)->currentIndex(), 4);
-        QCOMPARE(w.sources.store->read(SettingsStore::kSurahPositionKey), u"4"_s);
+        QCOMPARE(w.sources.store->read(settings::kLastSurah.key), u"4"_s);
         QCOMPARE(w.sources.Data3->recordSource(), surahQuery(itemText(5)));
         QCOMPARE(s->Text1, u"1"_s);
         QCOMPARE(s->Text2, u"1"_s);
@@ -358,7 +358,7 @@ class TestSurahCopy : public QObject {
         // Chosen as an entry: its position is stored, and reading comes back to it.
         QCOMPARE(control<SurahBox>(w, u"Combo1"_s)->currentIndex(), 1);
         QCOMPARE(control<QLabel>(w, u"Label3"_s)->text(), u"1"_s);
-        QCOMPARE(w.sources.store->read(SettingsStore::kSurahPositionKey), u"1"_s);
+        QCOMPARE(w.sources.store->read(settings::kLastSurah.key), u"1"_s);
         QCOMPARE(c.fx.storedValue(u"Sura"_s), u"1"_s);
         QCOMPARE(w.sources.Data3->recordSource(), surahQuery(itemText(2)));
         QVERIFY(c.verseShown());
@@ -373,7 +373,7 @@ class TestSurahCopy : public QObject {
         QVERIFY(hidden && QTest::qWaitFor([&] { return !hidden->Timer1.isActive(); }));
         QVERIFY(c.verseShown());
         QCOMPARE(control<SurahBox>(w, u"Combo1"_s)->currentIndex(), 1);
-        QCOMPARE(w.sources.store->read(SettingsStore::kSurahPositionKey), u"1"_s);
+        QCOMPARE(w.sources.store->read(settings::kLastSurah.key), u"1"_s);
         QCOMPARE(w.sources.Data3->recordSource(), surahQuery(itemText(2)));
     }
 

@@ -261,7 +261,7 @@ class TestSettingsRow : public QObject {
         garbage.write("\x00\xff[Settings\nQuran1=\xc3(\n\x00=\n[[]]\nQuran1\n");
         garbage.close();
 
-        const QString key = SettingsStore::kSurahPositionKey;
+        const QString key = settings::kLastSurah.key.toString();
         SettingsStore store;
         QCOMPARE(store.read(u"TestKey"_s), QString());
         store.write(key, u"-1"_s);
@@ -304,7 +304,7 @@ int main(int argc, char* argv[]) {
     QStandardPaths::setTestModeEnabled(true);
     if (argc == 3 && qstrcmp(argv[1], "--write-and-exit") == 0) {
         SettingsStore store;
-        store.write(SettingsStore::kSurahPositionKey, QString::fromLatin1(argv[2]));
+        store.write(settings::kLastSurah.key, QString::fromLatin1(argv[2]));
         std::printf("%s\n", qPrintable(SettingsStore::fileName()));
         return 0;
     }

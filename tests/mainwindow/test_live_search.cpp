@@ -307,7 +307,7 @@ class TestLiveSearch : public QObject {
         QCOMPARE(matches(u"ابراهيم"_s), 0);
 
         tolerant->trigger();
-        QCOMPARE(w.sources.store->read(SettingsStore::kTolerantSearchKey), u"1"_s);
+        QCOMPARE(w.sources.store->read(settings::kTolerantSearch.key), u"1"_s);
         QCOMPARE(results.recordCount(), ibrahim);  // the word in the box, searched anew
         QCOMPARE(results.recordSource(), searchQuery(u"ابراهيم"_s));
         QCOMPARE(matches(u"موسي"_s), musa);
@@ -319,7 +319,7 @@ class TestLiveSearch : public QObject {
         QCOMPARE(matches(u"لَا رَيْبَ ۛ فِيهِ"_s), noDoubt);
 
         tolerant->trigger();
-        QCOMPARE(w.sources.store->read(SettingsStore::kTolerantSearchKey), u"0"_s);
+        QCOMPARE(w.sources.store->read(settings::kTolerantSearch.key), u"0"_s);
         QCOMPARE(results.recordCount(), 0);
 
         // Typed at once while the searches are being prepared, as right after start-up: the
@@ -496,9 +496,9 @@ class TestLiveSearch : public QObject {
             w.findChild<QAction*>(u"TolerantSearch"_s)->trigger();
         if (attached)
             w.findChild<QAction*>(u"AttachedLetters"_s)->trigger();
-        QCOMPARE(w.sources.store->read(SettingsStore::kAttachedLettersKey) == u"1"_s, attached);
+        QCOMPARE(w.sources.store->read(settings::kAttachedLetters.key) == u"1"_s, attached);
         w.findChild<QAction*>(choice)->trigger();
-        QCOMPARE(w.sources.store->read(SettingsStore::kSearchInKey).isEmpty(), verses);
+        QCOMPARE(w.sources.store->read(settings::kSearchIn.key).isEmpty(), verses);
         MainWindowFixture::type(control<QLineEdit>(w, u"Text"_s), typed);
         RecordSource& results = *w.sources.Data1;
         QCOMPARE(results.recordCount(), int(expected));
@@ -600,14 +600,14 @@ class TestLiveSearch : public QObject {
         QCOMPARE(control<QLineEdit>(w, u"Adad1"_s)->text(), u"7"_s);
         QCOMPARE(w.sources.Data3->recordCount(), 7);
         QVERIFY(control<QPlainTextEdit>(w, u"TE3"_s)->toPlainText().endsWith(u"Al-Fatiha (1)"_s));
-        QCOMPARE(w.sources.store->read(SettingsStore::kSurahPositionKey), u"0"_s);
+        QCOMPARE(w.sources.store->read(settings::kLastSurah.key), u"0"_s);
 
         control<SurahBox>(w, u"Combo1"_s)->setCurrentIndex(113);
         QCOMPARE(control<QLabel>(w, u"Label3"_s)->text(), u"113"_s);
         QCOMPARE(w.engine().dat1, u"An-Nas"_s);
         QCOMPARE(control<QLineEdit>(w, u"Adad1"_s)->text(), u"6"_s);
         QVERIFY(control<QTimer>(w, u"Timer6"_s)->isActive());
-        QCOMPARE(w.sources.store->read(SettingsStore::kSurahPositionKey), u"113"_s);
+        QCOMPARE(w.sources.store->read(settings::kLastSurah.key), u"113"_s);
         QCOMPARE(fx.storedValue(u"Sura"_s), u"113"_s);
 
         // Typed text narrows by prefix but names no surah.
@@ -615,7 +615,7 @@ class TestLiveSearch : public QObject {
         MainWindowFixture::type(control<SurahBox>(w, u"Combo1"_s)->lineEdit(), u"ال"_s);
         QCOMPARE(control<SurahBox>(w, u"Combo1"_s)->currentIndex(), -1);
         QCOMPARE(control<QLabel>(w, u"Label3"_s)->text(), u"-1"_s);
-        QCOMPARE(w.sources.store->read(SettingsStore::kSurahPositionKey), u"-1"_s);
+        QCOMPARE(w.sources.store->read(settings::kLastSurah.key), u"-1"_s);
         QCOMPARE(w.engine().dat1, u"An-Nas"_s);
         QCOMPARE(control<QLineEdit>(w, u"Adad1"_s)->text(), u"6"_s);
         const int alefLam = w.sources.Data3->recordCount();

@@ -10,8 +10,8 @@
 
 #include "InterfaceLanguage.h"
 #include "MainWindowFixture.h"
-#include "PaneStyleRules.h"
 #include "RecordGrid.h"
+#include "Settings.h"
 #include "StorageHealth.h"
 #include "StorageNotice.h"
 #include "SurahBox.h"
@@ -87,7 +87,7 @@ class TestSettingsDurability : public QObject {
         QVERIFY(blocker->execute(u"ROLLBACK"));
         QTRY_VERIFY_WITH_TIMEOUT(!message, 10000);
         QCOMPARE(fx.storedValue(u"AiaNo"_s), u"30"_s);
-        QCOMPARE(fx.storedValue(u"NO4"_s), PaneStyleRules::flagFor(bold));
+        QCOMPARE(fx.storedValue(u"NO4"_s), bold ? u"0"_s : u"1"_s);
         QCOMPARE(fx.storedValue(u"Lang"_s), storedName(UiLanguage::Kurdish));
     }
 
@@ -119,7 +119,7 @@ class TestSettingsDurability : public QObject {
         QTemporaryDir dir;
         MainWindowFixture::copyRuntimeData(dir.path());
         SettingsStore surahStore;
-        surahStore.write(SettingsStore::kSurahPositionKey, u"0"_s);
+        surahStore.write(settings::kLastSurah.key, u"0"_s);
         QVERIFY(surahStore.save());
         QProcess child;
         child.start(QCoreApplication::applicationFilePath(), {u"--choose-and-close"_s, dir.path()});
@@ -263,7 +263,7 @@ class TestSettingsDurability : public QObject {
                  sources.Data2->value(u"AiaNo"_s));
         QCOMPARE(control<QComboBox>(w, u"Combo2"_s)->currentText(), sources.Data2->value(u"Aia"_s));
         QCOMPARE(control<QCheckBox>(w, u"Check0"_s)->isChecked(),
-                 PaneStyleRules::flagSaysBold(sources.Data2->value(u"NO4"_s)));
+                 sources.Data2->read(settings::kVerseBold));
         QCOMPARE(languageStoredAs(w.Text2()).has_value(), true);
         QCOMPARE(control<QAction>(w, u"Ar"_s)->isChecked(),
                  w.Text2() == storedName(UiLanguage::Arabic));
@@ -320,8 +320,8 @@ int burstChild(int argc, char* argv[]) {
                 break;
             }
             case 1:
-                report(u"set\tNO4\t"_s +
-                       PaneStyleRules::flagFor(!control<QCheckBox>(w, u"Check0"_s)->isChecked()));
+                report(u"set\tNO4\t"_s + settings::BoldFlag::encode(
+                                             !control<QCheckBox>(w, u"Check0"_s)->isChecked()));
                 control<QCheckBox>(w, u"Check0"_s)->click();
                 break;
             case 2: {

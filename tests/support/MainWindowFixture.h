@@ -52,11 +52,11 @@ class MainWindowFixture {
         }
         if (auto failure = openQuran1Sources(dir.path(), lists(), &owner, sources))
             qFatal("%s", qPrintable(*failure));
-        sources.store->write(SettingsStore::kSurahPositionKey, storedSurahPosition);
+        sources.store->write(settings::kLastSurah.key, storedSurahPosition);
         // The search's own choices start as a new user's, whatever an earlier test chose.
-        sources.store->write(SettingsStore::kTolerantSearchKey, QString());
-        sources.store->write(SettingsStore::kAttachedLettersKey, QString());
-        sources.store->write(SettingsStore::kSearchInKey, QString());
+        sources.store->write(settings::kTolerantSearch.key, QString());
+        sources.store->write(settings::kAttachedLetters.key, QString());
+        sources.store->write(settings::kSearchIn.key, QString());
         window = std::make_unique<Quran1>(sources, intervals);
         window->show();
     }
