@@ -54,6 +54,8 @@ VersePlaces VersePlaces::read(const SqliteDatabase& database) {
         schema::fieldList(
             {schema::kOrdinal, schema::kJuz, schema::kQuarter, schema::kPage, schema::kSajda}),
         schema::kPlacesTable, schema::kOrdinal));
+    if (!rows.isValid())
+        return places;  // a table of other fields
     std::vector<VersePlace> read;
     while (rows.step()) {
         if (rows.columnInt64(0) != qint64(read.size()) + 1)
