@@ -20,5 +20,7 @@ fi
 lock_build_folder "$build"
 cd "$build"
 # The tests spend most of their time waiting for the program's timers: twice as many run as
-# there are processors.
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(($(nproc) * 2))" "$@" {build_lock}>&-
+# there are processors. Sanitized, they keep the processors busy: one each.
+jobs=$(($(nproc) * 2))
+[[ $build == "$root/build-asan" ]] && jobs=$(nproc)
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" "$@" {build_lock}>&-
