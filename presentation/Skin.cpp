@@ -17,7 +17,7 @@ struct Colours {
     const char* disabledText;
     const char* disabledFill;
     const char* disabledBorder;
-    const char* focus;  // the mark of the control that has the keyboard focus
+    const char* focus;  // the keyboard focus's frame: at least 3:1 against the window
 };
 
 // Only the window, its frames and buttons are styled here: the text panes keep their own
@@ -51,20 +51,21 @@ QCheckBox:focus { border-color: %12; }
 }
 
 constexpr Colours kGreen = {"#dcebd9", "#143d1e", "#5e8f63", "#3f8a4c", "#215c2c", "#173f1f",
-                            "#4a9a57", "#1a4a23", "#c7d8c9", "#7f9e84", "#6b876f", "#ff9f1a"};
+                            "#4a9a57", "#1a4a23", "#c7d8c9", "#7f9e84", "#6b876f", "#c17000"};
 
+// A selected menu item or grid row keeps its white text at 4.5:1 or more.
 constexpr QStringView kGreenMenusAndGrids =
     uR"(
 QMenuBar { background-color: #1f5a2b; color: #ffffff; }
 QMenuBar::item { background: transparent; padding: 3px 8px; }
-QMenuBar::item:selected { background-color: #3f8a4c; }
+QMenuBar::item:selected { background-color: #3d8549; }
 QMenu { background-color: #f4f9f3; color: #143d1e; border: 1px solid #5e8f63; }
-QMenu::item:selected { background-color: #3f8a4c; color: #ffffff; }
+QMenu::item:selected { background-color: #3d8549; color: #ffffff; }
 QHeaderView::section {
     background-color: #2f7039; color: #ffffff; border: 0; border-right: 1px solid #1f5a2b;
     padding: 2px 4px;
 }
-QTableView { selection-background-color: #3f8a4c; selection-color: #ffffff; }
+QTableView { selection-background-color: #3d8549; selection-color: #ffffff; }
 QStatusBar { background-color: #c8dec4; color: #143d1e; }
 QScrollBar { background-color: #c8dec4; border: 0; }
 QScrollBar:vertical { width: 14px; }
