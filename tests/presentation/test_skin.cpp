@@ -1,3 +1,5 @@
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -155,6 +157,28 @@ class TestSkin : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(menu));
         menu->setActiveAction(item);
         QVERIFY(textContrast(menu->grab().toImage(), menu->actionGeometry(item)) >= 4.5);
+    }
+
+    void selectedListItemsStayLegible_data() {
+        QTest::addColumn<SkinKind>("kind");
+        QTest::newRow("green") << SkinKind::Green;
+        QTest::newRow("surah copy") << SkinKind::SurahCopy;
+    }
+    void selectedListItemsStayLegible() {
+        QFETCH(SkinKind, kind);
+        SkinnedWindow skinned;
+        auto* list = new QComboBox;
+        list->addItems({u"First"_s, u"Second"_s});
+        skinned.window.centralWidget()->layout()->addWidget(list);
+        Skin(kind).SkinWindow(&skinned.window);
+        skinned.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&skinned.window));
+        list->showPopup();
+        QAbstractItemView* items = list->view();
+        QTRY_VERIFY(items->isVisible());
+        const QPalette palette = items->palette();
+        QVERIFY(contrast(palette.color(QPalette::Highlight),
+                         palette.color(QPalette::HighlightedText)) >= 4.5);
     }
 };
 
