@@ -30,6 +30,10 @@ class SurahCatalogue {
     const Surah* findByArabicName(QStringView name) const;
     // The surah that holds the verse of this ordinal (1..6236); null outside the corpus.
     const Surah* findByOrdinal(qint64 ordinal) const;
+    // The ordinal of the surah's first verse.
+    qint64 firstOrdinal(const Surah& surah) const {
+        return firstOrdinals_[std::size_t(surah.number - 1)];
+    }
     // The surah a reader names: its number, or its Arabic name (letter forms folded) or
     // transliteration (without case, with or without its article: "baq", "Al-Baq"), whole or
     // its beginning. A whole name wins; among beginnings the first in catalogue order wins.

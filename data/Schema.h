@@ -20,6 +20,8 @@ inline const QString kKurdishTable = QStringLiteral("Kurdish");
 inline const QString kEnglishTable = QStringLiteral("English");
 // The verse database's settings table, of one row (its fields: Settings.h).
 inline const QString kSettingsTable = QStringLiteral("Lang");
+// The search database's table of where each verse lies in the mushaf: one row per verse.
+inline const QString kPlacesTable = QStringLiteral("Places");
 
 // Fields of the verse and explanation tables.
 inline const QString kOrdinal = QStringLiteral("No1");     // the verse's place in the corpus
@@ -27,6 +29,12 @@ inline const QString kGridText = QStringLiteral("Num1");   // what a grid shows 
 inline const QString kReference = QStringLiteral("Num3");  // surah name and verse number
 inline const QString kSearched = QStringLiteral("Mum1");   // the text a search matches
 inline const QString kVerseNumber = QStringLiteral("No");  // the verse's number in its surah
+// Fields of the places table besides the ordinal: juz 1-30, hizb quarter 1-240, page 1-604, sajda
+// 0/1.
+inline const QString kJuz = QStringLiteral("Juz");
+inline const QString kQuarter = QStringLiteral("Hizb");
+inline const QString kPage = QStringLiteral("Page");
+inline const QString kSajda = QStringLiteral("Sajda");
 // Every field the windows read.
 inline const QStringList kVerseFields = {kOrdinal, kReference, kSearched, kGridText, kVerseNumber};
 

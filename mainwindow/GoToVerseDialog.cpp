@@ -8,13 +8,16 @@
 #include <QPushButton>
 
 #include "DecimalText.h"
+#include "QuranEngine.h"
 #include "SurahCatalogue.h"
 
-GoToVerseDialog::GoToVerseDialog(Qt::LayoutDirection direction, QWidget* parent)
+GoToVerseDialog::GoToVerseDialog(Qt::LayoutDirection direction, const QuranEngine& engine,
+                                 QWidget* parent)
     : QDialog(parent),
       surahField_(new QLineEdit(this)),
       verseField_(new QLineEdit(this)),
-      problem_(new QLabel(this)) {
+      problem_(new QLabel(this)),
+      engine_(engine) {
     setObjectName(QStringLiteral("GoToVerseDialog"));
     setWindowTitle(tr("Go to Verse…"));
     setLayoutDirection(direction);
@@ -30,18 +33,28 @@ GoToVerseDialog::GoToVerseDialog(Qt::LayoutDirection direction, QWidget* parent)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* form = new QFormLayout(this);
-    form->addRow(tr("Surah (number or name):"), surahField_);
+    form->addRow(tr("Surah (number or name), or juz N or page N:"), surahField_);
     form->addRow(tr("Verse:"), verseField_);
     form->addRow(problem_);
     form->addRow(buttons);
 }
 
 int GoToVerseDialog::verse() const {
+    if (placeVerse_)
+        return *placeVerse_;
     return int(std::max<qint64>(1, DecimalText::leadingDigits(verseField_->text())));
 }
 
 void GoToVerseDialog::go() {
-    surah_ = SurahCatalogue::instance().findByReadersName(surahField_->text());
+    placeVerse_.reset();
+    if (const std::optional<PlaceAsked> asked = parsePlaceAsked(surahField_->text())) {
+        const auto start = engine_.placeStart(*asked);
+        surah_ = start ? start->first : nullptr;
+        if (start)
+            placeVerse_ = start->second;
+    } else {
+        surah_ = SurahCatalogue::instance().findByReadersName(surahField_->text());
+    }
     if (!surah_) {
         problem_->setText(tr("No surah has that number or name."));
         problem_->show();

@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QStatusBar>
 
 #include "BY1.h"
 #include "ClientArea.h"
@@ -101,6 +102,7 @@ Quran1::Quran1(const Quran1Sources& sources_, const Quran1Intervals& intervals_,
       sources(sources_),
       intervals(intervals_),
       engine_(*sources.verseLists, *sources.Data1, *sources.Data3) {
+    engine_.setPlaces(sources.places);
     setObjectName(u"Quran1"_s);
     setWindowTitle(u"Zephyrane"_s);
     createControls();
@@ -153,6 +155,12 @@ void Quran1::createControls() {
     auto* client = new ClientArea({twipsToPixels(14550), twipsToPixels(7875)}, {40, 60}, this);
     client_ = client;
     setCentralWidget(client);
+    // Below the client area: where the verse shown lies in the mushaf.
+    Place1 = new QLabel(this);
+    Place1->setObjectName(u"Place1"_s);
+    statusBar()->setObjectName(u"StatusBar1"_s);
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->addWidget(Place1);
 
     Frame1 = control<QGroupBox>(client, u"Frame1"_s, twips(75, 0, 10335, 2775));
     Frame4 = control<QGroupBox>(client, u"Frame4"_s, twips(75, 2805, 5175, 3330));

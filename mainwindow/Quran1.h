@@ -36,6 +36,7 @@ struct VerseLists;
 // sources with the settings row, all opened before the window is created.
 struct Quran1Sources {
     const VerseLists* verseLists = nullptr;
+    VersePlaces places;              // of the search database; empty without its table
     RecordSource* Data1 = nullptr;   // search results
     SettingsRow* Data2 = nullptr;    // the settings row
     RecordSource* Data3 = nullptr;   // the verses of one surah
@@ -180,6 +181,8 @@ class Quran1 : public QMainWindow, public SurahReader {
     void setMode(MainWindowMode mode);
     void fillPanes(const PaneTexts& texts);
     void emptyPanes();
+    // The status bar's line for the verse in the panes; none clears it.
+    void showPlace(const std::optional<VersePlace>& place);
     // The box's word searched again after a change of how it is searched.
     void searchAgain();
     // When the search finds nothing, what it would find with tolerant matching or attached
@@ -225,6 +228,8 @@ class Quran1 : public QMainWindow, public SurahReader {
     // The texts last written into the panes, which the copies take exactly as written: a
     // pane's read-back turns a no-break space into a blank.
     PaneTexts shown_;
+    std::optional<VersePlace> placeShown_;  // what the status bar shows
+    QLabel* Place1 = nullptr;               // the status bar's line
     Skin Skin1{SkinKind::Green};
     QuranEngine engine_;
     // The occasion that applied the interface language; none before one is applied.

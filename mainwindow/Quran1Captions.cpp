@@ -22,6 +22,7 @@ void Quran1::writeCaptions() {
     const bool startUp = occasion_ == CaptionVariant::StartUp;
     const bool reset = occasion_ == CaptionVariant::Reset;
     setWindowTitle(tr("Zephyrane"));
+    showPlace(placeShown_);
     writeCaption(*File, tr("    <<  File >>   "));
     writeCaption(*Surat, tr("Surat(s) Copy"));
     writeCaption(*Copy, tr("Copy   "));

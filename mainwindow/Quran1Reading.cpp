@@ -131,7 +131,7 @@ QString Quran1::verseFontName() const {
 void Quran1::GoToVerse_Click() {
     const Qt::LayoutDirection direction =
         language_ == UiLanguage::English ? Qt::LeftToRight : Qt::RightToLeft;
-    GoToVerseDialog ask(direction, this);
+    GoToVerseDialog ask(direction, engine_, this);
     if (ask.exec() == QDialog::Accepted)
         goToVerse(*ask.surah(), ask.verse());
 }

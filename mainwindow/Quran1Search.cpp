@@ -9,6 +9,7 @@
 #include "RecordSource.h"
 #include "Schema.h"
 #include "SettingsStore.h"
+#include "Translators.h"
 
 using namespace Qt::StringLiterals;
 
@@ -32,6 +33,22 @@ void Quran1::fillPanes(const PaneTexts& texts) {
             *shown = *text;
         }
     }
+    showPlace(texts.verse.isEmpty() ? std::nullopt : engine_.placeShown());
+}
+
+void Quran1::showPlace(const std::optional<VersePlace>& place) {
+    placeShown_ = place;
+    if (!place) {
+        Place1->clear();
+        return;
+    }
+    const QLocale locale = localeOf(language_);
+    QString line = tr("Juz %1 · Quarter %2 · Page %3")
+                       .arg(locale.toString(place->juz), locale.toString(place->quarter),
+                            locale.toString(place->page));
+    if (place->sajda)
+        line += tr(" · Sajda");
+    Place1->setText(line);
 }
 
 void Quran1::emptyPanes() {

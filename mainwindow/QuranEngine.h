@@ -33,6 +33,7 @@
 #include "MainWindowMode.h"
 #include "MatchedWords.h"
 #include "PaneTexts.h"
+#include "VersePlaces.h"
 
 class RecordSource;
 struct Surah;
@@ -124,6 +125,13 @@ class QuranEngine {
     // A stored surah position as a selection of the `count` surahs; none outside the list.
     static std::optional<int> surahPosition(const QString& stored, int count);
 
+    // Where the verse shown lies in the mushaf: none without one or without the places table.
+    void setPlaces(VersePlaces places) { places_ = std::move(places); }
+    std::optional<VersePlace> placeShown() const;
+    // The surah and verse number where the juz or page asked for begins; none outside its
+    // range or without the places table.
+    std::optional<std::pair<const Surah*, int>> placeStart(const PlaceAsked& asked) const;
+
     // The surah verse record's fields.
     QString Text11() const;  // No1: the verse's ordinal
     QString Text7() const;   // Mum1: its searched text
@@ -137,5 +145,6 @@ class QuranEngine {
     RecordSource& verses_;
     QString box_;  // the box's text last searched
     QString searchTable_;
+    VersePlaces places_;
     MainWindowMode mode_ = MainWindowMode::Search;
 };

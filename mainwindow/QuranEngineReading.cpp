@@ -74,6 +74,20 @@ qint64 QuranEngine::currentVerseOrdinal() const {
     return DecimalText::leadingDigits(Text11());
 }
 
+std::optional<VersePlace> QuranEngine::placeShown() const {
+    return places_.at(mode_ == MainWindowMode::Reading ? currentVerseOrdinal()
+                                                       : DecimalText::leadingDigits(Text1()));
+}
+
+std::optional<std::pair<const Surah*, int>> QuranEngine::placeStart(const PlaceAsked& asked) const {
+    const std::optional<qint64> ordinal = places_.firstVerse(asked);
+    const SurahCatalogue& catalogue = SurahCatalogue::instance();
+    const Surah* surah = ordinal ? catalogue.findByOrdinal(*ordinal) : nullptr;
+    if (!surah)
+        return std::nullopt;
+    return std::pair{surah, int(*ordinal - catalogue.firstOrdinal(*surah) + 1)};
+}
+
 std::optional<int> QuranEngine::surahPosition(const QString& stored, int count) {
     // Positions outside the list leave the selection as it was.
     const qint64 position = DecimalText::roundedValue(stored);

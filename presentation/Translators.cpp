@@ -8,8 +8,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
 QLocale localeOf(UiLanguage language) {
     switch (language) {
         case UiLanguage::Arabic:
@@ -21,6 +19,8 @@ QLocale localeOf(UiLanguage language) {
     }
     return QLocale(QLocale::English);
 }
+
+namespace {
 
 void replace(QTranslator& translator, const QLocale& locale, const QString& name,
              const QString& folder) {

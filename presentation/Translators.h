@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QLocale>
+
 #include "InterfaceLanguage.h"
+
+// The locale of the interface language: its digits, and the translations' file names.
+QLocale localeOf(UiLanguage language);
 
 // Installs the translations of `language` in place of those of the language before: the
 // program's own texts, built into the program, and Qt's (standard buttons, the text fields'

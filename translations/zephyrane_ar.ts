@@ -4,32 +4,32 @@
 <context>
     <name>GoToVerseDialog</name>
     <message>
-        <location filename="../mainwindow/GoToVerseDialog.cpp" line="19"/>
+        <location filename="../mainwindow/GoToVerseDialog.cpp" line="22"/>
         <source>Go to Verse…</source>
         <translation>الانتقال إلى آية…</translation>
     </message>
     <message>
-        <location filename="../mainwindow/GoToVerseDialog.cpp" line="33"/>
-        <source>Surah (number or name):</source>
-        <translation>السورة (رقمها أو اسمها):</translation>
-    </message>
-    <message>
-        <location filename="../mainwindow/GoToVerseDialog.cpp" line="34"/>
+        <location filename="../mainwindow/GoToVerseDialog.cpp" line="37"/>
         <source>Verse:</source>
         <translation>الآية:</translation>
     </message>
     <message>
-        <location filename="../mainwindow/GoToVerseDialog.cpp" line="27"/>
+        <location filename="../mainwindow/GoToVerseDialog.cpp" line="30"/>
         <source>Go</source>
         <translation>انتقال</translation>
     </message>
     <message>
-        <location filename="../mainwindow/GoToVerseDialog.cpp" line="28"/>
+        <location filename="../mainwindow/GoToVerseDialog.cpp" line="31"/>
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
     <message>
-        <location filename="../mainwindow/GoToVerseDialog.cpp" line="46"/>
+        <location filename="../mainwindow/GoToVerseDialog.cpp" line="36"/>
+        <source>Surah (number or name), or juz N or page N:</source>
+        <translation>السورة (رقمها أو اسمها)، أو الجزء N أو الصفحة N:</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/GoToVerseDialog.cpp" line="59"/>
         <source>No surah has that number or name.</source>
         <translation>لا توجد سورة بهذا الاسم أو الرقم.</translation>
     </message>
@@ -42,466 +42,476 @@
         <translation>Zephyrane</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="25"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="26"/>
         <source>    &lt;&lt;  File &gt;&gt;   </source>
         <translation>   &lt;&lt;  الملف &gt;&gt;   </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="26"/>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="40"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="27"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="41"/>
         <source>Surat(s) Copy</source>
         <translation>نسخ السورة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="27"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="28"/>
         <source>Copy   </source>
         <translation>نسخ   </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="28"/>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="41"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="29"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="42"/>
         <source>A&apos;ia Copy</source>
         <translation>نسخ الأية</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="29"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="30"/>
         <source>A&apos;ia Copy + Explanation Arabic</source>
         <translation>نسخ الأية +     تفسير العربي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="30"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="31"/>
         <source>A&apos;ia Copy + Explanation English</source>
         <translation>نسخ الأية + تفسير الإنجليزي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="31"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="32"/>
         <source>A&apos;ia Copy + Explanation Kurdish</source>
         <translation>نسخ الأية +   تفسير الكُـردي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="32"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="33"/>
         <source>Reset</source>
         <translation>إعادة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="33"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="34"/>
         <source>End</source>
         <translation>النهاية </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="34"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="35"/>
         <source>&lt;&lt;Language&gt;&gt;</source>
         <translation>  &lt;&lt;  اللغة  &gt;&gt;  </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="35"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="36"/>
         <source>    &lt;&lt; Help &gt;&gt;   </source>
         <translation>    &lt;&lt;المساعد&gt;&gt;   </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="36"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="37"/>
         <source>About</source>
         <translation>حول</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="37"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="38"/>
         <source> Visitation </source>
         <translation> زيارة </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="38"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="39"/>
         <source>Serch</source>
         <translation>البحث</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="39"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="40"/>
         <source>The Vire Vozov</source>
         <translation>القرآن الكريم</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="42"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="43"/>
         <source>A&apos;ia + All</source>
         <translation>أية + جميع</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="43"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="44"/>
         <source>A&apos;ia + Arabic </source>
         <translation>أية + عربي </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="44"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="45"/>
         <source>A&apos;ia + Kurdish</source>
         <translation>أية + كُـردي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="45"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="46"/>
         <source>A&apos;ia + English</source>
         <translation>أية + إنجليزي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="46"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="47"/>
         <source>Arabic Copy</source>
         <translation>نسخ العربي </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="47"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="48"/>
         <source>Kurdish Copy</source>
         <translation>نسخ الكُـردي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="48"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="49"/>
         <source>English Copy</source>
         <translation>نسخ الإنجليزي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="49"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="50"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="51"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="52"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="53"/>
         <source>Bold</source>
         <translation>واضح</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="53"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="54"/>
         <source>  A&apos;ia Leg  </source>
         <translation>  قائمة الايات  </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="54"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="55"/>
         <source> Type Place </source>
         <translation> موقع الكتابة </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="56"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="57"/>
         <source>Arabic                The Miasar Explanation</source>
         <translation> عــربي       التفسير الميسر</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="58"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="59"/>
         <source>Kurdish                  The Easy Explanation</source>
         <translation> كـُـردي       التفسير السهل</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="60"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="61"/>
         <source>English     The Noble Qur&apos;an Explanation</source>
         <translation> إنجليزي       التفسير النبيل‏</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="61"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="62"/>
         <source>Leg Zephyrane</source>
         <translation>قائمة Zephyrane</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="62"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="63"/>
         <source>Zephyrane</source>
         <comment>verse grid</comment>
         <translation>قائمة Zephyrane</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="63"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="64"/>
         <source>A&apos;ia</source>
         <translation>أيـــة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="64"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="65"/>
         <source>Number</source>
         <translation>عـــدد </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="34"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="35"/>
         <source>&lt;&lt;Language&gt;&gt;</source>
         <comment>start-up</comment>
         <translation>  &lt;&lt;  اللغة  &gt;&gt;  </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="40"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="41"/>
         <source>Surat Copy</source>
         <comment>start-up</comment>
         <translation>نسخ سورة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="46"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="47"/>
         <source>Copy Arabic </source>
         <comment>start-up</comment>
         <translation>نسخ العربي </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="47"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="48"/>
         <source>Copy Kurdish</source>
         <comment>start-up</comment>
         <translation>نسخ الكُـردي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="48"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="49"/>
         <source>Copy English</source>
         <comment>start-up</comment>
         <translation>نسخ الإنجليزي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="55"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="56"/>
         <source>Arabic               The Miasar Explanation</source>
         <comment>reset</comment>
         <translation> عــربي       التفسير الميسر</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="57"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="58"/>
         <source>Kurdish                The Easy Explanation</source>
         <comment>reset</comment>
         <translation> كـُـردي       التفسير السهل</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="59"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="60"/>
         <source>English        The Noble Qur&apos;an Explanation</source>
         <comment>reset</comment>
         <translation> إنجليزي       التفسير النبيل‏</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="73"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="74"/>
         <source>Search word</source>
         <translation>كلمة البحث</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="74"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="75"/>
         <source>Type a word of a verse; the matching verses are listed below, the Up and Down arrows step through them.</source>
         <translation>اكتب كلمة من آية؛ تظهر الآيات المطابقة في القائمة أدناه، ويتنقل السهمان للأعلى وللأسفل بين النتائج.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="76"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="77"/>
         <source>Surah</source>
         <translation>السورة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="77"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="78"/>
         <source>Choose or type the surah to read; its verses are listed below.</source>
         <translation>اختر السورة المراد قراءتها أو اكتب اسمها؛ تظهر آياتها في القائمة أدناه.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="78"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="79"/>
         <source>Number of verses</source>
         <translation>عدد الآيات</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="78"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="79"/>
         <source>How many verses the chosen surah has.</source>
         <translation>عدد آيات السورة المختارة.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="79"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="80"/>
         <source>Verses</source>
         <translation>آيات</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="79"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="80"/>
         <source>The unit of the number beside it.</source>
         <translation>وحدة العدد المجاور.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="80"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="81"/>
         <source>Search results</source>
         <translation>نتائج البحث</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="81"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="82"/>
         <source>The verses that hold the search word; the arrow keys choose the verse the panes show.</source>
         <translation>الآيات التي فيها كلمة البحث؛ تختار مفاتيح الأسهم آية تظهر في مربعات النص.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="83"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="84"/>
         <source>Verses of the surah</source>
         <translation>آيات السورة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="84"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="85"/>
         <source>The verses of the chosen surah; the arrow keys choose the verse the panes show.</source>
         <translation>آيات السورة المختارة؛ تختار مفاتيح الأسهم آية تظهر في مربعات النص.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="85"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="86"/>
         <source>Verse</source>
         <translation>الآية</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="85"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="86"/>
         <source>The chosen verse with its surah and number, to read only.</source>
         <translation>الآية المختارة مع اسم سورتها ورقمها، للقراءة فقط.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="86"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="87"/>
         <source>Arabic explanation</source>
         <translation>التفسير العربي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="87"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="88"/>
         <source>The Miasar explanation of the verse in Arabic, to read only.</source>
         <translation>التفسير الميسر للآية بالعربية، للقراءة فقط.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="88"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="89"/>
         <source>Kurdish explanation</source>
         <translation>التفسير الكردي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="89"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="90"/>
         <source>The Easy explanation of the verse in Kurdish, to read only.</source>
         <translation>التفسير السهل للآية بالكردية، للقراءة فقط.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="90"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="91"/>
         <source>English explanation</source>
         <translation>التفسير الإنجليزي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="91"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="92"/>
         <source>The Noble explanation of the verse in English, to read only.</source>
         <translation>التفسير النبيل للآية بالإنجليزية، للقراءة فقط.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="92"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="93"/>
         <source>Verse font</source>
         <translation>خط الآية</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="92"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="93"/>
         <source>The font of the verse pane.</source>
         <translation>خط مربع الآية.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="93"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="94"/>
         <source>Verse font size</source>
         <translation>حجم خط الآية</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="93"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="94"/>
         <source>The letter size of the verse pane.</source>
         <translation>حجم حروف مربع الآية.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="94"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="95"/>
         <source>Bold letters in the verse pane.</source>
         <translation>حروف عريضة في مربع الآية.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="95"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="96"/>
         <source>Arabic explanation font</source>
         <translation>خط التفسير العربي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="96"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="97"/>
         <source>The font of the Arabic explanation pane.</source>
         <translation>خط مربع التفسير العربي.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="97"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="98"/>
         <source>Arabic explanation font size</source>
         <translation>حجم خط التفسير العربي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="98"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="99"/>
         <source>The letter size of the Arabic explanation pane.</source>
         <translation>حجم حروف مربع التفسير العربي.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="99"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="100"/>
         <source>Bold letters in the Arabic explanation pane.</source>
         <translation>حروف عريضة في مربع التفسير العربي.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="100"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="101"/>
         <source>Kurdish explanation font</source>
         <translation>خط التفسير الكردي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="101"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="102"/>
         <source>The font of the Kurdish explanation pane.</source>
         <translation>خط مربع التفسير الكردي.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="102"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="103"/>
         <source>Kurdish explanation font size</source>
         <translation>حجم خط التفسير الكردي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="103"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="104"/>
         <source>The letter size of the Kurdish explanation pane.</source>
         <translation>حجم حروف مربع التفسير الكردي.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="104"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="105"/>
         <source>Bold letters in the Kurdish explanation pane.</source>
         <translation>حروف عريضة في مربع التفسير الكردي.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="105"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="106"/>
         <source>English explanation font</source>
         <translation>خط التفسير الإنجليزي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="106"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="107"/>
         <source>The font of the English explanation pane.</source>
         <translation>خط مربع التفسير الإنجليزي.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="107"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="108"/>
         <source>English explanation font size</source>
         <translation>حجم خط التفسير الإنجليزي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="108"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="109"/>
         <source>The letter size of the English explanation pane.</source>
         <translation>حجم حروف مربع التفسير الإنجليزي.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="109"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="110"/>
         <source>Bold letters in the English explanation pane.</source>
         <translation>حروف عريضة في مربع التفسير الإنجليزي.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="113"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="114"/>
         <source>Search</source>
         <translation>بحث</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="114"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="115"/>
         <source>Ignore letter forms and vowels</source>
         <translation>تجاهل أشكال الحروف والتشكيل</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="115"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="116"/>
         <source>Also find words with attached letters</source>
         <translation>البحث أيضًا عن الكلمات المتصلة بحروف</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Search.cpp" line="189"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="46"/>
+        <source>Juz %1 · Quarter %2 · Page %3</source>
+        <translation>الجزء %1 · ربع الحزب %2 · الصفحة %3</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1Search.cpp" line="50"/>
+        <source> · Sajda</source>
+        <translation> · سجدة</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1Search.cpp" line="206"/>
         <source>%1 ignoring letter forms (F8)</source>
         <translation>%1 بتجاهل أشكال الحروف (F8)</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Search.cpp" line="189"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="206"/>
         <source>%1 with attached letters (F8)</source>
         <translation>%1 مع الحروف المتصلة (F8)</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="116"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="117"/>
         <source>Search the verses</source>
         <translation>البحث في الآيات</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="116"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="117"/>
         <source>Search the Arabic explanation</source>
         <translation>البحث في التفسير العربي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="117"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="118"/>
         <source>Search the Kurdish explanation</source>
         <translation>البحث في التفسير الكردي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="118"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="119"/>
         <source>Search the English explanation</source>
         <translation>البحث في التفسير الإنجليزي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="121"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="122"/>
         <location filename="../mainwindow/Quran1Reading.cpp" line="149"/>
         <source>Go to Verse…</source>
         <translation>الانتقال إلى آية…</translation>
@@ -512,7 +522,7 @@
         <translation>سورة %1 فيها %2 آية؛ عُرضت آخر آية منها.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="428"/>
+        <location filename="../mainwindow/Quran1.cpp" line="437"/>
         <source>No web browser could be started to open:
 %1</source>
         <translation>تعذّر تشغيل متصفح الإنترنت لفتح:
@@ -522,37 +532,37 @@
 <context>
     <name>StorageNotice</name>
     <message>
-        <location filename="../mainwindow/StorageNotice.cpp" line="17"/>
+        <location filename="../mainwindow/StorageNotice.cpp" line="16"/>
         <source>the file %1 or its folder is read-only</source>
         <translation>الملف ‎%1‎ أو مجلده للقراءة فقط</translation>
     </message>
     <message>
-        <location filename="../mainwindow/StorageNotice.cpp" line="19"/>
+        <location filename="../mainwindow/StorageNotice.cpp" line="18"/>
         <source>the file %1 is in use by another program</source>
         <translation>يستخدم برنامج آخر الملف ‎%1‎</translation>
     </message>
     <message>
-        <location filename="../mainwindow/StorageNotice.cpp" line="21"/>
+        <location filename="../mainwindow/StorageNotice.cpp" line="20"/>
         <source>the disk that holds the file %1 is full</source>
         <translation>القرص الذي يحمل الملف ‎%1‎ ممتلئ</translation>
     </message>
     <message>
-        <location filename="../mainwindow/StorageNotice.cpp" line="23"/>
+        <location filename="../mainwindow/StorageNotice.cpp" line="22"/>
         <source>the file %1 was moved or deleted while Zephyrane was running</source>
         <translation>نُقل الملف ‎%1‎ أو حُذف أثناء عمل البرنامج</translation>
     </message>
     <message>
-        <location filename="../mainwindow/StorageNotice.cpp" line="30"/>
+        <location filename="../mainwindow/StorageNotice.cpp" line="29"/>
         <source>the file %1 cannot be written</source>
         <translation>تتعذّر الكتابة في الملف ‎%1‎</translation>
     </message>
     <message>
-        <location filename="../mainwindow/StorageNotice.cpp" line="29"/>
+        <location filename="../mainwindow/StorageNotice.cpp" line="28"/>
         <source>the file %1 cannot be read</source>
         <translation>تتعذّر قراءة الملف ‎%1‎</translation>
     </message>
     <message>
-        <location filename="../mainwindow/StorageNotice.cpp" line="38"/>
+        <location filename="../mainwindow/StorageNotice.cpp" line="37"/>
         <source>Your settings cannot be saved at the moment: %1.
 
 Your changes stay in effect while Zephyrane runs, and are saved as soon as the file can be written again.</source>
@@ -561,7 +571,7 @@ Your changes stay in effect while Zephyrane runs, and are saved as soon as the f
 تبقى تغييراتك سارية ما دام البرنامج يعمل، وتُحفظ حالما تصبح الكتابة في الملف ممكنة.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/StorageNotice.cpp" line="36"/>
+        <location filename="../mainwindow/StorageNotice.cpp" line="35"/>
         <source>The verses cannot be read at the moment: %1.
 
 They are shown as soon as the file can be read again.</source>

@@ -3,7 +3,9 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -13,14 +15,18 @@
 #include "VerseLists.h"
 #include "Windows1256.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString kFactoryDir = QStringLiteral(ZEPHYRANE_FACTORY_DIR);
 const QString kSourcesDir = QStringLiteral(ZEPHYRANE_SOURCES_DIR);
+const QString kPlacesFile = QStringLiteral(ZEPHYRANE_PLACES_FILE);
 const QStringList kSourceNames = {QStringLiteral("quran-simple.txt"),
                                   QStringLiteral("quran-simple-clean.txt"),
                                   QStringLiteral("ar.muyassar.txt"), QStringLiteral("ku.asan.txt"),
                                   QStringLiteral("en.hilali.txt")};
+const QString kPlacesName = QFileInfo(kPlacesFile).fileName();
 const QStringList kOutputs = {QStringLiteral("Data/6.HTA"), QStringLiteral("Data/Quran.MDB"),
                               QStringLiteral("Data/AWAR.MDB"), QStringLiteral("Wave.Wav")};
 
@@ -95,15 +101,24 @@ struct ToolRun {
     QString errors;
 };
 
-ToolRun runTool(const QString& sources, const QString& out) {
+ToolRun runTool(const QString& sources, const QString& out, const QString& places = kPlacesFile) {
     QProcess process;
     process.start(QStringLiteral(ZEPHYRANE_BUILD_DATA_TOOL),
-                  {QStringLiteral("--sources"), sources, QStringLiteral("--out"), out});
+                  {QStringLiteral("--sources"), sources, QStringLiteral("--places"), places,
+                   QStringLiteral("--out"), out});
     if (!process.waitForFinished(120000))
         return {};
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
+}
+
+// The corpus ordinal of verse `aya` of surah `sura`.
+int ordinalOf(int sura, int aya) {
+    int ordinal = aya;
+    for (int s = 1; s < sura; ++s)
+        ordinal += SurahCatalogue::instance().rows()[std::size_t(s - 1)].verseCount;
+    return ordinal;
 }
 
 QByteArray fileHash(const QString& path) {
@@ -201,6 +216,50 @@ class TestBuildData : public QObject {
         QCOMPARE(langColumns, FactorySettings::columns());
         QCOMPARE(queryRows(path, "SELECT tbl_name FROM sqlite_master WHERE name = 'DataNum3'"),
                  QList<QStringList>{{QStringLiteral("Data")}});
+    }
+
+    void placesTableLocatesEveryVerse() {
+        const auto rows = queryRows(kFactoryDir + QStringLiteral("/Data/AWAR.MDB"),
+                                    "SELECT No1, Juz, Hizb, Page, Sajda FROM Places ORDER BY No1");
+        QCOMPARE(rows.size(), VerseLists::kCount);
+        const auto at = [&rows](int sura, int aya) { return rows[ordinalOf(sura, aya) - 1]; };
+        // The first verse of each juz of the Madani mushaf.
+        const int juzStarts[30][2] = {{1, 1},   {2, 142}, {2, 253}, {3, 93},  {4, 24},  {4, 148},
+                                      {5, 82},  {6, 111}, {7, 88},  {8, 41},  {9, 93},  {11, 6},
+                                      {12, 53}, {15, 1},  {17, 1},  {18, 75}, {21, 1},  {23, 1},
+                                      {25, 21}, {27, 56}, {29, 46}, {33, 31}, {36, 28}, {39, 32},
+                                      {41, 47}, {46, 1},  {51, 31}, {58, 1},  {67, 1},  {78, 1}};
+        QList<int> juzChanges;
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            QCOMPARE(rows[i][0], QString::number(i + 1));
+            if (i == 0 || rows[i][1] != rows[i - 1][1])
+                juzChanges.append(int(i + 1));
+        }
+        QList<int> expectedChanges;
+        for (const auto& start : juzStarts)
+            expectedChanges.append(ordinalOf(start[0], start[1]));
+        QCOMPARE(juzChanges, expectedChanges);
+        QCOMPARE(at(18, 75)[1], QStringLiteral("16"));
+        QCOMPARE(at(114, 6)[1], QStringLiteral("30"));
+
+        const int sajdas[15][2] = {{7, 206}, {13, 15}, {16, 50}, {17, 109}, {19, 58},
+                                   {22, 18}, {22, 77}, {25, 60}, {27, 26},  {32, 15},
+                                   {38, 24}, {41, 38}, {53, 62}, {84, 21},  {96, 19}};
+        QSet<int> sajdaOrdinals;
+        for (const auto& sajda : sajdas)
+            sajdaOrdinals.insert(ordinalOf(sajda[0], sajda[1]));
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            QCOMPARE(rows[i][4], sajdaOrdinals.contains(int(i + 1)) ? u"1"_s : u"0"_s);
+
+        QCOMPARE(at(1, 1)[3], QStringLiteral("1"));
+        QCOMPARE(at(2, 255)[3], QStringLiteral("42"));
+        QCOMPARE(at(18, 1)[3], QStringLiteral("293"));
+        QCOMPARE(at(36, 1)[3], QStringLiteral("440"));
+        QCOMPARE(at(114, 6)[3], QStringLiteral("604"));
+        // A juz holds eight hizb quarters.
+        QCOMPARE(at(1, 1)[2], QStringLiteral("1"));
+        QCOMPARE(at(18, 75)[2], QStringLiteral("121"));
+        QCOMPARE(at(114, 6)[2], QStringLiteral("240"));
     }
 
     void buildsAreIdenticalAndKeepSettings() {
@@ -319,6 +378,7 @@ class TestBuildData : public QObject {
         QTest::newRow("outside the BMP") << kSourceNames[4] << QStringLiteral("astral") << 60;
         QTest::newRow("last verse missing")
             << kSourceNames[0] << QStringLiteral("truncate") << 6236;
+        QTest::newRow("pages not increasing") << kPlacesName << QStringLiteral("pages") << 40;
     }
     void faultySourcesFailTheBuild() {
         QFETCH(QString, file);
@@ -327,6 +387,7 @@ class TestBuildData : public QObject {
         QTemporaryDir sources, run;
         for (const QString& name : kSourceNames)
             QVERIFY(QFile::copy(kSourcesDir + u'/' + name, sources.filePath(name)));
+        QVERIFY(QFile::copy(kPlacesFile, sources.filePath(kPlacesName)));
         QFile source(sources.filePath(file));
         QVERIFY(source.open(QIODevice::ReadOnly));
         QList<QByteArray> lines = source.readAll().split('\n');
@@ -350,11 +411,16 @@ class TestBuildData : public QObject {
             lines[at] += "\xF0\x9F\x93\x96";
         if (fault == u"truncate")
             lines = lines.first(at);
+        if (fault == u"pages") {
+            QList<QByteArray> starts = lines[at].split(',');
+            starts.swapItemsAt(1, 2);
+            lines[at] = starts.join(',');
+        }
         QVERIFY(source.open(QIODevice::WriteOnly | QIODevice::Truncate));
         source.write(lines.join('\n'));
         source.close();
 
-        const ToolRun result = runTool(sources.path(), run.path());
+        const ToolRun result = runTool(sources.path(), run.path(), sources.filePath(kPlacesName));
         QCOMPARE(result.exitCode, 1);
         QVERIFY2(result.errors.contains(QStringLiteral("%1, line %2:").arg(file).arg(line)),
                  qPrintable(result.errors));

@@ -8,6 +8,7 @@
 #include "Schema.h"
 #include "SqliteDatabase.h"
 #include "SurahCatalogue.h"
+#include "VersePlaces.h"
 
 using namespace Qt::StringLiterals;
 
@@ -381,6 +382,76 @@ class TestQuranEngine : public QObject {
         QVERIFY(e.goToVerse(surahs[0], 9));
         QCOMPARE(fx.verses->absolutePosition(), 6);
         QVERIFY(e.readingPanes()->english.endsWith(u"]  Al-Fatiha (7)"_s));
+    }
+
+    // "juz N" and "page N" in the three languages' words go to the first verse there; numbers
+    // outside the range, and a database without the places, go nowhere.
+    void goToJuzOrPage_data() {
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<int>("surah");  // 0: none
+        QTest::addColumn<int>("verse");
+        QTest::newRow("juz") << u"juz 16"_s << 18 << 75;
+        QTest::newRow("Juz, Arabic-Indic digits") << u" Juz ١٥ "_s << 17 << 1;
+        QTest::newRow("Arabic juz") << u"الجزء 30"_s << 78 << 1;
+        QTest::newRow("Arabic juz, no article") << u"جزء٢"_s << 2 << 142;
+        QTest::newRow("Sorani juz") << u"بەش 1"_s << 1 << 1;
+        QTest::newRow("page") << u"page 293"_s << 17 << 105;
+        QTest::newRow("Arabic page") << u"الصفحة ٤٤٠"_s << 35 << 45;
+        QTest::newRow("Sorani page") << u"لاپەڕە 42"_s << 2 << 253;
+        QTest::newRow("juz past the end") << u"juz 31"_s << 0 << 0;
+        QTest::newRow("page 0") << u"page 0"_s << 0 << 0;
+        QTest::newRow("page past the end") << u"page 605"_s << 0 << 0;
+    }
+    void goToJuzOrPage() {
+        QFETCH(QString, asked);
+        QFETCH(int, surah);
+        QFETCH(int, verse);
+        EngineFixture fx;
+        QString why;
+        const auto search = SqliteDatabase::open(
+            QStringLiteral(ZEPHYRANE_FACTORY_DIR "/") + schema::kSearchDatabaseFile,
+            SqliteDatabase::Mode::ReadOnly, &why);
+        fx.engine.setPlaces(VersePlaces::read(*search));
+        const std::optional<PlaceAsked> parsed = parsePlaceAsked(asked);
+        QVERIFY(parsed);
+        const auto start = fx.engine.placeStart(*parsed);
+        QCOMPARE(start ? start->first->number : 0, surah);
+        QCOMPARE(start ? start->second : 0, verse);
+
+        const auto verses = SqliteDatabase::open(
+            QStringLiteral(ZEPHYRANE_FACTORY_DIR "/") + schema::kVerseDatabaseFile,
+            SqliteDatabase::Mode::ReadOnly, &why);
+        fx.engine.setPlaces(VersePlaces::read(*verses));
+        QVERIFY(!fx.engine.placeStart(*parsed));
+    }
+
+    void placeAskedNeedsAWordAndANumber() {
+        for (const QString& text : {u"juz"_s, u"15"_s, u"juzz 3"_s, u"page 3a"_s, u"Al-Baqarah"_s})
+            QVERIFY2(!parsePlaceAsked(text), qPrintable(text));
+    }
+
+    // The place of the verse in the panes: the reading's current verse, or the search's match.
+    void placeOfTheVerseShown() {
+        EngineFixture fx;
+        QuranEngine& e = fx.engine;
+        QVERIFY(!e.placeShown());
+        QString why;
+        const auto search = SqliteDatabase::open(
+            QStringLiteral(ZEPHYRANE_FACTORY_DIR "/") + schema::kSearchDatabaseFile,
+            SqliteDatabase::Mode::ReadOnly, &why);
+        e.setPlaces(VersePlaces::read(*search));
+        const auto& surahs = SurahCatalogue::instance().rows();
+        e.setMode(MainWindowMode::Reading);
+        e.chooseSurah(surahs[17].itemText);
+        e.goToVerse(surahs[17], 1);
+        QCOMPARE(e.placeShown(), (VersePlace{15, 117, 293, false}));
+        e.chooseSurah(surahs[6].itemText);
+        e.goToVerse(surahs[6], 206);
+        QCOMPARE(e.placeShown(), (VersePlace{9, 70, 176, true}));
+        e.setMode(MainWindowMode::Search);
+        QVERIFY(!e.placeShown());
+        e.searchFor(u"الله الصمد"_s);
+        QCOMPARE(e.placeShown()->page, 604);
     }
 
     // A stored surah position selects a surah; one outside the list selects none.

@@ -1,7 +1,10 @@
 #include "SearchDatabase.h"
 
+#include <algorithm>
+
 #include "CheckedSqlite.h"
 #include "OutputFiles.h"
+#include "PlaceLists.h"
 #include "Schema.h"
 #include "SourceText.h"
 #include "VersePositions.h"
@@ -42,9 +45,35 @@ void writeExplanationTable(SqliteDatabase& db, const QString& table, const Sourc
     }
 }
 
+// The 1-based number of the last span in `starts` that begins at or before `ordinal`.
+int spanOf(const std::vector<int>& starts, int ordinal) {
+    return int(std::upper_bound(starts.begin(), starts.end(), ordinal) - starts.begin());
+}
+
+void writePlacesTable(SqliteDatabase& db, const PlaceLists& places, int& rows) {
+    const QStringList fields = {schema::kOrdinal, schema::kJuz, schema::kQuarter, schema::kPage,
+                                schema::kSajda};
+    checked::execute(db, u"CREATE TABLE "_s + schema::kPlacesTable + u" ("_s +
+                             schema::fieldList(fields, u" INTEGER"_s) + u')');
+    SqliteStatement insert =
+        checked::prepare(db, u"INSERT INTO "_s + schema::kPlacesTable + u" ("_s +
+                                 schema::fieldList(fields) + u") VALUES (?, ?, ?, ?, ?)"_s);
+    const int verses = int(versePositions().size());
+    for (int ordinal = 1; ordinal <= verses; ++ordinal) {
+        const bool sajda = std::binary_search(places.sajdas.begin(), places.sajdas.end(), ordinal);
+        checked::run(
+            db, insert,
+            {QString::number(ordinal), QString::number(spanOf(places.juzStarts, ordinal)),
+             QString::number(spanOf(places.quarterStarts, ordinal)),
+             QString::number(spanOf(places.pageStarts, ordinal)), QString::number(sajda ? 1 : 0)});
+        ++rows;
+    }
+}
+
 }  // namespace
 
-SearchDatabaseRows writeSearchDatabase(const QString& path, const Sources& sources) {
+SearchDatabaseRows writeSearchDatabase(const QString& path, const Sources& sources,
+                                       const PlaceLists& places) {
     SearchDatabaseRows rows;
     replaceDatabase(path, [&](SqliteDatabase& db) {
         SqliteStatement insert = createTable(db, schema::kVerseTable);
@@ -74,6 +103,7 @@ SearchDatabaseRows writeSearchDatabase(const QString& path, const Sources& sourc
         writeExplanationTable(db, schema::kArabicTable, sources.arabic, rows.explanations);
         writeExplanationTable(db, schema::kKurdishTable, sources.kurdish, rows.explanations);
         writeExplanationTable(db, schema::kEnglishTable, sources.english, rows.explanations);
+        writePlacesTable(db, places, rows.places);
     });
     return rows;
 }

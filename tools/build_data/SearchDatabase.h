@@ -2,14 +2,17 @@
 
 #include <QString>
 
+struct PlaceLists;
 struct Sources;
 
 struct SearchDatabaseRows {
     int words = 0;         // table Data: one row per word of the clean text
     int explanations = 0;  // tables Arabic, Kurdish and English together: one row per verse
+    int places = 0;        // table Places: one row per verse
 };
 
 // Writes Data/AWAR.MDB: table Data, one row per word of the clean text in verse and word
 // order, and one table per explanation, one row per verse, which the search in the
-// explanations reads.
-SearchDatabaseRows writeSearchDatabase(const QString& path, const Sources& sources);
+// explanations reads; and table Places, one row per verse: its juz, hizb quarter, page and sajda.
+SearchDatabaseRows writeSearchDatabase(const QString& path, const Sources& sources,
+                                       const PlaceLists& places);

@@ -1,5 +1,5 @@
 // Turns the Tanzil sources into the runtime folder's data files:
-//   zephyrane-build-data --sources DIR --out RUNDIR
+//   zephyrane-build-data --sources DIR --places FILE --out RUNDIR
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -10,6 +10,7 @@
 #include "CorpusWriter.h"
 #include "FileError.h"
 #include "OutputFiles.h"
+#include "PlaceLists.h"
 #include "Schema.h"
 #include "SearchDatabase.h"
 #include "SourceText.h"
@@ -47,8 +48,9 @@ void reportVerseDatabase(const VerseDatabaseReport& report) {
           << settings << '\n';
 }
 
-void build(const QString& sourceFolder, const QString& runFolder) {
+void build(const QString& sourceFolder, const QString& placesFile, const QString& runFolder) {
     const Sources sources = readSources(sourceFolder);
+    const PlaceLists places = readPlaceLists(placesFile);
     reportMappedControls(sources);
 
     const QString dataFolder = QFileInfo(runFolder + u'/' + schema::kVerseDatabaseFile).path();
@@ -63,9 +65,9 @@ void build(const QString& sourceFolder, const QString& runFolder) {
           << ", " << corpus.size() << " bytes\n";
 
     const SearchDatabaseRows rows =
-        writeSearchDatabase(runFolder + u'/' + schema::kSearchDatabaseFile, sources);
+        writeSearchDatabase(runFolder + u'/' + schema::kSearchDatabaseFile, sources, places);
     out() << schema::kSearchDatabaseFile << ": " << rows.words << " word rows, "
-          << rows.explanations << " explanation rows\n";
+          << rows.explanations << " explanation rows, " << rows.places << " place rows\n";
 
     reportVerseDatabase(
         writeVerseDatabase(runFolder + u'/' + schema::kVerseDatabaseFile, sources.quranClean));
@@ -88,14 +90,18 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption outOption(QStringLiteral("out"),
                                        QStringLiteral("Runtime folder to write into."),
                                        QStringLiteral("RUNDIR"));
-    parser.addOptions({sourcesOption, outOption});
+    const QCommandLineOption placesOption(
+        QStringLiteral("places"),
+        QStringLiteral("The juz, hizb quarter, page and sajda lists (HafsLists.ts)."),
+        QStringLiteral("FILE"));
+    parser.addOptions({sourcesOption, placesOption, outOption});
     parser.process(app);
-    if (!parser.isSet(sourcesOption) || !parser.isSet(outOption)) {
-        err() << "usage: zephyrane-build-data --sources DIR --out RUNDIR\n";
+    if (!parser.isSet(sourcesOption) || !parser.isSet(placesOption) || !parser.isSet(outOption)) {
+        err() << "usage: zephyrane-build-data --sources DIR --places FILE --out RUNDIR\n";
         return 2;
     }
     try {
-        build(parser.value(sourcesOption), parser.value(outOption));
+        build(parser.value(sourcesOption), parser.value(placesOption), parser.value(outOption));
     } catch (const FileError& error) {
         err() << "error: " << error.message() << '\n';
         return 1;
