@@ -79,3 +79,12 @@ void RecordGrid::showCurrentRecord() {
     }
     following_ = false;
 }
+
+void RecordGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    // The table would report its new current cell as focused even while the keyboard focus
+    // stays in the search box, and a screen reader would follow it into the grid.
+    if (hasFocus())
+        QTableView::currentChanged(current, previous);
+    else
+        QAbstractItemView::currentChanged(current, previous);
+}

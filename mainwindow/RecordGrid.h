@@ -29,6 +29,9 @@ class RecordGrid : public QTableView {
     void rowClicked();
     void cellMoved();
 
+  protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
   private:
     void showCurrentRecord();
 

@@ -17,7 +17,8 @@ struct Colours {
     const char* disabledText;
     const char* disabledFill;
     const char* disabledBorder;
-    const char* focus;  // the mark of the control that has the keyboard focus
+    const char* focus;      // the keyboard focus's frame: at least 3:1 against the window
+    const char* selection;  // a selected row's ground: white text on it at 4.5:1 or more
 };
 
 // Only the window, its frames and buttons are styled here: the text panes keep their own
@@ -41,30 +42,34 @@ QPushButton:focus, QLineEdit:focus, QComboBox:focus, QPlainTextEdit:focus, QTabl
 }
 QCheckBox { border: 2px solid transparent; border-radius: 3px; }
 QCheckBox:focus { border-color: %12; }
+QTableView, QComboBox QAbstractItemView {
+    selection-background-color: %13; selection-color: #ffffff;
+}
 )")
         .arg(QLatin1StringView(c.window), QLatin1StringView(c.text), QLatin1StringView(c.frame),
              QLatin1StringView(c.buttonTop), QLatin1StringView(c.buttonBottom),
              QLatin1StringView(c.buttonBorder), QLatin1StringView(c.hover),
              QLatin1StringView(c.pressed), QLatin1StringView(c.disabledText))
         .arg(QLatin1StringView(c.disabledFill), QLatin1StringView(c.disabledBorder),
-             QLatin1StringView(c.focus));
+             QLatin1StringView(c.focus), QLatin1StringView(c.selection));
 }
 
-constexpr Colours kGreen = {"#dcebd9", "#143d1e", "#5e8f63", "#3f8a4c", "#215c2c", "#173f1f",
-                            "#4a9a57", "#1a4a23", "#c7d8c9", "#7f9e84", "#6b876f", "#ff9f1a"};
+constexpr Colours kGreen = {"#dcebd9", "#143d1e", "#5e8f63", "#3f8a4c", "#215c2c",
+                            "#173f1f", "#4a9a57", "#1a4a23", "#c7d8c9", "#7f9e84",
+                            "#6b876f", "#c17000", "#3d8549"};
 
+// A selected menu item keeps its white text at 4.5:1 or more.
 constexpr QStringView kGreenMenusAndGrids =
     uR"(
 QMenuBar { background-color: #1f5a2b; color: #ffffff; }
 QMenuBar::item { background: transparent; padding: 3px 8px; }
-QMenuBar::item:selected { background-color: #3f8a4c; }
+QMenuBar::item:selected { background-color: #3d8549; }
 QMenu { background-color: #f4f9f3; color: #143d1e; border: 1px solid #5e8f63; }
-QMenu::item:selected { background-color: #3f8a4c; color: #ffffff; }
+QMenu::item:selected { background-color: #3d8549; color: #ffffff; }
 QHeaderView::section {
     background-color: #2f7039; color: #ffffff; border: 0; border-right: 1px solid #1f5a2b;
     padding: 2px 4px;
 }
-QTableView { selection-background-color: #3f8a4c; selection-color: #ffffff; }
 QStatusBar { background-color: #c8dec4; color: #143d1e; }
 QScrollBar { background-color: #c8dec4; border: 0; }
 QScrollBar:vertical { width: 14px; }
@@ -77,8 +82,9 @@ QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; border: 0; }
 QScrollBar::add-page, QScrollBar::sub-page { background: none; }
 )";
 
-constexpr Colours kSurahCopy = {"#f3e8cf", "#3b2a10", "#b89a5e", "#3d6fa8", "#254d7d", "#1b3a60",
-                                "#4a80bd", "#1b3a60", "#e4e9f0", "#8fa3bb", "#7a8ea6", "#e0561b"};
+constexpr Colours kSurahCopy = {"#f3e8cf", "#3b2a10", "#b89a5e", "#3d6fa8", "#254d7d",
+                                "#1b3a60", "#4a80bd", "#1b3a60", "#e4e9f0", "#8fa3bb",
+                                "#7a8ea6", "#e0561b", "#3d6fa8"};
 
 constexpr QStringView kSurahCopyProgress =
     uR"(

@@ -1,7 +1,11 @@
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -54,6 +58,17 @@ double luminance(const QColor& colour) {
 double contrast(const QColor& a, const QColor& b) {
     const double la = luminance(a), lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The ground of `area` in `image` against the colour that stands out most from it there: the
+// text drawn on it.
+double textContrast(const QImage& image, const QRect& area) {
+    const QColor ground = image.pixelColor(area.left() + 1, area.center().y());
+    double most = 1;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            most = std::max(most, contrast(ground, image.pixelColor(x, y)));
+    return most;
 }
 
 }  // namespace
@@ -114,6 +129,56 @@ class TestSkin : public QObject {
             QVERIFY2(contrast(text, ground) >= 4.5, control->metaObject()->className());
         }
         QCOMPARE(groundColour(skinned.pane->viewport()), QColor(0xff, 0xff, 0xcc));
+
+        // The frame of the focused control stands out from the window around it.
+        skinned.window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&skinned.window));
+        skinned.button->setFocus();
+        QTRY_VERIFY(skinned.button->hasFocus());
+        const QImage button = skinned.button->grab().toImage();
+        QVERIFY(contrast(button.pixelColor(0, button.height() / 2), skinned.windowColour()) >= 3);
+    }
+
+    void selectedRowsAndMenuItemsStayLegible() {
+        SkinnedWindow skinned;
+        auto* grid = new QTableWidget(2, 1);
+        grid->setItem(0, 0, new QTableWidgetItem(u"Selected row"_s));
+        skinned.window.centralWidget()->layout()->addWidget(grid);
+        auto* menu = new QMenu(&skinned.window);
+        QAction* item = menu->addAction(u"Selected item"_s);
+        Skin(SkinKind::Green).SkinWindow(&skinned.window);
+        skinned.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&skinned.window));
+
+        grid->selectRow(0);
+        QVERIFY(textContrast(grid->viewport()->grab().toImage(),
+                             grid->visualRect(grid->model()->index(0, 0))) >= 4.5);
+        menu->popup(skinned.window.mapToGlobal(QPoint(10, 10)));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        menu->setActiveAction(item);
+        QVERIFY(textContrast(menu->grab().toImage(), menu->actionGeometry(item)) >= 4.5);
+    }
+
+    void selectedListItemsStayLegible_data() {
+        QTest::addColumn<SkinKind>("kind");
+        QTest::newRow("green") << SkinKind::Green;
+        QTest::newRow("surah copy") << SkinKind::SurahCopy;
+    }
+    void selectedListItemsStayLegible() {
+        QFETCH(SkinKind, kind);
+        SkinnedWindow skinned;
+        auto* list = new QComboBox;
+        list->addItems({u"First"_s, u"Second"_s});
+        skinned.window.centralWidget()->layout()->addWidget(list);
+        Skin(kind).SkinWindow(&skinned.window);
+        skinned.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&skinned.window));
+        list->showPopup();
+        QAbstractItemView* items = list->view();
+        QTRY_VERIFY(items->isVisible());
+        const QPalette palette = items->palette();
+        QVERIFY(contrast(palette.color(QPalette::Highlight),
+                         palette.color(QPalette::HighlightedText)) >= 4.5);
     }
 };
 
