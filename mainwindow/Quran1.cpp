@@ -155,6 +155,9 @@ void Quran1::createControls() {
     auto* client = new ClientArea({twipsToPixels(14550), twipsToPixels(7875)}, {40, 60}, this);
     client_ = client;
     setCentralWidget(client);
+    // The controls stand where they were designed in every language: only the menu bar, the
+    // status bar and the other windows turn for right-to-left readers.
+    client->setLayoutDirection(Qt::LeftToRight);
     // Below the client area: where the verse shown lies in the mushaf.
     Place1 = new QLabel(this);
     Place1->setObjectName(u"Place1"_s);
@@ -432,13 +435,10 @@ void Quran1::Command3_Click() {
 void Quran1::openPage(const QUrl& page) {
     if (QDesktopServices::openUrl(page))
         return;
-    const UiLanguage language = languageStoredAs(Text2()).value_or(UiLanguage::English);
     QMessageBox box(QMessageBox::Warning, windowTitle(),
                     tr("No web browser could be started to open:\n%1")
                         .arg(page.isLocalFile() ? page.toLocalFile() : page.toString()),
                     QMessageBox::Ok, this);
-    if (language != UiLanguage::English)
-        box.setLayoutDirection(Qt::RightToLeft);
     box.exec();
 }
 

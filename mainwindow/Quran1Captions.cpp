@@ -83,6 +83,8 @@ void Quran1::describeControls() {
                 "show."));
     describe(*DBGrid2, tr("Verses of the surah"),
              tr("The verses of the chosen surah; the arrow keys choose the verse the panes show."));
+    DBGrid1->nameColumns({tr("Match"), tr("Surah and verse")});
+    DBGrid2->nameColumns({tr("Verse"), tr("Surah and verse")});
     describe(*Text4, tr("Verse"), tr("The chosen verse with its surah and number, to read only."));
     describe(*Te1, tr("Arabic explanation"),
              tr("The Miasar explanation of the verse in Arabic, to read only."));

@@ -10,7 +10,8 @@ class QWidget;
 void writeCaption(QObject& control, const QString& text);
 
 // What a screen reader says of `control` beyond its caption: a name where `name` is not empty
-// (else the caption names it), and what it is for. Write the caption first.
+// (else the caption names it), and what it is for. A list's name reaches a screen reader through
+// a label of its own. Write the caption first.
 void describe(QWidget& control, const QString& name, const QString& description);
 
 // The control of object name `name` in `window`, not in a window of its own below it; null when

@@ -2,34 +2,100 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar" sourcelanguage="en">
 <context>
+    <name>BY1</name>
+    <message>
+        <location filename="../presentation/BY1.cpp" line="41"/>
+        <source>About Zephyrane</source>
+        <translation>حول Zephyrane</translation>
+    </message>
+    <message>
+        <location filename="../presentation/BY1.cpp" line="42"/>
+        <source>Zephyrane</source>
+        <translation>Zephyrane</translation>
+    </message>
+    <message>
+        <location filename="../presentation/BY1.cpp" line="44"/>
+        <source>The program&apos;s name and the credit for its texts. Any key closes the window.</source>
+        <translation>اسم البرنامج ونسبة نصوصه إلى مصادرها. أي مفتاح يغلق النافذة.</translation>
+    </message>
+</context>
+<context>
+    <name>Copy1</name>
+    <message>
+        <location filename="../copying/Copy1.cpp" line="65"/>
+        <source>Copy</source>
+        <translation>نسخ</translation>
+    </message>
+    <message>
+        <location filename="../copying/Copy1.cpp" line="66"/>
+        <source>Copied text</source>
+        <translation>النص المنسوخ</translation>
+    </message>
+    <message>
+        <location filename="../copying/Copy1.cpp" line="67"/>
+        <source>The text of the chosen verses, to select and copy with the field&apos;s commands.</source>
+        <translation>نص الآيات المختارة، لتحديده ونسخه بأوامر الحقل.</translation>
+    </message>
+    <message>
+        <location filename="../copying/Copy1.cpp" line="68"/>
+        <source>Position in the text</source>
+        <translation>الموضع في النص</translation>
+    </message>
+    <message>
+        <location filename="../copying/Copy1.cpp" line="69"/>
+        <source>Where the lines in view stand in the whole text.</source>
+        <translation>موضع الأسطر الظاهرة من النص كله.</translation>
+    </message>
+    <message>
+        <location filename="../copying/Copy1.cpp" line="70"/>
+        <source>Letter size</source>
+        <translation>حجم الحروف</translation>
+    </message>
+    <message>
+        <location filename="../copying/Copy1.cpp" line="70"/>
+        <source>The letter size of the copied text.</source>
+        <translation>حجم حروف النص المنسوخ.</translation>
+    </message>
+    <message>
+        <location filename="../copying/Copy1.cpp" line="71"/>
+        <source>Alignment</source>
+        <translation>المحاذاة</translation>
+    </message>
+    <message>
+        <location filename="../copying/Copy1.cpp" line="72"/>
+        <source>Aligns the lines to the left, to the centre or to the right.</source>
+        <translation>يحاذي الأسطر إلى اليسار أو الوسط أو اليمين.</translation>
+    </message>
+</context>
+<context>
     <name>GoToVerseDialog</name>
     <message>
-        <location filename="../mainwindow/GoToVerseDialog.cpp" line="22"/>
+        <location filename="../mainwindow/GoToVerseDialog.cpp" line="21"/>
         <source>Go to Verse…</source>
         <translation>الانتقال إلى آية…</translation>
     </message>
     <message>
-        <location filename="../mainwindow/GoToVerseDialog.cpp" line="37"/>
+        <location filename="../mainwindow/GoToVerseDialog.cpp" line="35"/>
         <source>Verse:</source>
         <translation>الآية:</translation>
     </message>
     <message>
-        <location filename="../mainwindow/GoToVerseDialog.cpp" line="30"/>
+        <location filename="../mainwindow/GoToVerseDialog.cpp" line="28"/>
         <source>Go</source>
         <translation>انتقال</translation>
     </message>
     <message>
-        <location filename="../mainwindow/GoToVerseDialog.cpp" line="31"/>
+        <location filename="../mainwindow/GoToVerseDialog.cpp" line="29"/>
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
     <message>
-        <location filename="../mainwindow/GoToVerseDialog.cpp" line="36"/>
+        <location filename="../mainwindow/GoToVerseDialog.cpp" line="34"/>
         <source>Surah (number or name), or juz N or page N:</source>
         <translation>السورة (رقمها أو اسمها)، أو الجزء N أو الصفحة N:</translation>
     </message>
     <message>
-        <location filename="../mainwindow/GoToVerseDialog.cpp" line="59"/>
+        <location filename="../mainwindow/GoToVerseDialog.cpp" line="57"/>
         <source>No surah has that number or name.</source>
         <translation>لا توجد سورة بهذا الاسم أو الرقم.</translation>
     </message>
@@ -317,156 +383,168 @@
     </message>
     <message>
         <location filename="../mainwindow/Quran1Captions.cpp" line="86"/>
+        <source>Match</source>
+        <translation>تطابق</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="86"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="87"/>
+        <source>Surah and verse</source>
+        <translation>السورة والآية</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="87"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="88"/>
         <source>Verse</source>
         <translation>الآية</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="86"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="88"/>
         <source>The chosen verse with its surah and number, to read only.</source>
         <translation>الآية المختارة مع اسم سورتها ورقمها، للقراءة فقط.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="87"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="89"/>
         <source>Arabic explanation</source>
         <translation>التفسير العربي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="88"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="90"/>
         <source>The Miasar explanation of the verse in Arabic, to read only.</source>
         <translation>التفسير الميسر للآية بالعربية، للقراءة فقط.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="89"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="91"/>
         <source>Kurdish explanation</source>
         <translation>التفسير الكردي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="90"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="92"/>
         <source>The Easy explanation of the verse in Kurdish, to read only.</source>
         <translation>التفسير السهل للآية بالكردية، للقراءة فقط.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="91"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="93"/>
         <source>English explanation</source>
         <translation>التفسير الإنجليزي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="92"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="94"/>
         <source>The Noble explanation of the verse in English, to read only.</source>
         <translation>التفسير النبيل للآية بالإنجليزية، للقراءة فقط.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="93"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="95"/>
         <source>Verse font</source>
         <translation>خط الآية</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="93"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="95"/>
         <source>The font of the verse pane.</source>
         <translation>خط مربع الآية.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="94"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="96"/>
         <source>Verse font size</source>
         <translation>حجم خط الآية</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="94"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="96"/>
         <source>The letter size of the verse pane.</source>
         <translation>حجم حروف مربع الآية.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="95"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="97"/>
         <source>Bold letters in the verse pane.</source>
         <translation>حروف عريضة في مربع الآية.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="96"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="98"/>
         <source>Arabic explanation font</source>
         <translation>خط التفسير العربي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="97"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="99"/>
         <source>The font of the Arabic explanation pane.</source>
         <translation>خط مربع التفسير العربي.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="98"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="100"/>
         <source>Arabic explanation font size</source>
         <translation>حجم خط التفسير العربي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="99"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="101"/>
         <source>The letter size of the Arabic explanation pane.</source>
         <translation>حجم حروف مربع التفسير العربي.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="100"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="102"/>
         <source>Bold letters in the Arabic explanation pane.</source>
         <translation>حروف عريضة في مربع التفسير العربي.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="101"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="103"/>
         <source>Kurdish explanation font</source>
         <translation>خط التفسير الكردي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="102"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="104"/>
         <source>The font of the Kurdish explanation pane.</source>
         <translation>خط مربع التفسير الكردي.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="103"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="105"/>
         <source>Kurdish explanation font size</source>
         <translation>حجم خط التفسير الكردي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="104"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="106"/>
         <source>The letter size of the Kurdish explanation pane.</source>
         <translation>حجم حروف مربع التفسير الكردي.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="105"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="107"/>
         <source>Bold letters in the Kurdish explanation pane.</source>
         <translation>حروف عريضة في مربع التفسير الكردي.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="106"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="108"/>
         <source>English explanation font</source>
         <translation>خط التفسير الإنجليزي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="107"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="109"/>
         <source>The font of the English explanation pane.</source>
         <translation>خط مربع التفسير الإنجليزي.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="108"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="110"/>
         <source>English explanation font size</source>
         <translation>حجم خط التفسير الإنجليزي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="109"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="111"/>
         <source>The letter size of the English explanation pane.</source>
         <translation>حجم حروف مربع التفسير الإنجليزي.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="110"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="112"/>
         <source>Bold letters in the English explanation pane.</source>
         <translation>حروف عريضة في مربع التفسير الإنجليزي.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="114"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="116"/>
         <source>Search</source>
         <translation>بحث</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="115"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="117"/>
         <source>Ignore letter forms and vowels</source>
         <translation>تجاهل أشكال الحروف والتشكيل</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="116"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="118"/>
         <source>Also find words with attached letters</source>
         <translation>البحث أيضًا عن الكلمات المتصلة بحروف</translation>
     </message>
@@ -491,38 +569,38 @@
         <translation>%1 مع الحروف المتصلة (F8)</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="117"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="119"/>
         <source>Search the verses</source>
         <translation>البحث في الآيات</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="117"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="119"/>
         <source>Search the Arabic explanation</source>
         <translation>البحث في التفسير العربي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="118"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="120"/>
         <source>Search the Kurdish explanation</source>
         <translation>البحث في التفسير الكردي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="119"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="121"/>
         <source>Search the English explanation</source>
         <translation>البحث في التفسير الإنجليزي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="122"/>
-        <location filename="../mainwindow/Quran1Reading.cpp" line="149"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="124"/>
+        <location filename="../mainwindow/Quran1Reading.cpp" line="147"/>
         <source>Go to Verse…</source>
         <translation>الانتقال إلى آية…</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Reading.cpp" line="150"/>
+        <location filename="../mainwindow/Quran1Reading.cpp" line="148"/>
         <source>%1 has %2 verses; its last verse is shown.</source>
         <translation>سورة %1 فيها %2 آية؛ عُرضت آخر آية منها.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="437"/>
+        <location filename="../mainwindow/Quran1.cpp" line="439"/>
         <source>No web browser could be started to open:
 %1</source>
         <translation>تعذّر تشغيل متصفح الإنترنت لفتح:
@@ -583,137 +661,137 @@ They are shown as soon as the file can be read again.</source>
 <context>
     <name>Surat1</name>
     <message>
-        <location filename="../copying/Surat1.cpp" line="365"/>
+        <location filename="../copying/Surat1.cpp" line="364"/>
         <source>Surat(s) Copy List</source>
         <translation>قائمة النسخ القران الكريم</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="366"/>
+        <location filename="../copying/Surat1.cpp" line="365"/>
         <source>Surat Copy</source>
         <translation>النسخ السورة</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="367"/>
+        <location filename="../copying/Surat1.cpp" line="366"/>
         <source>A&apos;ia Copy Options</source>
         <translation>خيارات النسخ الأيات</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="368"/>
+        <location filename="../copying/Surat1.cpp" line="367"/>
         <source>Line</source>
         <translation>سطر</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="369"/>
+        <location filename="../copying/Surat1.cpp" line="368"/>
         <source>Arabic Explanation</source>
         <translation>تفسير عربي</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="370"/>
+        <location filename="../copying/Surat1.cpp" line="369"/>
         <source>Kurdish Explanation</source>
         <translation>تفسير كردي</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="371"/>
+        <location filename="../copying/Surat1.cpp" line="370"/>
         <source>English Explanation</source>
         <translation>تفسير إنجليزي</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="372"/>
+        <location filename="../copying/Surat1.cpp" line="371"/>
         <source>Select All</source>
         <translation>تحديد جميع</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="373"/>
+        <location filename="../copying/Surat1.cpp" line="372"/>
         <source>For</source>
         <translation> &lt;:: مــن</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="374"/>
+        <location filename="../copying/Surat1.cpp" line="373"/>
         <source>To</source>
         <translation> &lt;:: إلــى</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="375"/>
+        <location filename="../copying/Surat1.cpp" line="374"/>
         <source>Start For Copy</source>
         <translation>البدء النسخ</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="376"/>
+        <location filename="../copying/Surat1.cpp" line="375"/>
         <source>Stop</source>
         <translation>وقف</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="377"/>
+        <location filename="../copying/Surat1.cpp" line="376"/>
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="378"/>
+        <location filename="../copying/Surat1.cpp" line="377"/>
         <source>First surah</source>
         <translation>السورة الأولى</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="378"/>
+        <location filename="../copying/Surat1.cpp" line="377"/>
         <source>The surah the copy begins with.</source>
         <translation>السورة التي يبدأ منها النسخ.</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="379"/>
+        <location filename="../copying/Surat1.cpp" line="378"/>
         <source>First verse</source>
         <translation>الآية الأولى</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="379"/>
+        <location filename="../copying/Surat1.cpp" line="378"/>
         <source>The verse of the first surah the copy begins with.</source>
         <translation>الآية من السورة الأولى التي يبدأ منها النسخ.</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="380"/>
+        <location filename="../copying/Surat1.cpp" line="379"/>
         <source>Last surah</source>
         <translation>السورة الأخيرة</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="380"/>
+        <location filename="../copying/Surat1.cpp" line="379"/>
         <source>The surah the copy ends with.</source>
         <translation>السورة التي ينتهي بها النسخ.</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="381"/>
+        <location filename="../copying/Surat1.cpp" line="380"/>
         <source>Last verse</source>
         <translation>الآية الأخيرة</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="381"/>
+        <location filename="../copying/Surat1.cpp" line="380"/>
         <source>The verse of the last surah the copy ends with.</source>
         <translation>الآية من السورة الأخيرة التي ينتهي بها النسخ.</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="382"/>
+        <location filename="../copying/Surat1.cpp" line="381"/>
         <source>Copy progress</source>
         <translation>تقدم النسخ</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="382"/>
+        <location filename="../copying/Surat1.cpp" line="381"/>
         <source>How much of the chosen verses is copied, in percent.</source>
         <translation>ما نُسخ من الآيات المختارة، بالنسبة المئوية.</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="383"/>
+        <location filename="../copying/Surat1.cpp" line="382"/>
         <source>Previous verse</source>
         <translation>الآية السابقة</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="383"/>
+        <location filename="../copying/Surat1.cpp" line="382"/>
         <source>Shows the verse before in the main window.</source>
         <translation>يعرض الآية السابقة في النافذة الرئيسية.</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="384"/>
+        <location filename="../copying/Surat1.cpp" line="383"/>
         <source>Next verse</source>
         <translation>الآية التالية</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="384"/>
+        <location filename="../copying/Surat1.cpp" line="383"/>
         <source>Shows the next verse in the main window.</source>
         <translation>يعرض الآية التالية في النافذة الرئيسية.</translation>
     </message>
