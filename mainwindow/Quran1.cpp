@@ -14,6 +14,7 @@
 #include "ExactCopyEdit.h"
 #include "FontSubstitutions.h"
 #include "OpaqueWidget.h"
+#include "Ornament.h"
 #include "PaneTextLayout.h"
 #include "ProgramEnd.h"
 #include "RecordGrid.h"
@@ -230,7 +231,7 @@ void Quran1::createControls() {
     for (QWidget* box :
          {static_cast<QWidget*>(Text), static_cast<QWidget*>(Combo1), static_cast<QWidget*>(Adad1)})
         OpaqueWidget::keep(box, Skin1.groundColour());
-    List2 = control<QLabel>(Frame2, u"List2"_s, {8, 110, 249, 20});
+    List2 = control<Ornament>(Frame2, u"List2"_s, {8, 110, 249, 20});
     List2->setAlignment(Qt::AlignCenter);
     List2->setText(u"﴾ ❁ ﴿"_s);
     for (QWidget* widget : {static_cast<QWidget*>(Adad1), static_cast<QWidget*>(Text8),

@@ -113,7 +113,7 @@ void Quran1::describeControls() {
 }
 
 void Quran1::captionSearchMenu() {
-    searchMenu_->setTitle(tr("Search"));
+    writeCaption(*searchMenu_, tr("Search"));
     tolerantSearch_->setText(tr("Ignore letter forms and vowels"));
     attachedLetters_->setText(tr("Also find words with attached letters"));
     const QString inCaptions[] = {tr("Search the verses"), tr("Search the Arabic explanation"),

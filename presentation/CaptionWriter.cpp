@@ -22,8 +22,13 @@ void nameAfterCaption(QObject& control, const QString& text) {
     auto* widget = qobject_cast<QWidget*>(&control);
     if (auto* label = qobject_cast<QLabel*>(widget); label && label->buddy())
         widget = label->buddy();
-    if (widget)
-        widget->setAccessibleName(text.simplified());
+    if (!widget)
+        return;
+    // A menu's title is set between angle brackets, which a screen reader would read out.
+    QString name = text;
+    if (qobject_cast<QMenu*>(widget))
+        name.remove(u'<').remove(u'>');
+    widget->setAccessibleName(name.simplified());
 }
 
 // Qt's accessibility on Linux names a list by its value and takes its purpose from the label

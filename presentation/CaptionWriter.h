@@ -6,7 +6,7 @@ class QWidget;
 
 // Writes `text` as the caption of `control`: a menu or frame gets a title, a grid a caption, any
 // other control a text. A control's caption is its accessible name too, without the blanks that
-// place it; a label's caption names the control it stands beside.
+// place it and a menu's brackets; a label's caption names the control it stands beside.
 void writeCaption(QObject& control, const QString& text);
 
 // What a screen reader says of `control` beyond its caption: a name where `name` is not empty

@@ -1,6 +1,7 @@
 // The interface languages on the real windows: the Lang menu, the start-up step, the reset,
 // the surah copy window and the panes' reading order.
 #include <QAccessible>
+#include <QActionGroup>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QMenuBar>
@@ -414,7 +415,9 @@ class TestInterfaceLanguages : public QObject {
                                        u"حجم الحروف"_s,
                                        u"النص المنسوخ"_s,
                                        u"المحاذاة"_s,
-                                       u"الموضع في النص"_s};
+                                       u"الموضع في النص"_s,
+                                       u"الملف"_s,
+                                       u"بحث"_s};
         QTest::newRow("Kurdish")
             << Action::Ku
             << QStringList{
@@ -434,7 +437,9 @@ class TestInterfaceLanguages : public QObject {
                    u"قەبارەی پیت"_s,
                    u"دەقی لەبەرگیراو"_s,
                    u"ڕیزکردن"_s,
-                   u"شوێن لە دەقدا"_s};
+                   u"شوێن لە دەقدا"_s,
+                   u"مه\u200Cله\u200Cف"_s,
+                   u"گەڕان"_s};
     }
     void accessibleTextsFollowTheLanguage() {
         QFETCH(Action, action);
@@ -465,9 +470,26 @@ class TestInterfaceLanguages : public QObject {
                 heardName(copy->Combo1),
                 heardName(copy->Text1),
                 heardName(copy->HScroll1),
-                heardName(copy->findChild<QWidget*>(u"Text1Bar"_s))};
+                heardName(copy->findChild<QWidget*>(u"Text1Bar"_s)),
+                heardName(control<QWidget>(w, u"File"_s)),
+                heardName(control<QWidget>(w, u"SearchMenu"_s))};
         };
         const QStringList english = spoken();
+        // The Search menu's items say that they are checked or not, four of them a choice of one;
+        // the ornament is not read.
+        QAccessibleInterface* search =
+            QAccessible::queryAccessibleInterface(control<QMenu>(w, u"SearchMenu"_s));
+        int choices = 0;
+        for (int item = 0; item < search->childCount(); ++item) {
+            const auto* menuItem = qobject_cast<QAction*>(search->child(item)->object());
+            QCOMPARE(search->child(item)->state().checkable, menuItem->isCheckable());
+            if (menuItem->actionGroup() && menuItem->actionGroup()->isExclusive())
+                ++choices;
+        }
+        QCOMPARE(choices, 4);
+        QAccessibleInterface* ornament =
+            QAccessible::queryAccessibleInterface(control<QWidget>(w, u"List2"_s));
+        QVERIFY(ornament->text(QAccessible::Name).isEmpty() && ornament->state().invisible);
         QCOMPARE(english.first(), u"Verse"_s);
         // The copy window hears of the language change by a posted event.
         run(w, action);
