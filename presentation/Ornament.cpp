@@ -7,7 +7,8 @@ namespace {
 // Nothing to say and nowhere to be found by a screen reader.
 class UnheardOrnament : public QAccessibleWidget {
   public:
-    explicit UnheardOrnament(QWidget* ornament) : QAccessibleWidget(ornament, QAccessible::Graphic) {}
+    explicit UnheardOrnament(QWidget* ornament)
+        : QAccessibleWidget(ornament, QAccessible::Graphic) {}
 
     QString text(QAccessible::Text) const override { return {}; }
 

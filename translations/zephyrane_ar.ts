@@ -103,6 +103,7 @@
 <context>
     <name>Quran1</name>
     <message>
+        <location filename="../mainwindow/Quran1.cpp" line="108"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="24"/>
         <source>Zephyrane</source>
         <translation>Zephyrane</translation>
@@ -119,11 +120,13 @@
         <translation>نسخ السورة</translation>
     </message>
     <message>
+        <location filename="../mainwindow/Quran1.cpp" line="296"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="28"/>
         <source>Copy   </source>
         <translation>نسخ   </translation>
     </message>
     <message>
+        <location filename="../mainwindow/Quran1.cpp" line="195"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="29"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="42"/>
         <source>A&apos;ia Copy</source>
@@ -145,19 +148,109 @@
         <translation>نسخ الأية +   تفسير الكُـردي</translation>
     </message>
     <message>
+        <location filename="../mainwindow/Quran1.cpp" line="174"/>
+        <source>A&apos;ia Leg</source>
+        <translation>قائمة الايات</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1.cpp" line="176"/>
+        <source>Frame3</source>
+        <translation>Frame3</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1.cpp" line="177"/>
+        <source>Type Place</source>
+        <translation>موقع الكتابة</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1.cpp" line="196"/>
+        <source>A&apos;ia + All </source>
+        <translation>أية + جميع</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1.cpp" line="205"/>
+        <source>A&apos;ia+Arabic </source>
+        <translation>أية + عربي </translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1.cpp" line="210"/>
+        <source>القرآن الكريم</source>
+        <translation>القرآن الكريم</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1.cpp" line="211"/>
+        <source>البحث</source>
+        <translation>البحث</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1.cpp" line="228"/>
+        <source> أيـــة </source>
+        <translation>أيـــة</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1.cpp" line="229"/>
+        <source>نسخ سورة</source>
+        <translation>نسخ السورة</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1.cpp" line="294"/>
+        <source>      &lt;&lt;  File &gt;&gt;</source>
+        <translation>   &lt;&lt;  الملف &gt;&gt;   </translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1.cpp" line="295"/>
+        <source>Surat(s)  Copy</source>
+        <translation>نسخ السورة</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1.cpp" line="297"/>
+        <source>                 Copy A&apos;ia</source>
+        <translation>نسخ الأية</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1.cpp" line="298"/>
+        <source>  Copy A&apos;ia + Arabic</source>
+        <translation>نسخ الأية +     تفسير العربي</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1.cpp" line="299"/>
+        <source> Copy A&apos;ia + English</source>
+        <translation>نسخ الأية + تفسير الإنجليزي</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1.cpp" line="300"/>
+        <source>Copy A&apos;ia + Kurdish</source>
+        <translation>نسخ الأية +   تفسير الكُـردي</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1.cpp" line="301"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="33"/>
         <source>Reset</source>
         <translation>إعادة</translation>
     </message>
     <message>
+        <location filename="../mainwindow/Quran1.cpp" line="302"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="34"/>
         <source>End</source>
         <translation>النهاية </translation>
     </message>
     <message>
+        <location filename="../mainwindow/Quran1.cpp" line="303"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="35"/>
         <source>&lt;&lt;Language&gt;&gt;</source>
         <translation>  &lt;&lt;  اللغة  &gt;&gt;  </translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1.cpp" line="309"/>
+        <source>Help</source>
+        <translation>المساعد</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1.cpp" line="311"/>
+        <location filename="../mainwindow/Quran1.cpp" line="312"/>
+        <location filename="../mainwindow/Quran1.cpp" line="313"/>
+        <source>Home Page</source>
+        <translation>الصفحة الرئيسية</translation>
     </message>
     <message>
         <location filename="../mainwindow/Quran1Captions.cpp" line="36"/>
@@ -165,6 +258,7 @@
         <translation>    &lt;&lt;المساعد&gt;&gt;   </translation>
     </message>
     <message>
+        <location filename="../mainwindow/Quran1.cpp" line="310"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="37"/>
         <source>About</source>
         <translation>حول</translation>
@@ -190,16 +284,21 @@
         <translation>أية + جميع</translation>
     </message>
     <message>
+        <location filename="../mainwindow/Quran1.cpp" line="197"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="44"/>
         <source>A&apos;ia + Arabic </source>
         <translation>أية + عربي </translation>
     </message>
     <message>
+        <location filename="../mainwindow/Quran1.cpp" line="198"/>
+        <location filename="../mainwindow/Quran1.cpp" line="202"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="45"/>
         <source>A&apos;ia + Kurdish</source>
         <translation>أية + كُـردي</translation>
     </message>
     <message>
+        <location filename="../mainwindow/Quran1.cpp" line="199"/>
+        <location filename="../mainwindow/Quran1.cpp" line="207"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="46"/>
         <source>A&apos;ia + English</source>
         <translation>أية + إنجليزي</translation>
@@ -220,6 +319,7 @@
         <translation>نسخ الإنجليزي</translation>
     </message>
     <message>
+        <location filename="../mainwindow/Quran1.cpp" line="96"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="50"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="51"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="52"/>
@@ -600,11 +700,32 @@
         <translation>سورة %1 فيها %2 آية؛ عُرضت آخر آية منها.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="439"/>
+        <location filename="../mainwindow/Quran1.cpp" line="440"/>
         <source>No web browser could be started to open:
 %1</source>
         <translation>تعذّر تشغيل متصفح الإنترنت لفتح:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>SecondInstance</name>
+    <message>
+        <location filename="../app/SecondInstance.cpp" line="15"/>
+        <source>  The Vire Vozov is Startted .....!!!!! </source>
+        <translation>  القرآن الكريم يعمل الآن .....!!!!! </translation>
+    </message>
+    <message>
+        <location filename="../app/SecondInstance.cpp" line="17"/>
+        <source>The Vire Vozov</source>
+        <translation>القرآن الكريم</translation>
+    </message>
+</context>
+<context>
+    <name>Start1</name>
+    <message>
+        <location filename="../app/Start1.cpp" line="33"/>
+        <source>Zephyrane</source>
+        <translation>Zephyrane</translation>
     </message>
 </context>
 <context>

@@ -103,6 +103,7 @@
 <context>
     <name>Quran1</name>
     <message>
+        <location filename="../mainwindow/Quran1.cpp" line="108"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="24"/>
         <source>Zephyrane</source>
         <translation>Zephyrane</translation>
@@ -119,11 +120,13 @@
         <translation>كَرتنه‌وه‌ى سوره‌ته‌كان</translation>
     </message>
     <message>
+        <location filename="../mainwindow/Quran1.cpp" line="296"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="28"/>
         <source>Copy   </source>
         <translation>وه‌ركَرتن   </translation>
     </message>
     <message>
+        <location filename="../mainwindow/Quran1.cpp" line="195"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="29"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="42"/>
         <source>A&apos;ia Copy</source>
@@ -145,19 +148,109 @@
         <translation>كَرتنه‌وه‌ى ئايه‌ت +    ته‌فسيرى كوردى</translation>
     </message>
     <message>
+        <location filename="../mainwindow/Quran1.cpp" line="174"/>
+        <source>A&apos;ia Leg</source>
+        <translation>چوار چيوه‌ى ئايه‌ت</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1.cpp" line="176"/>
+        <source>Frame3</source>
+        <translation>Frame3</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1.cpp" line="177"/>
+        <source>Type Place</source>
+        <translation>شوينى نووسين</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1.cpp" line="196"/>
+        <source>A&apos;ia + All </source>
+        <translation>ئايه‌ت + هه‌موو</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1.cpp" line="205"/>
+        <source>A&apos;ia+Arabic </source>
+        <translation>ئايه‌ت + عه‌ره‌بى </translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1.cpp" line="210"/>
+        <source>القرآن الكريم</source>
+        <translation>قورئانى پيروز</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1.cpp" line="211"/>
+        <source>البحث</source>
+        <translation>گه‌روكى</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1.cpp" line="228"/>
+        <source> أيـــة </source>
+        <translation>ئايه‌ت</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1.cpp" line="229"/>
+        <source>نسخ سورة</source>
+        <translation>كَرتنه‌وه‌ى سوره‌ته‌كان</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1.cpp" line="294"/>
+        <source>      &lt;&lt;  File &gt;&gt;</source>
+        <translation>   &lt;&lt;  مه‌له‌ف &gt;&gt;   </translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1.cpp" line="295"/>
+        <source>Surat(s)  Copy</source>
+        <translation>كَرتنه‌وه‌ى سوره‌ته‌كان</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1.cpp" line="297"/>
+        <source>                 Copy A&apos;ia</source>
+        <translation>كَرتنه‌وه‌ى ئايه‌ت</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1.cpp" line="298"/>
+        <source>  Copy A&apos;ia + Arabic</source>
+        <translation>كَرتنه‌وه‌ى ئايه‌ت +    ته‌فسيرى عه‌ره‌ى</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1.cpp" line="299"/>
+        <source> Copy A&apos;ia + English</source>
+        <translation>كَرتنه‌وه‌ى ئايه‌ت + ته‌فسيرى ئينكَليزى</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1.cpp" line="300"/>
+        <source>Copy A&apos;ia + Kurdish</source>
+        <translation>كَرتنه‌وه‌ى ئايه‌ت +    ته‌فسيرى كوردى</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1.cpp" line="301"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="33"/>
         <source>Reset</source>
         <translation>كَه‌رانه‌وه</translation>
     </message>
     <message>
+        <location filename="../mainwindow/Quran1.cpp" line="302"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="34"/>
         <source>End</source>
         <translation>كوتايى</translation>
     </message>
     <message>
+        <location filename="../mainwindow/Quran1.cpp" line="303"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="35"/>
         <source>&lt;&lt;Language&gt;&gt;</source>
         <translation>   &lt;&lt;  زمان  &gt;&gt;   </translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1.cpp" line="309"/>
+        <source>Help</source>
+        <translation>يارمه‌تى</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1.cpp" line="311"/>
+        <location filename="../mainwindow/Quran1.cpp" line="312"/>
+        <location filename="../mainwindow/Quran1.cpp" line="313"/>
+        <source>Home Page</source>
+        <translation>پەڕەی سەرەکی</translation>
     </message>
     <message>
         <location filename="../mainwindow/Quran1Captions.cpp" line="36"/>
@@ -165,6 +258,7 @@
         <translation>    &lt;&lt;يارمه‌تى&gt;&gt;   </translation>
     </message>
     <message>
+        <location filename="../mainwindow/Quran1.cpp" line="310"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="37"/>
         <source>About</source>
         <translation>ده‌رباره</translation>
@@ -190,16 +284,21 @@
         <translation>ئايه‌ت + هه‌موو</translation>
     </message>
     <message>
+        <location filename="../mainwindow/Quran1.cpp" line="197"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="44"/>
         <source>A&apos;ia + Arabic </source>
         <translation>ئايه‌ت + عه‌ره‌بى </translation>
     </message>
     <message>
+        <location filename="../mainwindow/Quran1.cpp" line="198"/>
+        <location filename="../mainwindow/Quran1.cpp" line="202"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="45"/>
         <source>A&apos;ia + Kurdish</source>
         <translation>ئايه‌ت + كوردى</translation>
     </message>
     <message>
+        <location filename="../mainwindow/Quran1.cpp" line="199"/>
+        <location filename="../mainwindow/Quran1.cpp" line="207"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="46"/>
         <source>A&apos;ia + English</source>
         <translation>ئايه‌ت + ئينكَليزى</translation>
@@ -220,6 +319,7 @@
         <translation>كَرتنه‌وه‌ى ئينكَليزى</translation>
     </message>
     <message>
+        <location filename="../mainwindow/Quran1.cpp" line="96"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="50"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="51"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="52"/>
@@ -600,11 +700,32 @@
         <translation>سوورەتی %1 %2 ئایەتی هەیە؛ دوا ئایەتی پیشان دراوە.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="439"/>
+        <location filename="../mainwindow/Quran1.cpp" line="440"/>
         <source>No web browser could be started to open:
 %1</source>
         <translation>نەتوانرا هیچ وێبگەڕێک بکرێتەوە بۆ کردنەوەی:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>SecondInstance</name>
+    <message>
+        <location filename="../app/SecondInstance.cpp" line="15"/>
+        <source>  The Vire Vozov is Startted .....!!!!! </source>
+        <translation>  قورئانى پيروز ئێستا کار دەکات .....!!!!! </translation>
+    </message>
+    <message>
+        <location filename="../app/SecondInstance.cpp" line="17"/>
+        <source>The Vire Vozov</source>
+        <translation>قورئانى پيروز</translation>
+    </message>
+</context>
+<context>
+    <name>Start1</name>
+    <message>
+        <location filename="../app/Start1.cpp" line="33"/>
+        <source>Zephyrane</source>
+        <translation>Zephyrane</translation>
     </message>
 </context>
 <context>
