@@ -13,6 +13,7 @@
 #include "CloseRequestWatch.h"
 #include "ExactCopyEdit.h"
 #include "FontSubstitutions.h"
+#include "MenuItemAccessible.h"
 #include "OpaqueWidget.h"
 #include "Ornament.h"
 #include "PaneTextLayout.h"
@@ -291,6 +292,7 @@ void Quran1::followClientSize() {
 }
 
 void Quran1::createMenus() {
+    hearMenuItemsAsSeen();
     File = menuBar()->addMenu(tr("      <<  File >>"));
     Surat = item(File, u"Surat"_s, tr("Surat(s)  Copy"));
     Copy = File->addMenu(tr("Copy   "));

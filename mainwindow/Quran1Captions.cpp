@@ -2,6 +2,7 @@
 // language in force: written when a language is applied, and again when the translations change.
 #include <QEvent>
 #include <QMenu>
+#include <QStatusBar>
 
 #include "CaptionWriter.h"
 #include "Quran1.h"
@@ -76,6 +77,10 @@ void Quran1::describeControls() {
                 "arrows step through them."));
     describe(*Combo1, tr("Surah"),
              tr("Choose or type the surah to read; its verses are listed below."));
+    describe(*Picture1, tr("Count line"),
+             tr("How many verses hold the search word, or what another search would find."));
+    describe(*statusBar(), tr("Place in the mushaf"),
+             tr("The juz, quarter and page of the verse shown."));
     describe(*Adad1, tr("Number of verses"), tr("How many verses the chosen surah has."));
     describe(*Text8, tr("Verses"), tr("The unit of the number beside it."));
     describe(*DBGrid1, tr("Search results"),

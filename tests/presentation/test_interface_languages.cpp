@@ -453,6 +453,7 @@ class TestInterfaceLanguages : public QObject {
             const QAbstractItemModel* results = control<RecordGrid>(w, u"DBGrid1"_s)->model();
             // Made once, out of sight: it speaks the languages chosen after it.
             Copy1* copy = w.surat1()->copy1();
+            QAccessibleInterface* menus = QAccessible::queryAccessibleInterface(w.menuBar());
             return QStringList{
                 pane->accessibleName(),
                 pane->accessibleDescription(),
@@ -471,8 +472,8 @@ class TestInterfaceLanguages : public QObject {
                 heardName(copy->Text1),
                 heardName(copy->HScroll1),
                 heardName(copy->findChild<QWidget*>(u"Text1Bar"_s)),
-                heardName(control<QWidget>(w, u"File"_s)),
-                heardName(control<QWidget>(w, u"SearchMenu"_s))};
+                menus->child(0)->text(QAccessible::Name),   // File
+                menus->child(3)->text(QAccessible::Name)};  // Search
         };
         const QStringList english = spoken();
         // The Search menu's items say that they are checked or not, four of them a choice of one;
