@@ -459,7 +459,7 @@
     <message>
         <location filename="../mainwindow/Quran1Captions.cpp" line="83"/>
         <source>The juz, quarter and page of the verse shown.</source>
-        <translation>جوزء و چارەک و لاپەڕەی ئایەتی پیشاندراو.</translation>
+        <translation>بەش و چارەک و لاپەڕەی ئایەتی پیشاندراو.</translation>
     </message>
     <message>
         <location filename="../mainwindow/Quran1Captions.cpp" line="84"/>
