@@ -213,6 +213,8 @@ class TestMainWindow : public QObject {
                                    u"    CopyAA=  Copy A'ia + Arabic"_s,
                                    u"    CopyAE= Copy A'ia + English"_s,
                                    u"    CopyAK=Copy A'ia + Kurdish"_s,
+                                   u"  CopyOptions=Copy Options…"_s,
+                                   u"  VersePicture=Save Verse as Picture…"_s,
                                    u"  Reset1=Reset"_s,
                                    u"  End1=End"_s,
                                    u"Lang=<<Language>>"_s,
