@@ -27,7 +27,7 @@ CopyOptionsDialog::CopyOptionsDialog(Qt::LayoutDirection direction, const CopyOp
       vowels_(new QCheckBox(tr("With vowel marks"), this)),
       reference_(new QComboBox(this)),
       digits_(new QComboBox(this)),
-      ornate_(new QCheckBox(tr("Ornate brackets \uFD3F \uFD3E around the verse"), this)) {
+      ornate_(new QCheckBox(tr("Ornate brackets \uFD3E \uFD3F around the verse"), this)) {
     setObjectName(u"CopyOptionsDialog"_s);
     setWindowTitle(tr("Copy Options"));
     setLayoutDirection(direction);
