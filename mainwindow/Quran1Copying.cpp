@@ -72,8 +72,10 @@ void Quran1::VersePicture_Click() {
     QGuiApplication::clipboard()->setImage(picture);
 
     const int verse = int(shown_.ordinal - SurahCatalogue::instance().firstOrdinal(*surah) + 1);
-    const QString suggested = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) +
-                              u"/%1-%2.png"_s.arg(surah->number).arg(verse);
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (!QDir(folder).exists())
+        folder = QDir::homePath();
+    const QString suggested = folder + u"/%1-%2.png"_s.arg(surah->number).arg(verse);
     const QString path = QFileDialog::getSaveFileName(this, tr("Save Verse as Picture"), suggested,
                                                       tr("PNG pictures (*.png)"));
     if (path.isEmpty())
