@@ -97,7 +97,7 @@ int main(int argc, char* argv[]) {
     take(&w, u"search-english-explanation"_s);
     menuItem(u"SearchVerses"_s)->trigger();
     {
-        GoToVerseDialog ask(Qt::LeftToRight, w.engine(), &w);
+        GoToVerseDialog ask(w.engine(), &w);
         ask.findChild<QLineEdit*>(u"surah"_s)->setText(u"baq"_s);
         ask.findChild<QLineEdit*>(u"verse"_s)->setText(u"255"_s);
         ask.show();
