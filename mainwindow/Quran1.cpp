@@ -23,6 +23,7 @@
 #include "SettingsStore.h"
 #include "StorageNotice.h"
 #include "SurahBox.h"
+#include "SurahCatalogue.h"
 #include "Surat1.h"
 #include "Twips.h"
 #include "TypedListText.h"
@@ -247,6 +248,13 @@ void Quran1::createControls() {
     }
     DBGrid1->setObjectName(u"DBGrid1"_s);
     DBGrid2->setObjectName(u"DBGrid2"_s);
+    // A reference: a surah's name and a verse number of up to three digits, perhaps after a
+    // blank.
+    QStringList references;
+    for (const Surah& surah : SurahCatalogue::instance().rows())
+        references.append(u" "_s + surah.arabicName + u" 888"_s);
+    DBGrid1->fitColumnTo(schema::kReference, references);
+    DBGrid2->fitColumnTo(schema::kSearched, references);
 
     // The stored surah position, at the window's edge where nobody sees it.
     Label1 = control<QLabel>(client, u"Label1"_s, {0, 0, 0, 0});

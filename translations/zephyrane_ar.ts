@@ -471,22 +471,39 @@
         <translation>البحث أيضًا عن الكلمات المتصلة بحروف</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Search.cpp" line="46"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="47"/>
         <source>Juz %1 · Quarter %2 · Page %3</source>
         <translation>الجزء %1 · ربع الحزب %2 · الصفحة %3</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Search.cpp" line="50"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="51"/>
         <source> · Sajda</source>
         <translation> · سجدة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Search.cpp" line="206"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="197"/>
+        <source>1 match</source>
+        <translation>نتيجة واحدة</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../mainwindow/Quran1Search.cpp" line="197"/>
+        <source>%n matches</source>
+        <translation>
+            <numerusform>لا نتائج</numerusform>
+            <numerusform>نتيجة واحدة</numerusform>
+            <numerusform>نتيجتان</numerusform>
+            <numerusform>%n نتائج</numerusform>
+            <numerusform>%n نتيجة</numerusform>
+            <numerusform>%n نتيجة</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1Search.cpp" line="210"/>
         <source>%1 ignoring letter forms (F8)</source>
         <translation>%1 بتجاهل أشكال الحروف (F8)</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Search.cpp" line="206"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="210"/>
         <source>%1 with attached letters (F8)</source>
         <translation>%1 مع الحروف المتصلة (F8)</translation>
     </message>
@@ -512,17 +529,17 @@
     </message>
     <message>
         <location filename="../mainwindow/Quran1Captions.cpp" line="122"/>
-        <location filename="../mainwindow/Quran1Reading.cpp" line="149"/>
+        <location filename="../mainwindow/Quran1Reading.cpp" line="164"/>
         <source>Go to Verse…</source>
         <translation>الانتقال إلى آية…</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Reading.cpp" line="150"/>
+        <location filename="../mainwindow/Quran1Reading.cpp" line="165"/>
         <source>%1 has %2 verses; its last verse is shown.</source>
         <translation>سورة %1 فيها %2 آية؛ عُرضت آخر آية منها.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="437"/>
+        <location filename="../mainwindow/Quran1.cpp" line="445"/>
         <source>No web browser could be started to open:
 %1</source>
         <translation>تعذّر تشغيل متصفح الإنترنت لفتح:

@@ -471,22 +471,35 @@
         <translation>دۆزینەوەی وشەکان بە پیتی لکاوەوە</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Search.cpp" line="46"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="47"/>
         <source>Juz %1 · Quarter %2 · Page %3</source>
         <translation>بەشی %1 · چارەکی %2 · لاپەڕەی %3</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Search.cpp" line="50"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="51"/>
         <source> · Sajda</source>
         <translation> · سوجدە</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Search.cpp" line="206"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="197"/>
+        <source>1 match</source>
+        <translation>یەک ئەنجام</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../mainwindow/Quran1Search.cpp" line="197"/>
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n ئەنجام</numerusform>
+            <numerusform>%n ئەنجام</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1Search.cpp" line="210"/>
         <source>%1 ignoring letter forms (F8)</source>
         <translation>%1 بە پشتگوێخستنی شێوەی پیت (F8)</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Search.cpp" line="206"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="210"/>
         <source>%1 with attached letters (F8)</source>
         <translation>%1 بە پیتی لکاوەوە (F8)</translation>
     </message>
@@ -512,17 +525,17 @@
     </message>
     <message>
         <location filename="../mainwindow/Quran1Captions.cpp" line="122"/>
-        <location filename="../mainwindow/Quran1Reading.cpp" line="149"/>
+        <location filename="../mainwindow/Quran1Reading.cpp" line="164"/>
         <source>Go to Verse…</source>
         <translation>چوون بۆ ئایەت…</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Reading.cpp" line="150"/>
+        <location filename="../mainwindow/Quran1Reading.cpp" line="165"/>
         <source>%1 has %2 verses; its last verse is shown.</source>
         <translation>سوورەتی %1 %2 ئایەتی هەیە؛ دوا ئایەتی پیشان دراوە.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="437"/>
+        <location filename="../mainwindow/Quran1.cpp" line="445"/>
         <source>No web browser could be started to open:
 %1</source>
         <translation>نەتوانرا هیچ وێبگەڕێک بکرێتەوە بۆ کردنەوەی:
