@@ -151,9 +151,9 @@ Quran1::~Quran1() {
 }
 
 void Quran1::createControls() {
-    // The window opens at its designed size; it may grow, or give up a little of its height
-    // and width.
-    auto* client = new ClientArea({twipsToPixels(14550), twipsToPixels(7875)}, {40, 60}, this);
+    // The window opens at its designed size; it may grow, or give up some of its height and
+    // width: enough to fit a 1366x768 screen at a scale of 1.5 under a panel and a title bar.
+    auto* client = new ClientArea({twipsToPixels(14550), twipsToPixels(7875)}, {80, 100}, this);
     client_ = client;
     setCentralWidget(client);
     // Below the client area: where the verse shown lies in the mushaf.

@@ -345,7 +345,8 @@ class TestMainWindow : public QObject {
     }
 
     // A larger window gives the panes the extra height and width and the grids the extra
-    // height; a smaller one, down to the least size, keeps every control inside its frame.
+    // height; a smaller one, down to the least size (small enough for 1366x768 at a scale of
+    // 1.5 with a panel and a title bar), keeps every control inside its frame.
     // At every size in the lists each pane shows a whole line and scrolls by the wheel.
     void followsTheWindowSize() {
         MainWindowFixture fx;
@@ -374,7 +375,7 @@ class TestMainWindow : public QObject {
         QCOMPARE(overlaps(w.centralWidget()), madeOverlaps);
 
         const QSize least = w.minimumSize();
-        QVERIFY2(least.width() <= 960 && least.height() <= 540,
+        QVERIFY2(least.width() <= 900 && least.height() <= 480,
                  qPrintable(u"%1x%2"_s.arg(least.width()).arg(least.height())));
         w.resize(least);
         QVERIFY(QTest::qWaitFor([&] { return w.size() == least; }));
