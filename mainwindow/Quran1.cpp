@@ -25,6 +25,7 @@
 #include "SettingsStore.h"
 #include "StorageNotice.h"
 #include "SurahBox.h"
+#include "SurahCatalogue.h"
 #include "Surat1.h"
 #include "Twips.h"
 #include "TypedListText.h"
@@ -152,9 +153,9 @@ Quran1::~Quran1() {
 }
 
 void Quran1::createControls() {
-    // The window opens at its designed size; it may grow, or give up a little of its height
-    // and width.
-    auto* client = new ClientArea({twipsToPixels(14550), twipsToPixels(7875)}, {40, 60}, this);
+    // The window opens at its designed size; it may grow, or give up some of its height and
+    // width: enough to fit a 1366x768 screen at a scale of 1.5 under a panel and a title bar.
+    auto* client = new ClientArea({twipsToPixels(14550), twipsToPixels(7875)}, {80, 100}, this);
     client_ = client;
     setCentralWidget(client);
     // The controls stand where they were designed in every language: only the menu bar, the
@@ -252,6 +253,13 @@ void Quran1::createControls() {
     }
     DBGrid1->setObjectName(u"DBGrid1"_s);
     DBGrid2->setObjectName(u"DBGrid2"_s);
+    // A reference: a surah's name and a verse number of up to three digits, perhaps after a
+    // blank.
+    QStringList references;
+    for (const Surah& surah : SurahCatalogue::instance().rows())
+        references.append(u" "_s + surah.arabicName + u" 888"_s);
+    DBGrid1->fitColumnTo(schema::kReference, references);
+    DBGrid2->fitColumnTo(schema::kSearched, references);
 
     // The stored surah position, at the window's edge where nobody sees it.
     Label1 = control<QLabel>(client, u"Label1"_s, {0, 0, 0, 0});

@@ -79,6 +79,7 @@ class QuranEngine {
     // The match number the count line shows while stepping, and the count line itself.
     QString matchNumber() const;
     QString countLine(const QString& countWord) const;
+    int matchCount() const;
     // The matched words of the current match in the verse pane's text.
     QList<TextSpan> verseMarks() const;
     // The matched words of an explanation search in `paneText`, the pane of `table`.
@@ -122,6 +123,9 @@ class QuranEngine {
     // The surah of the verse shown, as an index into the surah list (the first without one).
     int surahShown() const;
     qint64 currentVerseOrdinal() const;
+    // The verse shown by its surah's name, Arabic or transliterated, and its number in it
+    // ("Al-Kahf 10"); empty without a verse.
+    QString verseShownName(bool transliterated) const;
     // A stored surah position as a selection of the `count` surahs; none outside the list.
     static std::optional<int> surahPosition(const QString& stored, int count);
 

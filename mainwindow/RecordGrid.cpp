@@ -1,6 +1,7 @@
 #include "RecordGrid.h"
 
 #include <QHeaderView>
+#include <QStyle>
 
 #include "CaptionedHeader.h"
 #include "GridCellDelegate.h"
@@ -25,7 +26,8 @@ RecordGrid::RecordGrid(RecordSource* source, const QStringList& columns, QWidget
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     verticalHeader()->hide();
-    horizontalHeader()->setStretchLastSection(true);
+    // The verse text is the column worth the room.
+    horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
 
     connect(source_, &RecordSource::currentChanged, this, &RecordGrid::showCurrentRecord);
     connect(source_, &RecordSource::recordSetChanged, this, &RecordGrid::showCurrentRecord);
@@ -60,6 +62,33 @@ void RecordGrid::nameColumns(const QStringList& names) {
 void RecordGrid::showColumnAs(const QString& column, const QString& field,
                               RecordSetModel::ShownText shown) {
     model_->showColumnAs(column, field, std::move(shown));
+}
+
+void RecordGrid::fitColumnTo(const QString& column, const QStringList& widest) {
+    const int index = model_->columnOf(column);
+    if (index < 0)
+        return;
+    fittedColumns_.emplace_back(index, widest);
+    fitColumns();
+}
+
+void RecordGrid::fitColumns() {
+    // The cell's margins as the style pads a text, and the grid line.
+    const int padding =
+        2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 1;
+    for (const auto& [column, widest] : fittedColumns_) {
+        int width = 0;
+        for (const QString& text : widest)
+            width = std::max(width, fontMetrics().horizontalAdvance(text));
+        horizontalHeader()->setSectionResizeMode(column, QHeaderView::Fixed);
+        horizontalHeader()->resizeSection(column, width + padding);
+    }
+}
+
+void RecordGrid::changeEvent(QEvent* event) {
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        fitColumns();
 }
 
 void RecordGrid::showCurrentRecord() {

@@ -27,18 +27,25 @@ class RecordGrid : public QTableView {
     // column's own value again.
     void showColumnAs(const QString& column, const QString& field, RecordSetModel::ShownText shown);
 
+    // Makes `column` as wide as the widest of the texts it can show, `widest` (in the grid's
+    // font, now and after a change of it); the first column takes the rest of the width.
+    void fitColumnTo(const QString& column, const QStringList& widest);
+
   signals:
     void rowClicked();
     void cellMoved();
 
   protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     void showCurrentRecord();
+    void fitColumns();
 
     RecordSource* source_;
     RecordSetModel* model_;
     CaptionedHeader* header_;
     bool following_ = false;
+    std::vector<std::pair<int, QStringList>> fittedColumns_;
 };

@@ -77,7 +77,7 @@
     <message>
         <location filename="../copying/CopyOptionsDialog.cpp" line="30"/>
         <source>Ornate brackets ﴾ ﴿ around the verse</source>
-        <translation>الآية بين قوسين مزخرفين ﴾ ﴿</translation>
+        <translation>الآية بين قوسين مزخرفين ﴿ ﴾</translation>
     </message>
     <message>
         <location filename="../copying/CopyOptionsDialog.cpp" line="32"/>
@@ -166,7 +166,7 @@
 <context>
     <name>Quran1</name>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="109"/>
+        <location filename="../mainwindow/Quran1.cpp" line="110"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="25"/>
         <source>Zephyrane</source>
         <translation>Zephyrane</translation>
@@ -183,13 +183,13 @@
         <translation>نسخ السورة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="298"/>
+        <location filename="../mainwindow/Quran1.cpp" line="306"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="29"/>
         <source>Copy   </source>
         <translation>نسخ   </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="196"/>
+        <location filename="../mainwindow/Quran1.cpp" line="197"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="30"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="43"/>
         <source>A&apos;ia Copy</source>
@@ -211,107 +211,107 @@
         <translation>نسخ الأية +   تفسير الكُـردي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="175"/>
+        <location filename="../mainwindow/Quran1.cpp" line="176"/>
         <source>A&apos;ia Leg</source>
         <translation>قائمة الايات</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="177"/>
+        <location filename="../mainwindow/Quran1.cpp" line="178"/>
         <source>Frame3</source>
         <translation>Frame3</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="178"/>
+        <location filename="../mainwindow/Quran1.cpp" line="179"/>
         <source>Type Place</source>
         <translation>موقع الكتابة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="197"/>
+        <location filename="../mainwindow/Quran1.cpp" line="198"/>
         <source>A&apos;ia + All </source>
         <translation>أية + جميع</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="206"/>
+        <location filename="../mainwindow/Quran1.cpp" line="207"/>
         <source>A&apos;ia+Arabic </source>
         <translation>أية + عربي </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="211"/>
+        <location filename="../mainwindow/Quran1.cpp" line="212"/>
         <source>القرآن الكريم</source>
         <translation>القرآن الكريم</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="212"/>
+        <location filename="../mainwindow/Quran1.cpp" line="213"/>
         <source>البحث</source>
         <translation>البحث</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="229"/>
+        <location filename="../mainwindow/Quran1.cpp" line="230"/>
         <source> أيـــة </source>
         <translation>أيـــة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="230"/>
+        <location filename="../mainwindow/Quran1.cpp" line="231"/>
         <source>نسخ سورة</source>
         <translation>نسخ السورة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="296"/>
+        <location filename="../mainwindow/Quran1.cpp" line="304"/>
         <source>      &lt;&lt;  File &gt;&gt;</source>
         <translation>   &lt;&lt;  الملف &gt;&gt;   </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="297"/>
+        <location filename="../mainwindow/Quran1.cpp" line="305"/>
         <source>Surat(s)  Copy</source>
         <translation>نسخ السورة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="299"/>
+        <location filename="../mainwindow/Quran1.cpp" line="307"/>
         <source>                 Copy A&apos;ia</source>
         <translation>نسخ الأية</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="300"/>
+        <location filename="../mainwindow/Quran1.cpp" line="308"/>
         <source>  Copy A&apos;ia + Arabic</source>
         <translation>نسخ الأية +     تفسير العربي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="301"/>
+        <location filename="../mainwindow/Quran1.cpp" line="309"/>
         <source> Copy A&apos;ia + English</source>
         <translation>نسخ الأية + تفسير الإنجليزي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="302"/>
+        <location filename="../mainwindow/Quran1.cpp" line="310"/>
         <source>Copy A&apos;ia + Kurdish</source>
         <translation>نسخ الأية +   تفسير الكُـردي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="307"/>
+        <location filename="../mainwindow/Quran1.cpp" line="315"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="34"/>
         <source>Reset</source>
         <translation>إعادة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="308"/>
+        <location filename="../mainwindow/Quran1.cpp" line="316"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="35"/>
         <source>End</source>
         <translation>النهاية </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="309"/>
+        <location filename="../mainwindow/Quran1.cpp" line="317"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="36"/>
         <source>&lt;&lt;Language&gt;&gt;</source>
         <translation>  &lt;&lt;  اللغة  &gt;&gt;  </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="315"/>
+        <location filename="../mainwindow/Quran1.cpp" line="323"/>
         <source>Help</source>
         <translation>المساعد</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="317"/>
-        <location filename="../mainwindow/Quran1.cpp" line="318"/>
-        <location filename="../mainwindow/Quran1.cpp" line="319"/>
+        <location filename="../mainwindow/Quran1.cpp" line="325"/>
+        <location filename="../mainwindow/Quran1.cpp" line="326"/>
+        <location filename="../mainwindow/Quran1.cpp" line="327"/>
         <source>Home Page</source>
         <translation>الصفحة الرئيسية</translation>
     </message>
@@ -321,7 +321,7 @@
         <translation>    &lt;&lt;المساعد&gt;&gt;   </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="316"/>
+        <location filename="../mainwindow/Quran1.cpp" line="324"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="38"/>
         <source>About</source>
         <translation>حول</translation>
@@ -347,21 +347,21 @@
         <translation>أية + جميع</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="198"/>
+        <location filename="../mainwindow/Quran1.cpp" line="199"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="45"/>
         <source>A&apos;ia + Arabic </source>
         <translation>أية + عربي </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="199"/>
-        <location filename="../mainwindow/Quran1.cpp" line="203"/>
+        <location filename="../mainwindow/Quran1.cpp" line="200"/>
+        <location filename="../mainwindow/Quran1.cpp" line="204"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="46"/>
         <source>A&apos;ia + Kurdish</source>
         <translation>أية + كُـردي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="200"/>
-        <location filename="../mainwindow/Quran1.cpp" line="208"/>
+        <location filename="../mainwindow/Quran1.cpp" line="201"/>
+        <location filename="../mainwindow/Quran1.cpp" line="209"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="47"/>
         <source>A&apos;ia + English</source>
         <translation>أية + إنجليزي</translation>
@@ -382,7 +382,7 @@
         <translation>نسخ الإنجليزي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="97"/>
+        <location filename="../mainwindow/Quran1.cpp" line="98"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="51"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="52"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="53"/>
@@ -732,22 +732,39 @@
         <translation>البحث أيضًا عن الكلمات المتصلة بحروف</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Search.cpp" line="47"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="48"/>
         <source>Juz %1 · Quarter %2 · Page %3</source>
         <translation>الجزء %1 · ربع الحزب %2 · الصفحة %3</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Search.cpp" line="51"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="52"/>
         <source> · Sajda</source>
         <translation> · سجدة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Search.cpp" line="207"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="198"/>
+        <source>1 match</source>
+        <translation>نتيجة واحدة</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../mainwindow/Quran1Search.cpp" line="198"/>
+        <source>%n matches</source>
+        <translation>
+            <numerusform>لا نتائج</numerusform>
+            <numerusform>نتيجة واحدة</numerusform>
+            <numerusform>نتيجتان</numerusform>
+            <numerusform>%n نتائج</numerusform>
+            <numerusform>%n نتيجة</numerusform>
+            <numerusform>%n نتيجة</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1Search.cpp" line="211"/>
         <source>%1 ignoring letter forms (F8)</source>
         <translation>%1 بتجاهل أشكال الحروف (F8)</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Search.cpp" line="207"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="211"/>
         <source>%1 with attached letters (F8)</source>
         <translation>%1 مع الحروف المتصلة (F8)</translation>
     </message>
@@ -773,17 +790,17 @@
     </message>
     <message>
         <location filename="../mainwindow/Quran1Captions.cpp" line="130"/>
-        <location filename="../mainwindow/Quran1Reading.cpp" line="147"/>
+        <location filename="../mainwindow/Quran1Reading.cpp" line="162"/>
         <source>Go to Verse…</source>
         <translation>الانتقال إلى آية…</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Reading.cpp" line="148"/>
+        <location filename="../mainwindow/Quran1Reading.cpp" line="163"/>
         <source>%1 has %2 verses; its last verse is shown.</source>
         <translation>سورة %1 فيها %2 آية؛ عُرضت آخر آية منها.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="450"/>
+        <location filename="../mainwindow/Quran1.cpp" line="458"/>
         <source>No web browser could be started to open:
 %1</source>
         <translation>تعذّر تشغيل متصفح الإنترنت لفتح:

@@ -77,7 +77,7 @@
     <message>
         <location filename="../copying/CopyOptionsDialog.cpp" line="30"/>
         <source>Ornate brackets ﴾ ﴿ around the verse</source>
-        <translation>ئایەت لەناو کەوانەی نەخشێنراو ﴾ ﴿</translation>
+        <translation>ئایەت لەناو کەوانەی نەخشێنراو ﴿ ﴾</translation>
     </message>
     <message>
         <location filename="../copying/CopyOptionsDialog.cpp" line="32"/>
@@ -166,7 +166,7 @@
 <context>
     <name>Quran1</name>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="109"/>
+        <location filename="../mainwindow/Quran1.cpp" line="110"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="25"/>
         <source>Zephyrane</source>
         <translation>Zephyrane</translation>
@@ -183,13 +183,13 @@
         <translation>كَرتنه‌وه‌ى سوره‌ته‌كان</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="298"/>
+        <location filename="../mainwindow/Quran1.cpp" line="306"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="29"/>
         <source>Copy   </source>
         <translation>وه‌ركَرتن   </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="196"/>
+        <location filename="../mainwindow/Quran1.cpp" line="197"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="30"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="43"/>
         <source>A&apos;ia Copy</source>
@@ -211,107 +211,107 @@
         <translation>كَرتنه‌وه‌ى ئايه‌ت +    ته‌فسيرى كوردى</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="175"/>
+        <location filename="../mainwindow/Quran1.cpp" line="176"/>
         <source>A&apos;ia Leg</source>
         <translation>چوار چيوه‌ى ئايه‌ت</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="177"/>
+        <location filename="../mainwindow/Quran1.cpp" line="178"/>
         <source>Frame3</source>
         <translation>Frame3</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="178"/>
+        <location filename="../mainwindow/Quran1.cpp" line="179"/>
         <source>Type Place</source>
         <translation>شوينى نووسين</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="197"/>
+        <location filename="../mainwindow/Quran1.cpp" line="198"/>
         <source>A&apos;ia + All </source>
         <translation>ئايه‌ت + هه‌موو</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="206"/>
+        <location filename="../mainwindow/Quran1.cpp" line="207"/>
         <source>A&apos;ia+Arabic </source>
         <translation>ئايه‌ت + عه‌ره‌بى </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="211"/>
+        <location filename="../mainwindow/Quran1.cpp" line="212"/>
         <source>القرآن الكريم</source>
         <translation>قورئانى پيروز</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="212"/>
+        <location filename="../mainwindow/Quran1.cpp" line="213"/>
         <source>البحث</source>
         <translation>گه‌روكى</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="229"/>
+        <location filename="../mainwindow/Quran1.cpp" line="230"/>
         <source> أيـــة </source>
         <translation>ئايه‌ت</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="230"/>
+        <location filename="../mainwindow/Quran1.cpp" line="231"/>
         <source>نسخ سورة</source>
         <translation>كَرتنه‌وه‌ى سوره‌ته‌كان</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="296"/>
+        <location filename="../mainwindow/Quran1.cpp" line="304"/>
         <source>      &lt;&lt;  File &gt;&gt;</source>
         <translation>   &lt;&lt;  مه‌له‌ف &gt;&gt;   </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="297"/>
+        <location filename="../mainwindow/Quran1.cpp" line="305"/>
         <source>Surat(s)  Copy</source>
         <translation>كَرتنه‌وه‌ى سوره‌ته‌كان</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="299"/>
+        <location filename="../mainwindow/Quran1.cpp" line="307"/>
         <source>                 Copy A&apos;ia</source>
         <translation>كَرتنه‌وه‌ى ئايه‌ت</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="300"/>
+        <location filename="../mainwindow/Quran1.cpp" line="308"/>
         <source>  Copy A&apos;ia + Arabic</source>
         <translation>كَرتنه‌وه‌ى ئايه‌ت +    ته‌فسيرى عه‌ره‌ى</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="301"/>
+        <location filename="../mainwindow/Quran1.cpp" line="309"/>
         <source> Copy A&apos;ia + English</source>
         <translation>كَرتنه‌وه‌ى ئايه‌ت + ته‌فسيرى ئينكَليزى</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="302"/>
+        <location filename="../mainwindow/Quran1.cpp" line="310"/>
         <source>Copy A&apos;ia + Kurdish</source>
         <translation>كَرتنه‌وه‌ى ئايه‌ت +    ته‌فسيرى كوردى</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="307"/>
+        <location filename="../mainwindow/Quran1.cpp" line="315"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="34"/>
         <source>Reset</source>
         <translation>كَه‌رانه‌وه</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="308"/>
+        <location filename="../mainwindow/Quran1.cpp" line="316"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="35"/>
         <source>End</source>
         <translation>كوتايى</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="309"/>
+        <location filename="../mainwindow/Quran1.cpp" line="317"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="36"/>
         <source>&lt;&lt;Language&gt;&gt;</source>
         <translation>   &lt;&lt;  زمان  &gt;&gt;   </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="315"/>
+        <location filename="../mainwindow/Quran1.cpp" line="323"/>
         <source>Help</source>
         <translation>يارمه‌تى</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="317"/>
-        <location filename="../mainwindow/Quran1.cpp" line="318"/>
-        <location filename="../mainwindow/Quran1.cpp" line="319"/>
+        <location filename="../mainwindow/Quran1.cpp" line="325"/>
+        <location filename="../mainwindow/Quran1.cpp" line="326"/>
+        <location filename="../mainwindow/Quran1.cpp" line="327"/>
         <source>Home Page</source>
         <translation>پەڕەی سەرەکی</translation>
     </message>
@@ -321,7 +321,7 @@
         <translation>    &lt;&lt;يارمه‌تى&gt;&gt;   </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="316"/>
+        <location filename="../mainwindow/Quran1.cpp" line="324"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="38"/>
         <source>About</source>
         <translation>ده‌رباره</translation>
@@ -347,21 +347,21 @@
         <translation>ئايه‌ت + هه‌موو</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="198"/>
+        <location filename="../mainwindow/Quran1.cpp" line="199"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="45"/>
         <source>A&apos;ia + Arabic </source>
         <translation>ئايه‌ت + عه‌ره‌بى </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="199"/>
-        <location filename="../mainwindow/Quran1.cpp" line="203"/>
+        <location filename="../mainwindow/Quran1.cpp" line="200"/>
+        <location filename="../mainwindow/Quran1.cpp" line="204"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="46"/>
         <source>A&apos;ia + Kurdish</source>
         <translation>ئايه‌ت + كوردى</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="200"/>
-        <location filename="../mainwindow/Quran1.cpp" line="208"/>
+        <location filename="../mainwindow/Quran1.cpp" line="201"/>
+        <location filename="../mainwindow/Quran1.cpp" line="209"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="47"/>
         <source>A&apos;ia + English</source>
         <translation>ئايه‌ت + ئينكَليزى</translation>
@@ -382,7 +382,7 @@
         <translation>كَرتنه‌وه‌ى ئينكَليزى</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="97"/>
+        <location filename="../mainwindow/Quran1.cpp" line="98"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="51"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="52"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="53"/>
@@ -732,22 +732,35 @@
         <translation>دۆزینەوەی وشەکان بە پیتی لکاوەوە</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Search.cpp" line="47"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="48"/>
         <source>Juz %1 · Quarter %2 · Page %3</source>
         <translation>بەشی %1 · چارەکی %2 · لاپەڕەی %3</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Search.cpp" line="51"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="52"/>
         <source> · Sajda</source>
         <translation> · سوجدە</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Search.cpp" line="207"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="198"/>
+        <source>1 match</source>
+        <translation>یەک ئەنجام</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../mainwindow/Quran1Search.cpp" line="198"/>
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n ئەنجام</numerusform>
+            <numerusform>%n ئەنجام</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1Search.cpp" line="211"/>
         <source>%1 ignoring letter forms (F8)</source>
         <translation>%1 بە پشتگوێخستنی شێوەی پیت (F8)</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Search.cpp" line="207"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="211"/>
         <source>%1 with attached letters (F8)</source>
         <translation>%1 بە پیتی لکاوەوە (F8)</translation>
     </message>
@@ -773,17 +786,17 @@
     </message>
     <message>
         <location filename="../mainwindow/Quran1Captions.cpp" line="130"/>
-        <location filename="../mainwindow/Quran1Reading.cpp" line="147"/>
+        <location filename="../mainwindow/Quran1Reading.cpp" line="162"/>
         <source>Go to Verse…</source>
         <translation>چوون بۆ ئایەت…</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Reading.cpp" line="148"/>
+        <location filename="../mainwindow/Quran1Reading.cpp" line="163"/>
         <source>%1 has %2 verses; its last verse is shown.</source>
         <translation>سوورەتی %1 %2 ئایەتی هەیە؛ دوا ئایەتی پیشان دراوە.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="450"/>
+        <location filename="../mainwindow/Quran1.cpp" line="458"/>
         <source>No web browser could be started to open:
 %1</source>
         <translation>نەتوانرا هیچ وێبگەڕێک بکرێتەوە بۆ کردنەوەی:
