@@ -2,6 +2,88 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar" sourcelanguage="en">
 <context>
+    <name>ExportButton</name>
+    <message>
+        <location filename="../copying/ExportButton.cpp" line="36"/>
+        <location filename="../copying/ExportButton.cpp" line="37"/>
+        <location filename="../copying/ExportButton.cpp" line="41"/>
+        <source>Export</source>
+        <translation>تصدير</translation>
+    </message>
+    <message>
+        <location filename="../copying/ExportButton.cpp" line="38"/>
+        <source>Save the text as PDF, HTML or ODT, or print it</source>
+        <translation>حفظ النص بصيغة PDF أو HTML أو ODT، أو طباعته</translation>
+    </message>
+    <message>
+        <location filename="../copying/ExportButton.cpp" line="42"/>
+        <source>Save as &amp;PDF...</source>
+        <translation>حفظ بصيغة &amp;PDF...</translation>
+    </message>
+    <message>
+        <location filename="../copying/ExportButton.cpp" line="43"/>
+        <source>Save as &amp;HTML...</source>
+        <translation>حفظ بصيغة &amp;HTML...</translation>
+    </message>
+    <message>
+        <location filename="../copying/ExportButton.cpp" line="44"/>
+        <source>Save as &amp;ODT...</source>
+        <translation>حفظ بصيغة &amp;ODT...</translation>
+    </message>
+    <message>
+        <location filename="../copying/ExportButton.cpp" line="46"/>
+        <source>P&amp;rint...</source>
+        <translation>&amp;طباعة...</translation>
+    </message>
+    <message>
+        <location filename="../copying/ExportButton.cpp" line="59"/>
+        <location filename="../copying/ExportButton.cpp" line="84"/>
+        <source>Save the text</source>
+        <translation>حفظ النص</translation>
+    </message>
+    <message>
+        <location filename="../copying/ExportButton.cpp" line="67"/>
+        <source>Saving the text...</source>
+        <translation>جارٍ حفظ النص...</translation>
+    </message>
+    <message>
+        <location filename="../copying/ExportButton.cpp" line="67"/>
+        <location filename="../copying/ExportButton.cpp" line="94"/>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <location filename="../copying/ExportButton.cpp" line="68"/>
+        <source>Saving the text</source>
+        <translation>جارٍ حفظ النص</translation>
+    </message>
+    <message>
+        <location filename="../copying/ExportButton.cpp" line="85"/>
+        <source>The text could not be saved to %1.</source>
+        <translation>تعذّر حفظ النص في %1.</translation>
+    </message>
+    <message>
+        <location filename="../copying/ExportButton.cpp" line="94"/>
+        <source>Printing the text...</source>
+        <translation>جارٍ طباعة النص...</translation>
+    </message>
+    <message>
+        <location filename="../copying/ExportButton.cpp" line="95"/>
+        <source>Printing the text</source>
+        <translation>جارٍ طباعة النص</translation>
+    </message>
+    <message>
+        <location filename="../copying/ExportButton.cpp" line="98"/>
+        <source>Print</source>
+        <translation>طباعة</translation>
+    </message>
+    <message>
+        <location filename="../copying/ExportButton.cpp" line="98"/>
+        <source>The text could not be printed.</source>
+        <translation>تعذّرت طباعة النص.</translation>
+    </message>
+</context>
+<context>
     <name>GoToVerseDialog</name>
     <message>
         <location filename="../mainwindow/GoToVerseDialog.cpp" line="22"/>

@@ -2,6 +2,88 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ku_IQ" sourcelanguage="en">
 <context>
+    <name>ExportButton</name>
+    <message>
+        <location filename="../copying/ExportButton.cpp" line="36"/>
+        <location filename="../copying/ExportButton.cpp" line="37"/>
+        <location filename="../copying/ExportButton.cpp" line="41"/>
+        <source>Export</source>
+        <translation>هەناردن</translation>
+    </message>
+    <message>
+        <location filename="../copying/ExportButton.cpp" line="38"/>
+        <source>Save the text as PDF, HTML or ODT, or print it</source>
+        <translation>دەقەکە وەک PDF یان HTML یان ODT پاشەکەوت بکە، یان چاپی بکە</translation>
+    </message>
+    <message>
+        <location filename="../copying/ExportButton.cpp" line="42"/>
+        <source>Save as &amp;PDF...</source>
+        <translation>پاشەکەوتکردن وەک &amp;PDF...</translation>
+    </message>
+    <message>
+        <location filename="../copying/ExportButton.cpp" line="43"/>
+        <source>Save as &amp;HTML...</source>
+        <translation>پاشەکەوتکردن وەک &amp;HTML...</translation>
+    </message>
+    <message>
+        <location filename="../copying/ExportButton.cpp" line="44"/>
+        <source>Save as &amp;ODT...</source>
+        <translation>پاشەکەوتکردن وەک &amp;ODT...</translation>
+    </message>
+    <message>
+        <location filename="../copying/ExportButton.cpp" line="46"/>
+        <source>P&amp;rint...</source>
+        <translation>&amp;چاپکردن...</translation>
+    </message>
+    <message>
+        <location filename="../copying/ExportButton.cpp" line="59"/>
+        <location filename="../copying/ExportButton.cpp" line="84"/>
+        <source>Save the text</source>
+        <translation>پاشەکەوتکردنی دەق</translation>
+    </message>
+    <message>
+        <location filename="../copying/ExportButton.cpp" line="67"/>
+        <source>Saving the text...</source>
+        <translation>دەقەکە پاشەکەوت دەکرێت...</translation>
+    </message>
+    <message>
+        <location filename="../copying/ExportButton.cpp" line="67"/>
+        <location filename="../copying/ExportButton.cpp" line="94"/>
+        <source>Cancel</source>
+        <translation>هەڵوەشاندنەوە</translation>
+    </message>
+    <message>
+        <location filename="../copying/ExportButton.cpp" line="68"/>
+        <source>Saving the text</source>
+        <translation>دەقەکە پاشەکەوت دەکرێت</translation>
+    </message>
+    <message>
+        <location filename="../copying/ExportButton.cpp" line="85"/>
+        <source>The text could not be saved to %1.</source>
+        <translation>نەتوانرا دەقەکە لە %1 پاشەکەوت بکرێت.</translation>
+    </message>
+    <message>
+        <location filename="../copying/ExportButton.cpp" line="94"/>
+        <source>Printing the text...</source>
+        <translation>دەقەکە چاپ دەکرێت...</translation>
+    </message>
+    <message>
+        <location filename="../copying/ExportButton.cpp" line="95"/>
+        <source>Printing the text</source>
+        <translation>دەقەکە چاپ دەکرێت</translation>
+    </message>
+    <message>
+        <location filename="../copying/ExportButton.cpp" line="98"/>
+        <source>Print</source>
+        <translation>چاپکردن</translation>
+    </message>
+    <message>
+        <location filename="../copying/ExportButton.cpp" line="98"/>
+        <source>The text could not be printed.</source>
+        <translation>نەتوانرا دەقەکە چاپ بکرێت.</translation>
+    </message>
+</context>
+<context>
     <name>GoToVerseDialog</name>
     <message>
         <location filename="../mainwindow/GoToVerseDialog.cpp" line="22"/>
