@@ -7,6 +7,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
+#include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
 
@@ -56,7 +57,9 @@ void ExportButton::askAndSave(Format format) {
     static const QString kFilters[] = {u"PDF (*.pdf)"_s, u"HTML (*.html *.htm)"_s,
                                        u"ODT (*.odt)"_s};
     static const QString kSuffixes[] = {u"pdf"_s, u"html"_s, u"odt"_s};
-    QFileDialog dialog(window(), tr("Save the text"), QString(), kFilters[int(format)]);
+    QFileDialog dialog(window(), tr("Save the text"),
+                       QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                       kFilters[int(format)]);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(kSuffixes[int(format)]);
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
