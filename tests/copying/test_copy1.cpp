@@ -236,10 +236,12 @@ class TestCopy1 : public QObject {
                 QCOMPARE(lettersOf(extracted), lettersOf(expected));
                 break;
             }
-            case ExportButton::Format::Html:
-                QCOMPARE(markupText(QString::fromUtf8(run(u"cat"_s, {path}))),
-                         expected + u"\r\n"_s);
+            case ExportButton::Format::Html: {
+                QFile page(path);
+                QVERIFY(page.open(QIODevice::ReadOnly));
+                QCOMPARE(markupText(QString::fromUtf8(page.readAll())), expected + u"\r\n"_s);
                 break;
+            }
             case ExportButton::Format::Odt:
                 QCOMPARE(markupText(
                              QString::fromUtf8(run(u"unzip"_s, {u"-p"_s, path, u"content.xml"_s}))),
