@@ -5,6 +5,7 @@
 #include <QSignalBlocker>
 
 #include "CaptionWriter.h"
+#include "ExportButton.h"
 #include "FontSubstitutions.h"
 #include "ScreenFit.h"
 #include "TextPositionBar.h"
@@ -36,9 +37,13 @@ Copy1::Copy1(const QString& verseFont, QWidget* parent) : QDialog(parent) {
     HScroll1->setValue(1);
     HScroll1->setFixedWidth(120);
 
+    Export1 = new ExportButton(Text1, this);
+    Export1->setObjectName(u"Export1"_s);
+
     auto* controls = new QHBoxLayout;
     controls->addWidget(HScroll1);
     controls->addStretch();
+    controls->addWidget(Export1);
     controls->addWidget(Combo1);
     auto* text = new QHBoxLayout;
     text->setSpacing(0);

@@ -22,47 +22,47 @@
 <context>
     <name>Copy1</name>
     <message>
-        <location filename="../copying/Copy1.cpp" line="65"/>
+        <location filename="../copying/Copy1.cpp" line="70"/>
         <source>Copy</source>
         <translation>وه‌ركَرتن</translation>
     </message>
     <message>
-        <location filename="../copying/Copy1.cpp" line="66"/>
+        <location filename="../copying/Copy1.cpp" line="71"/>
         <source>Copied text</source>
         <translation>دەقی لەبەرگیراو</translation>
     </message>
     <message>
-        <location filename="../copying/Copy1.cpp" line="67"/>
+        <location filename="../copying/Copy1.cpp" line="72"/>
         <source>The text of the chosen verses, to select and copy with the field&apos;s commands.</source>
         <translation>دەقی ئایەتە هەڵبژێردراوەکان، بۆ دیاریکردن و لەبەرگرتنەوە بە فەرمانەکانی خانەکە.</translation>
     </message>
     <message>
-        <location filename="../copying/Copy1.cpp" line="68"/>
+        <location filename="../copying/Copy1.cpp" line="73"/>
         <source>Position in the text</source>
         <translation>شوێن لە دەقدا</translation>
     </message>
     <message>
-        <location filename="../copying/Copy1.cpp" line="69"/>
+        <location filename="../copying/Copy1.cpp" line="74"/>
         <source>Where the lines in view stand in the whole text.</source>
         <translation>شوێنی دێڕە دیارەکان لە هەموو دەقەکەدا.</translation>
     </message>
     <message>
-        <location filename="../copying/Copy1.cpp" line="70"/>
+        <location filename="../copying/Copy1.cpp" line="75"/>
         <source>Letter size</source>
         <translation>قەبارەی پیت</translation>
     </message>
     <message>
-        <location filename="../copying/Copy1.cpp" line="70"/>
+        <location filename="../copying/Copy1.cpp" line="75"/>
         <source>The letter size of the copied text.</source>
         <translation>قەبارەی پیتی دەقی لەبەرگیراو.</translation>
     </message>
     <message>
-        <location filename="../copying/Copy1.cpp" line="71"/>
+        <location filename="../copying/Copy1.cpp" line="76"/>
         <source>Alignment</source>
         <translation>ڕیزکردن</translation>
     </message>
     <message>
-        <location filename="../copying/Copy1.cpp" line="72"/>
+        <location filename="../copying/Copy1.cpp" line="77"/>
         <source>Aligns the lines to the left, to the centre or to the right.</source>
         <translation>دێڕەکان بەلای چەپ، ناوەڕاست یان ڕاستدا ڕیز دەکات.</translation>
     </message>
@@ -128,6 +128,88 @@
         <location filename="../copying/CopyOptionsDialog.cpp" line="57"/>
         <source>Digits of the reference:</source>
         <translation>ژمارەکانی سەرچاوە:</translation>
+    </message>
+</context>
+<context>
+    <name>ExportButton</name>
+    <message>
+        <location filename="../copying/ExportButton.cpp" line="37"/>
+        <location filename="../copying/ExportButton.cpp" line="38"/>
+        <location filename="../copying/ExportButton.cpp" line="42"/>
+        <source>Export</source>
+        <translation>هەناردن</translation>
+    </message>
+    <message>
+        <location filename="../copying/ExportButton.cpp" line="39"/>
+        <source>Save the text as PDF, HTML or ODT, or print it</source>
+        <translation>دەقەکە وەک PDF یان HTML یان ODT پاشەکەوت بکە، یان چاپی بکە</translation>
+    </message>
+    <message>
+        <location filename="../copying/ExportButton.cpp" line="43"/>
+        <source>Save as &amp;PDF...</source>
+        <translation>پاشەکەوتکردن وەک &amp;PDF...</translation>
+    </message>
+    <message>
+        <location filename="../copying/ExportButton.cpp" line="44"/>
+        <source>Save as &amp;HTML...</source>
+        <translation>پاشەکەوتکردن وەک &amp;HTML...</translation>
+    </message>
+    <message>
+        <location filename="../copying/ExportButton.cpp" line="45"/>
+        <source>Save as &amp;ODT...</source>
+        <translation>پاشەکەوتکردن وەک &amp;ODT...</translation>
+    </message>
+    <message>
+        <location filename="../copying/ExportButton.cpp" line="47"/>
+        <source>P&amp;rint...</source>
+        <translation>&amp;چاپکردن...</translation>
+    </message>
+    <message>
+        <location filename="../copying/ExportButton.cpp" line="60"/>
+        <location filename="../copying/ExportButton.cpp" line="87"/>
+        <source>Save the text</source>
+        <translation>پاشەکەوتکردنی دەق</translation>
+    </message>
+    <message>
+        <location filename="../copying/ExportButton.cpp" line="70"/>
+        <source>Saving the text...</source>
+        <translation>دەقەکە پاشەکەوت دەکرێت...</translation>
+    </message>
+    <message>
+        <location filename="../copying/ExportButton.cpp" line="70"/>
+        <location filename="../copying/ExportButton.cpp" line="97"/>
+        <source>Cancel</source>
+        <translation>هەڵوەشاندنەوە</translation>
+    </message>
+    <message>
+        <location filename="../copying/ExportButton.cpp" line="71"/>
+        <source>Saving the text</source>
+        <translation>دەقەکە پاشەکەوت دەکرێت</translation>
+    </message>
+    <message>
+        <location filename="../copying/ExportButton.cpp" line="88"/>
+        <source>The text could not be saved to %1.</source>
+        <translation>نەتوانرا دەقەکە لە %1 پاشەکەوت بکرێت.</translation>
+    </message>
+    <message>
+        <location filename="../copying/ExportButton.cpp" line="97"/>
+        <source>Printing the text...</source>
+        <translation>دەقەکە چاپ دەکرێت...</translation>
+    </message>
+    <message>
+        <location filename="../copying/ExportButton.cpp" line="98"/>
+        <source>Printing the text</source>
+        <translation>دەقەکە چاپ دەکرێت</translation>
+    </message>
+    <message>
+        <location filename="../copying/ExportButton.cpp" line="101"/>
+        <source>Print</source>
+        <translation>چاپکردن</translation>
+    </message>
+    <message>
+        <location filename="../copying/ExportButton.cpp" line="101"/>
+        <source>The text could not be printed.</source>
+        <translation>نەتوانرا دەقەکە چاپ بکرێت.</translation>
     </message>
 </context>
 <context>
