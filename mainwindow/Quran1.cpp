@@ -28,6 +28,8 @@
 #include "TypedListText.h"
 #include "UndoLimit.h"
 #include "VerseCopy.h"
+#include "VerseNoteStore.h"
+#include "VerseNotesMenu.h"
 #include "WebSites.h"
 
 using namespace Qt::StringLiterals;
@@ -308,6 +310,9 @@ void Quran1::createMenus() {
     Web1 = item(Web3, u"Web1"_s, u"Home Page"_s);
     Web2 = item(Web3, u"Web2"_s, u"Home Page"_s);
     createSearchMenu();
+    notesMenu_ =
+        new VerseNotesMenu(*this, *Frame1, sources.notes, sources.notesProblem, *sources.verseLists,
+                           [this](const Surah& surah, int verse) { goToVerse(surah, verse); });
     File->setObjectName(u"File"_s);
     Copy->setObjectName(u"Copy"_s);
     Lang->setObjectName(u"Lang"_s);

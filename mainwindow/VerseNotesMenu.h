@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+#include <memory>
+
+#include "InterfaceLanguage.h"
+
+class QAction;
+class QLabel;
+class QMainWindow;
+class QMenu;
+class QWidget;
+class VerseNoteStore;
+struct Surah;
+struct VerseLists;
+
+// The Notes menu of the main window and the mark beside its verse pane: bookmarks and notes on
+// the verse shown, their list, export and import. Without a store (none could be kept) its
+// items are disabled; why is told once the window is up.
+class VerseNotesMenu : public QObject {
+    Q_OBJECT
+
+  public:
+    using GoToVerse = std::function<void(const Surah& surah, int verse)>;
+
+    // The menu goes at the end of `window`'s menu bar, the mark over the top of `verseFrame`.
+    VerseNotesMenu(QMainWindow& window, QWidget& verseFrame, std::shared_ptr<VerseNoteStore> store,
+                   const QString& storeProblem, const VerseLists& verseLists, GoToVerse goToVerse);
+
+    // The verse now in the panes, by its ordinal; 0 for none.
+    void showVerse(qint64 ordinal);
+    void writeCaptions(UiLanguage language);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void toggleBookmark();
+    void editNote();
+    void openList();
+    void exportAll();
+    void importFile();
+    void showMark();
+    void placeMark();
+    void tell(const QString& text, bool problem);
+    // Surah and verse of the verse shown; none without one.
+    std::optional<std::pair<int, int>> verseShown() const;
+
+    QMainWindow& window_;
+    QWidget& verseFrame_;
+    std::shared_ptr<VerseNoteStore> store_;
+    const VerseLists& verseLists_;
+    GoToVerse goToVerse_;
+    UiLanguage language_ = UiLanguage::English;
+    qint64 ordinal_ = 0;
+
+    QMenu* menu_;
+    QAction *bookmark_, *note_, *list_, *export_, *import_;
+    QLabel* mark_;
+};
