@@ -66,6 +66,7 @@ NotesWindow::NotesWindow(VerseNoteStore& store, const VerseLists& verseLists, Ui
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setTabKeyNavigation(false);
+    list_->setWordWrap(false);
     list_->verticalHeader()->hide();
     list_->horizontalHeader()->setStretchLastSection(true);
     list_->installEventFilter(this);
@@ -114,6 +115,7 @@ void NotesWindow::fill() {
         list_->setItem(row, 2, text);
     }
     list_->resizeColumnToContents(0);
+    list_->setColumnWidth(1, 260);
     filter(filter_->text());
 }
 

@@ -68,7 +68,7 @@ VerseNotesMenu::VerseNotesMenu(QMainWindow& window, QWidget& verseFrame,
 
 void VerseNotesMenu::writeCaptions(UiLanguage language) {
     language_ = language;
-    menu_->setTitle(tr("&Notes"));
+    menu_->setTitle(tr("Notes"));
     bookmark_->setText(tr("Toggle bookmark"));
     note_->setText(tr("Edit note…"));
     list_->setText(tr("Bookmarks and notes…"));
@@ -164,6 +164,7 @@ void VerseNotesMenu::editNote() {
     ask.setTextValue(note ? note->note : QString());
     ask.setOkButtonText(tr("Save"));
     ask.setCancelButtonText(tr("Cancel"));
+    ask.resize(480, 320);
     if (auto* edit = ask.findChild<QPlainTextEdit*>())
         edit->setAccessibleName(tr("Note on %1").arg(reference));
     if (ask.exec() != QDialog::Accepted)
@@ -207,7 +208,8 @@ void VerseNotesMenu::exportAll() {
         tell(tr("%1 could not be written: %2").arg(path, file.errorString()), true);
         return;
     }
-    tell(tr("%n note(s) exported to %1.", nullptr, int(notes.size())).arg(path), false);
+    tell(tr("Verses with a bookmark or note exported: %1\nFile: %2").arg(notes.size()).arg(path),
+         false);
 }
 
 void VerseNotesMenu::importFile() {
@@ -234,8 +236,8 @@ void VerseNotesMenu::importFile() {
         return;
     }
     showMark();
-    tell(tr("%n note(s) imported; %1 kept, as the notes here were as new or newer.", nullptr,
-            count->taken)
+    tell(tr("Verses imported: %1\nKept as they were, being as new or newer here: %2")
+             .arg(count->taken)
              .arg(count->kept),
          false);
 }

@@ -35,483 +35,549 @@
     </message>
 </context>
 <context>
+    <name>NotesWindow</name>
+    <message>
+        <location filename="../mainwindow/NotesWindow.cpp" line="49"/>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/NotesWindow.cpp" line="51"/>
+        <location filename="../mainwindow/NotesWindow.cpp" line="63"/>
+        <source>Bookmarks and notes</source>
+        <translation>العلامات والملاحظات</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/NotesWindow.cpp" line="56"/>
+        <source>Filter</source>
+        <translation>تصفية</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/NotesWindow.cpp" line="57"/>
+        <source>Filter the notes</source>
+        <translation>تصفية الملاحظات</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/NotesWindow.cpp" line="64"/>
+        <source>Verse</source>
+        <translation>الآية</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/NotesWindow.cpp" line="64"/>
+        <source>Opening</source>
+        <translation>بداية الآية</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/NotesWindow.cpp" line="64"/>
+        <source>Note</source>
+        <translation>الملاحظة</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/NotesWindow.cpp" line="78"/>
+        <source>Delete the chosen note</source>
+        <translation>حذف الملاحظة المختارة</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/NotesWindow.cpp" line="81"/>
+        <source>Go to verse</source>
+        <translation>الذهاب إلى الآية</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/NotesWindow.cpp" line="85"/>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/NotesWindow.cpp" line="89"/>
+        <source>&amp;Filter:</source>
+        <translation>&amp;تصفية:</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/NotesWindow.cpp" line="157"/>
+        <source>The note could not be deleted:
+%1</source>
+        <translation>تعذّر حذف الملاحظة:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>Quran1</name>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="24"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="25"/>
         <source>Zephyrane</source>
         <translation>Zephyrane</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="26"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="27"/>
         <source>    &lt;&lt;  File &gt;&gt;   </source>
         <translation>   &lt;&lt;  الملف &gt;&gt;   </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="27"/>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="41"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="28"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="42"/>
         <source>Surat(s) Copy</source>
         <translation>نسخ السورة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="28"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="29"/>
         <source>Copy   </source>
         <translation>نسخ   </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="29"/>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="42"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="30"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="43"/>
         <source>A&apos;ia Copy</source>
         <translation>نسخ الأية</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="30"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="31"/>
         <source>A&apos;ia Copy + Explanation Arabic</source>
         <translation>نسخ الأية +     تفسير العربي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="31"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="32"/>
         <source>A&apos;ia Copy + Explanation English</source>
         <translation>نسخ الأية + تفسير الإنجليزي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="32"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="33"/>
         <source>A&apos;ia Copy + Explanation Kurdish</source>
         <translation>نسخ الأية +   تفسير الكُـردي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="33"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="34"/>
         <source>Reset</source>
         <translation>إعادة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="34"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="35"/>
         <source>End</source>
         <translation>النهاية </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="35"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="36"/>
         <source>&lt;&lt;Language&gt;&gt;</source>
         <translation>  &lt;&lt;  اللغة  &gt;&gt;  </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="36"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="37"/>
         <source>    &lt;&lt; Help &gt;&gt;   </source>
         <translation>    &lt;&lt;المساعد&gt;&gt;   </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="37"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="38"/>
         <source>About</source>
         <translation>حول</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="38"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="39"/>
         <source> Visitation </source>
         <translation> زيارة </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="39"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="40"/>
         <source>Serch</source>
         <translation>البحث</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="40"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="41"/>
         <source>The Vire Vozov</source>
         <translation>القرآن الكريم</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="43"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="44"/>
         <source>A&apos;ia + All</source>
         <translation>أية + جميع</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="44"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="45"/>
         <source>A&apos;ia + Arabic </source>
         <translation>أية + عربي </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="45"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="46"/>
         <source>A&apos;ia + Kurdish</source>
         <translation>أية + كُـردي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="46"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="47"/>
         <source>A&apos;ia + English</source>
         <translation>أية + إنجليزي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="47"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="48"/>
         <source>Arabic Copy</source>
         <translation>نسخ العربي </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="48"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="49"/>
         <source>Kurdish Copy</source>
         <translation>نسخ الكُـردي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="49"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="50"/>
         <source>English Copy</source>
         <translation>نسخ الإنجليزي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="50"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="51"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="52"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="53"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="54"/>
         <source>Bold</source>
         <translation>واضح</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="54"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="55"/>
         <source>  A&apos;ia Leg  </source>
         <translation>  قائمة الايات  </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="55"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="56"/>
         <source> Type Place </source>
         <translation> موقع الكتابة </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="57"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="58"/>
         <source>Arabic                The Miasar Explanation</source>
         <translation> عــربي       التفسير الميسر</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="59"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="60"/>
         <source>Kurdish                  The Easy Explanation</source>
         <translation> كـُـردي       التفسير السهل</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="61"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="62"/>
         <source>English     The Noble Qur&apos;an Explanation</source>
         <translation> إنجليزي       التفسير النبيل‏</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="62"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="63"/>
         <source>Leg Zephyrane</source>
         <translation>قائمة Zephyrane</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="63"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="64"/>
         <source>Zephyrane</source>
         <comment>verse grid</comment>
         <translation>قائمة Zephyrane</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="64"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="65"/>
         <source>A&apos;ia</source>
         <translation>أيـــة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="65"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="66"/>
         <source>Number</source>
         <translation>عـــدد </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="35"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="36"/>
         <source>&lt;&lt;Language&gt;&gt;</source>
         <comment>start-up</comment>
         <translation>  &lt;&lt;  اللغة  &gt;&gt;  </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="41"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="42"/>
         <source>Surat Copy</source>
         <comment>start-up</comment>
         <translation>نسخ سورة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="47"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="48"/>
         <source>Copy Arabic </source>
         <comment>start-up</comment>
         <translation>نسخ العربي </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="48"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="49"/>
         <source>Copy Kurdish</source>
         <comment>start-up</comment>
         <translation>نسخ الكُـردي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="49"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="50"/>
         <source>Copy English</source>
         <comment>start-up</comment>
         <translation>نسخ الإنجليزي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="56"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="57"/>
         <source>Arabic               The Miasar Explanation</source>
         <comment>reset</comment>
         <translation> عــربي       التفسير الميسر</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="58"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="59"/>
         <source>Kurdish                The Easy Explanation</source>
         <comment>reset</comment>
         <translation> كـُـردي       التفسير السهل</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="60"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="61"/>
         <source>English        The Noble Qur&apos;an Explanation</source>
         <comment>reset</comment>
         <translation> إنجليزي       التفسير النبيل‏</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="74"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="76"/>
         <source>Search word</source>
         <translation>كلمة البحث</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="75"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="77"/>
         <source>Type a word of a verse; the matching verses are listed below, the Up and Down arrows step through them.</source>
         <translation>اكتب كلمة من آية؛ تظهر الآيات المطابقة في القائمة أدناه، ويتنقل السهمان للأعلى وللأسفل بين النتائج.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="77"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="79"/>
         <source>Surah</source>
         <translation>السورة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="78"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="80"/>
         <source>Choose or type the surah to read; its verses are listed below.</source>
         <translation>اختر السورة المراد قراءتها أو اكتب اسمها؛ تظهر آياتها في القائمة أدناه.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="79"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="81"/>
         <source>Number of verses</source>
         <translation>عدد الآيات</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="79"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="81"/>
         <source>How many verses the chosen surah has.</source>
         <translation>عدد آيات السورة المختارة.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="80"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="82"/>
         <source>Verses</source>
         <translation>آيات</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="80"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="82"/>
         <source>The unit of the number beside it.</source>
         <translation>وحدة العدد المجاور.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="81"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="83"/>
         <source>Search results</source>
         <translation>نتائج البحث</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="82"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="84"/>
         <source>The verses that hold the search word; the arrow keys choose the verse the panes show.</source>
         <translation>الآيات التي فيها كلمة البحث؛ تختار مفاتيح الأسهم آية تظهر في مربعات النص.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="84"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="86"/>
         <source>Verses of the surah</source>
         <translation>آيات السورة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="85"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="87"/>
         <source>The verses of the chosen surah; the arrow keys choose the verse the panes show.</source>
         <translation>آيات السورة المختارة؛ تختار مفاتيح الأسهم آية تظهر في مربعات النص.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="86"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="88"/>
         <source>Verse</source>
         <translation>الآية</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="86"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="88"/>
         <source>The chosen verse with its surah and number, to read only.</source>
         <translation>الآية المختارة مع اسم سورتها ورقمها، للقراءة فقط.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="87"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="89"/>
         <source>Arabic explanation</source>
         <translation>التفسير العربي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="88"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="90"/>
         <source>The Miasar explanation of the verse in Arabic, to read only.</source>
         <translation>التفسير الميسر للآية بالعربية، للقراءة فقط.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="89"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="91"/>
         <source>Kurdish explanation</source>
         <translation>التفسير الكردي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="90"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="92"/>
         <source>The Easy explanation of the verse in Kurdish, to read only.</source>
         <translation>التفسير السهل للآية بالكردية، للقراءة فقط.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="91"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="93"/>
         <source>English explanation</source>
         <translation>التفسير الإنجليزي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="92"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="94"/>
         <source>The Noble explanation of the verse in English, to read only.</source>
         <translation>التفسير النبيل للآية بالإنجليزية، للقراءة فقط.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="93"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="95"/>
         <source>Verse font</source>
         <translation>خط الآية</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="93"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="95"/>
         <source>The font of the verse pane.</source>
         <translation>خط مربع الآية.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="94"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="96"/>
         <source>Verse font size</source>
         <translation>حجم خط الآية</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="94"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="96"/>
         <source>The letter size of the verse pane.</source>
         <translation>حجم حروف مربع الآية.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="95"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="97"/>
         <source>Bold letters in the verse pane.</source>
         <translation>حروف عريضة في مربع الآية.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="96"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="98"/>
         <source>Arabic explanation font</source>
         <translation>خط التفسير العربي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="97"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="99"/>
         <source>The font of the Arabic explanation pane.</source>
         <translation>خط مربع التفسير العربي.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="98"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="100"/>
         <source>Arabic explanation font size</source>
         <translation>حجم خط التفسير العربي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="99"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="101"/>
         <source>The letter size of the Arabic explanation pane.</source>
         <translation>حجم حروف مربع التفسير العربي.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="100"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="102"/>
         <source>Bold letters in the Arabic explanation pane.</source>
         <translation>حروف عريضة في مربع التفسير العربي.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="101"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="103"/>
         <source>Kurdish explanation font</source>
         <translation>خط التفسير الكردي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="102"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="104"/>
         <source>The font of the Kurdish explanation pane.</source>
         <translation>خط مربع التفسير الكردي.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="103"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="105"/>
         <source>Kurdish explanation font size</source>
         <translation>حجم خط التفسير الكردي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="104"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="106"/>
         <source>The letter size of the Kurdish explanation pane.</source>
         <translation>حجم حروف مربع التفسير الكردي.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="105"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="107"/>
         <source>Bold letters in the Kurdish explanation pane.</source>
         <translation>حروف عريضة في مربع التفسير الكردي.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="106"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="108"/>
         <source>English explanation font</source>
         <translation>خط التفسير الإنجليزي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="107"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="109"/>
         <source>The font of the English explanation pane.</source>
         <translation>خط مربع التفسير الإنجليزي.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="108"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="110"/>
         <source>English explanation font size</source>
         <translation>حجم خط التفسير الإنجليزي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="109"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="111"/>
         <source>The letter size of the English explanation pane.</source>
         <translation>حجم حروف مربع التفسير الإنجليزي.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="110"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="112"/>
         <source>Bold letters in the English explanation pane.</source>
         <translation>حروف عريضة في مربع التفسير الإنجليزي.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="114"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="116"/>
         <source>Search</source>
         <translation>بحث</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="115"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="117"/>
         <source>Ignore letter forms and vowels</source>
         <translation>تجاهل أشكال الحروف والتشكيل</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="116"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="118"/>
         <source>Also find words with attached letters</source>
         <translation>البحث أيضًا عن الكلمات المتصلة بحروف</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Search.cpp" line="46"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="48"/>
         <source>Juz %1 · Quarter %2 · Page %3</source>
         <translation>الجزء %1 · ربع الحزب %2 · الصفحة %3</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Search.cpp" line="50"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="52"/>
         <source> · Sajda</source>
         <translation> · سجدة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Search.cpp" line="206"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="208"/>
         <source>%1 ignoring letter forms (F8)</source>
         <translation>%1 بتجاهل أشكال الحروف (F8)</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Search.cpp" line="206"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="208"/>
         <source>%1 with attached letters (F8)</source>
         <translation>%1 مع الحروف المتصلة (F8)</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="117"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="119"/>
         <source>Search the verses</source>
         <translation>البحث في الآيات</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="117"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="119"/>
         <source>Search the Arabic explanation</source>
         <translation>البحث في التفسير العربي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="118"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="120"/>
         <source>Search the Kurdish explanation</source>
         <translation>البحث في التفسير الكردي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="119"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="121"/>
         <source>Search the English explanation</source>
         <translation>البحث في التفسير الإنجليزي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="122"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="124"/>
         <location filename="../mainwindow/Quran1Reading.cpp" line="149"/>
         <source>Go to Verse…</source>
         <translation>الانتقال إلى آية…</translation>
@@ -522,7 +588,7 @@
         <translation>سورة %1 فيها %2 آية؛ عُرضت آخر آية منها.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="437"/>
+        <location filename="../mainwindow/Quran1.cpp" line="442"/>
         <source>No web browser could be started to open:
 %1</source>
         <translation>تعذّر تشغيل متصفح الإنترنت لفتح:
@@ -716,6 +782,154 @@ They are shown as soon as the file can be read again.</source>
         <location filename="../copying/Surat1.cpp" line="384"/>
         <source>Shows the next verse in the main window.</source>
         <translation>يعرض الآية التالية في النافذة الرئيسية.</translation>
+    </message>
+</context>
+<context>
+    <name>VerseNotesMenu</name>
+    <message>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="71"/>
+        <source>Notes</source>
+        <translation>ملاحظات</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="72"/>
+        <source>Toggle bookmark</source>
+        <translation>وضع علامة أو إزالتها</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="73"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="161"/>
+        <source>Edit note…</source>
+        <translation>تحرير الملاحظة…</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="74"/>
+        <source>Bookmarks and notes…</source>
+        <translation>العلامات والملاحظات…</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="75"/>
+        <source>Export…</source>
+        <translation>تصدير…</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="76"/>
+        <source>Import…</source>
+        <translation>استيراد…</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="104"/>
+        <source>★ Bookmarked</source>
+        <translation>★ عليها علامة</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="106"/>
+        <source>✎ Note</source>
+        <translation>✎ ملاحظة</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="108"/>
+        <source>This verse is bookmarked</source>
+        <translation>على هذه الآية علامة</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="109"/>
+        <source>This verse has a note</source>
+        <translation>لهذه الآية ملاحظة</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="133"/>
+        <source>Bookmarks and notes</source>
+        <translation>العلامات والملاحظات</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="148"/>
+        <source>The bookmark could not be stored:
+%1</source>
+        <translation>تعذّر حفظ العلامة:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="163"/>
+        <source>Note on %1:</source>
+        <translation>ملاحظة على %1:</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="165"/>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="166"/>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="169"/>
+        <source>Note on %1</source>
+        <translation>ملاحظة على %1</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="174"/>
+        <source>The note could not be stored:
+%1</source>
+        <translation>تعذّر حفظ الملاحظة:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="188"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="217"/>
+        <source>JSON (*.json)</source>
+        <translation>JSON (*.json)</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="188"/>
+        <source>CSV for spreadsheets (*.csv)</source>
+        <translation>CSV لجداول البيانات (*.csv)</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="190"/>
+        <source>Export bookmarks and notes</source>
+        <translation>تصدير العلامات والملاحظات</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="208"/>
+        <source>%1 could not be written: %2</source>
+        <translation>تعذّرت كتابة %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="211"/>
+        <source>Verses with a bookmark or note exported: %1
+File: %2</source>
+        <translation>الآيات المصدَّرة ذات العلامة أو الملاحظة: %1
+الملف: %2</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="216"/>
+        <source>Import bookmarks and notes</source>
+        <translation>استيراد العلامات والملاحظات</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="222"/>
+        <source>%1 could not be read: %2</source>
+        <translation>تعذّرت قراءة %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="228"/>
+        <source>%1 is not an export of bookmarks and notes (%2). Nothing was changed.</source>
+        <translation>الملف %1 ليس تصديرًا للعلامات والملاحظات (%2). لم يتغيّر شيء.</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="235"/>
+        <source>The notes could not be stored (%1). Nothing was changed.</source>
+        <translation>تعذّر حفظ الملاحظات (%1). لم يتغيّر شيء.</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="239"/>
+        <source>Verses imported: %1
+Kept as they were, being as new or newer here: %2</source>
+        <translation>الآيات المستوردة: %1
+الآيات التي بقيت كما هي لأن ما هنا أحدث أو مثلها: %2</translation>
     </message>
 </context>
 </TS>

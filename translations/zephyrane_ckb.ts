@@ -35,483 +35,549 @@
     </message>
 </context>
 <context>
+    <name>NotesWindow</name>
+    <message>
+        <location filename="../mainwindow/NotesWindow.cpp" line="49"/>
+        <source>Delete</source>
+        <translation>سڕینەوە</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/NotesWindow.cpp" line="51"/>
+        <location filename="../mainwindow/NotesWindow.cpp" line="63"/>
+        <source>Bookmarks and notes</source>
+        <translation>نیشانە و تێبینییەکان</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/NotesWindow.cpp" line="56"/>
+        <source>Filter</source>
+        <translation>پاڵاوتن</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/NotesWindow.cpp" line="57"/>
+        <source>Filter the notes</source>
+        <translation>پاڵاوتنی تێبینییەکان</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/NotesWindow.cpp" line="64"/>
+        <source>Verse</source>
+        <translation>ئایەت</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/NotesWindow.cpp" line="64"/>
+        <source>Opening</source>
+        <translation>سەرەتای ئایەت</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/NotesWindow.cpp" line="64"/>
+        <source>Note</source>
+        <translation>تێبینی</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/NotesWindow.cpp" line="78"/>
+        <source>Delete the chosen note</source>
+        <translation>سڕینەوەی تێبینیی هەڵبژێردراو</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/NotesWindow.cpp" line="81"/>
+        <source>Go to verse</source>
+        <translation>چوون بۆ ئایەت</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/NotesWindow.cpp" line="85"/>
+        <source>Close</source>
+        <translation>داخستن</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/NotesWindow.cpp" line="89"/>
+        <source>&amp;Filter:</source>
+        <translation>&amp;پاڵاوتن:</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/NotesWindow.cpp" line="157"/>
+        <source>The note could not be deleted:
+%1</source>
+        <translation>تێبینییەکە نەسڕدرایەوە:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>Quran1</name>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="24"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="25"/>
         <source>Zephyrane</source>
         <translation>Zephyrane</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="26"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="27"/>
         <source>    &lt;&lt;  File &gt;&gt;   </source>
         <translation>   &lt;&lt;  مه‌له‌ف &gt;&gt;   </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="27"/>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="41"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="28"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="42"/>
         <source>Surat(s) Copy</source>
         <translation>كَرتنه‌وه‌ى سوره‌ته‌كان</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="28"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="29"/>
         <source>Copy   </source>
         <translation>وه‌ركَرتن   </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="29"/>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="42"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="30"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="43"/>
         <source>A&apos;ia Copy</source>
         <translation>كَرتنه‌وه‌ى ئايه‌ت</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="30"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="31"/>
         <source>A&apos;ia Copy + Explanation Arabic</source>
         <translation>كَرتنه‌وه‌ى ئايه‌ت +    ته‌فسيرى عه‌ره‌ى</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="31"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="32"/>
         <source>A&apos;ia Copy + Explanation English</source>
         <translation>كَرتنه‌وه‌ى ئايه‌ت + ته‌فسيرى ئينكَليزى</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="32"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="33"/>
         <source>A&apos;ia Copy + Explanation Kurdish</source>
         <translation>كَرتنه‌وه‌ى ئايه‌ت +    ته‌فسيرى كوردى</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="33"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="34"/>
         <source>Reset</source>
         <translation>كَه‌رانه‌وه</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="34"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="35"/>
         <source>End</source>
         <translation>كوتايى</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="35"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="36"/>
         <source>&lt;&lt;Language&gt;&gt;</source>
         <translation>   &lt;&lt;  زمان  &gt;&gt;   </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="36"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="37"/>
         <source>    &lt;&lt; Help &gt;&gt;   </source>
         <translation>    &lt;&lt;يارمه‌تى&gt;&gt;   </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="37"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="38"/>
         <source>About</source>
         <translation>ده‌رباره</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="38"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="39"/>
         <source> Visitation </source>
         <translation> سه‌ردانى </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="39"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="40"/>
         <source>Serch</source>
         <translation>گه‌روكى</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="40"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="41"/>
         <source>The Vire Vozov</source>
         <translation>قورئانى پيروز</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="43"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="44"/>
         <source>A&apos;ia + All</source>
         <translation>ئايه‌ت + هه‌موو</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="44"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="45"/>
         <source>A&apos;ia + Arabic </source>
         <translation>ئايه‌ت + عه‌ره‌بى </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="45"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="46"/>
         <source>A&apos;ia + Kurdish</source>
         <translation>ئايه‌ت + كوردى</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="46"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="47"/>
         <source>A&apos;ia + English</source>
         <translation>ئايه‌ت + ئينكَليزى</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="47"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="48"/>
         <source>Arabic Copy</source>
         <translation>كَرتنه‌وه‌ى عه‌ره‌بى </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="48"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="49"/>
         <source>Kurdish Copy</source>
         <translation>كَرتنه‌وه‌ى كوردى</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="49"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="50"/>
         <source>English Copy</source>
         <translation>كَرتنه‌وه‌ى ئينكَليزى</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="50"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="51"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="52"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="53"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="54"/>
         <source>Bold</source>
         <translation>ئه‌ستور</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="54"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="55"/>
         <source>  A&apos;ia Leg  </source>
         <translation>  چوار چيوه‌ى ئايه‌ت  </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="55"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="56"/>
         <source> Type Place </source>
         <translation>  شوينى نووسين  </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="57"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="58"/>
         <source>Arabic                The Miasar Explanation</source>
         <translation>عه‌ره‌بى       ته‌فسيرى ميه‌سسه‌ر</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="59"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="60"/>
         <source>Kurdish                  The Easy Explanation</source>
         <translation> كوردى                 ته‌فسيرى ئاسان</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="61"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="62"/>
         <source>English     The Noble Qur&apos;an Explanation</source>
         <translation>ئينكَليزى                  ته‌فسيرى چاك</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="62"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="63"/>
         <source>Leg Zephyrane</source>
         <translation>كليشه‌ى Zephyrane</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="63"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="64"/>
         <source>Zephyrane</source>
         <comment>verse grid</comment>
         <translation>كليشه‌ى Zephyrane</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="64"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="65"/>
         <source>A&apos;ia</source>
         <translation>ئايه‌ت</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="65"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="66"/>
         <source>Number</source>
         <translation>ژمــاره</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="35"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="36"/>
         <source>&lt;&lt;Language&gt;&gt;</source>
         <comment>start-up</comment>
         <translation>  &lt;&lt;  زمان  &gt;&gt;  </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="41"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="42"/>
         <source>Surat Copy</source>
         <comment>start-up</comment>
         <translation>كَرتنه‌وه‌ى سوره‌ته‌كان</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="47"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="48"/>
         <source>Copy Arabic </source>
         <comment>start-up</comment>
         <translation>كَرتنه‌وه‌ى عه‌ره‌بى </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="48"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="49"/>
         <source>Copy Kurdish</source>
         <comment>start-up</comment>
         <translation>كَرتنه‌وه‌ى كوردى</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="49"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="50"/>
         <source>Copy English</source>
         <comment>start-up</comment>
         <translation>كَرتنه‌وه‌ى ئينكَليزى</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="56"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="57"/>
         <source>Arabic               The Miasar Explanation</source>
         <comment>reset</comment>
         <translation>عه‌ره‌بى       ته‌فسيرى ميه‌سسه‌ر</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="58"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="59"/>
         <source>Kurdish                The Easy Explanation</source>
         <comment>reset</comment>
         <translation> كوردى                 ته‌فسيرى ئاسان</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="60"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="61"/>
         <source>English        The Noble Qur&apos;an Explanation</source>
         <comment>reset</comment>
         <translation>ئينكَليزى                  ته‌فسيرى چاك</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="74"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="76"/>
         <source>Search word</source>
         <translation>وشەی گەڕان</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="75"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="77"/>
         <source>Type a word of a verse; the matching verses are listed below, the Up and Down arrows step through them.</source>
         <translation>وشەیەک لە ئایەتێک بنووسە؛ ئایەتە گونجاوەکان لە لیستەکەی خوارەوە دەردەکەون و تیرەکانی سەرەوە و خوارەوە لە نێوانیاندا دەگوازنەوە.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="77"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="79"/>
         <source>Surah</source>
         <translation>سوورەت</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="78"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="80"/>
         <source>Choose or type the surah to read; its verses are listed below.</source>
         <translation>ئەو سوورەتەی دەتەوێت بیخوێنیتەوە هەڵبژێرە یان ناوەکەی بنووسە؛ ئایەتەکانی لە لیستەکەی خوارەوە دەردەکەون.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="79"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="81"/>
         <source>Number of verses</source>
         <translation>ژمارەی ئایەتەکان</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="79"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="81"/>
         <source>How many verses the chosen surah has.</source>
         <translation>ژمارەی ئایەتەکانی سوورەتی هەڵبژێردراو.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="80"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="82"/>
         <source>Verses</source>
         <translation>ئایەت</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="80"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="82"/>
         <source>The unit of the number beside it.</source>
         <translation>یەکەی ژمارەکەی تەنیشتی.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="81"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="83"/>
         <source>Search results</source>
         <translation>ئەنجامەکانی گەڕان</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="82"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="84"/>
         <source>The verses that hold the search word; the arrow keys choose the verse the panes show.</source>
         <translation>ئەو ئایەتانەی وشەی گەڕانیان تێدایە؛ کلیلەکانی تیر ئەو ئایەتە هەڵدەبژێرن کە چوارچێوەکانی دەق پیشانی دەدەن.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="84"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="86"/>
         <source>Verses of the surah</source>
         <translation>ئایەتەکانی سوورەت</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="85"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="87"/>
         <source>The verses of the chosen surah; the arrow keys choose the verse the panes show.</source>
         <translation>ئایەتەکانی سوورەتی هەڵبژێردراو؛ کلیلەکانی تیر ئەو ئایەتە هەڵدەبژێرن کە چوارچێوەکانی دەق پیشانی دەدەن.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="86"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="88"/>
         <source>Verse</source>
         <translation>ئایەت</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="86"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="88"/>
         <source>The chosen verse with its surah and number, to read only.</source>
         <translation>ئایەتی هەڵبژێردراو لەگەڵ ناوی سوورەتەکەی و ژمارەکەی، تەنها بۆ خوێندنەوە.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="87"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="89"/>
         <source>Arabic explanation</source>
         <translation>تەفسیری عەرەبی</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="88"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="90"/>
         <source>The Miasar explanation of the verse in Arabic, to read only.</source>
         <translation>تەفسیری میەسسەری ئایەتەکە بە عەرەبی، تەنها بۆ خوێندنەوە.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="89"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="91"/>
         <source>Kurdish explanation</source>
         <translation>تەفسیری کوردی</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="90"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="92"/>
         <source>The Easy explanation of the verse in Kurdish, to read only.</source>
         <translation>تەفسیری ئاسانی ئایەتەکە بە کوردی، تەنها بۆ خوێندنەوە.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="91"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="93"/>
         <source>English explanation</source>
         <translation>تەفسیری ئینگلیزی</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="92"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="94"/>
         <source>The Noble explanation of the verse in English, to read only.</source>
         <translation>تەفسیری چاکی ئایەتەکە بە ئینگلیزی، تەنها بۆ خوێندنەوە.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="93"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="95"/>
         <source>Verse font</source>
         <translation>فۆنتی ئایەت</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="93"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="95"/>
         <source>The font of the verse pane.</source>
         <translation>فۆنتی چوارچێوەی ئایەت.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="94"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="96"/>
         <source>Verse font size</source>
         <translation>قەبارەی فۆنتی ئایەت</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="94"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="96"/>
         <source>The letter size of the verse pane.</source>
         <translation>قەبارەی پیتەکانی چوارچێوەی ئایەت.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="95"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="97"/>
         <source>Bold letters in the verse pane.</source>
         <translation>پیتی ئەستوور لە چوارچێوەی ئایەت.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="96"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="98"/>
         <source>Arabic explanation font</source>
         <translation>فۆنتی تەفسیری عەرەبی</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="97"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="99"/>
         <source>The font of the Arabic explanation pane.</source>
         <translation>فۆنتی چوارچێوەی تەفسیری عەرەبی.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="98"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="100"/>
         <source>Arabic explanation font size</source>
         <translation>قەبارەی فۆنتی تەفسیری عەرەبی</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="99"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="101"/>
         <source>The letter size of the Arabic explanation pane.</source>
         <translation>قەبارەی پیتەکانی چوارچێوەی تەفسیری عەرەبی.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="100"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="102"/>
         <source>Bold letters in the Arabic explanation pane.</source>
         <translation>پیتی ئەستوور لە چوارچێوەی تەفسیری عەرەبی.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="101"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="103"/>
         <source>Kurdish explanation font</source>
         <translation>فۆنتی تەفسیری کوردی</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="102"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="104"/>
         <source>The font of the Kurdish explanation pane.</source>
         <translation>فۆنتی چوارچێوەی تەفسیری کوردی.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="103"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="105"/>
         <source>Kurdish explanation font size</source>
         <translation>قەبارەی فۆنتی تەفسیری کوردی</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="104"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="106"/>
         <source>The letter size of the Kurdish explanation pane.</source>
         <translation>قەبارەی پیتەکانی چوارچێوەی تەفسیری کوردی.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="105"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="107"/>
         <source>Bold letters in the Kurdish explanation pane.</source>
         <translation>پیتی ئەستوور لە چوارچێوەی تەفسیری کوردی.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="106"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="108"/>
         <source>English explanation font</source>
         <translation>فۆنتی تەفسیری ئینگلیزی</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="107"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="109"/>
         <source>The font of the English explanation pane.</source>
         <translation>فۆنتی چوارچێوەی تەفسیری ئینگلیزی.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="108"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="110"/>
         <source>English explanation font size</source>
         <translation>قەبارەی فۆنتی تەفسیری ئینگلیزی</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="109"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="111"/>
         <source>The letter size of the English explanation pane.</source>
         <translation>قەبارەی پیتەکانی چوارچێوەی تەفسیری ئینگلیزی.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="110"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="112"/>
         <source>Bold letters in the English explanation pane.</source>
         <translation>پیتی ئەستوور لە چوارچێوەی تەفسیری ئینگلیزی.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="114"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="116"/>
         <source>Search</source>
         <translation>گەڕان</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="115"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="117"/>
         <source>Ignore letter forms and vowels</source>
         <translation>پشتگوێخستنی شێوەی پیت و بزوێن</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="116"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="118"/>
         <source>Also find words with attached letters</source>
         <translation>دۆزینەوەی وشەکان بە پیتی لکاوەوە</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Search.cpp" line="46"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="48"/>
         <source>Juz %1 · Quarter %2 · Page %3</source>
         <translation>بەشی %1 · چارەکی %2 · لاپەڕەی %3</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Search.cpp" line="50"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="52"/>
         <source> · Sajda</source>
         <translation> · سوجدە</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Search.cpp" line="206"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="208"/>
         <source>%1 ignoring letter forms (F8)</source>
         <translation>%1 بە پشتگوێخستنی شێوەی پیت (F8)</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Search.cpp" line="206"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="208"/>
         <source>%1 with attached letters (F8)</source>
         <translation>%1 بە پیتی لکاوەوە (F8)</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="117"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="119"/>
         <source>Search the verses</source>
         <translation>گەڕان لە ئایەتەکاندا</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="117"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="119"/>
         <source>Search the Arabic explanation</source>
         <translation>گەڕان لە تەفسیری عەرەبیدا</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="118"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="120"/>
         <source>Search the Kurdish explanation</source>
         <translation>گەڕان لە تەفسیری کوردیدا</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="119"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="121"/>
         <source>Search the English explanation</source>
         <translation>گەڕان لە تەفسیری ئینگلیزیدا</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="122"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="124"/>
         <location filename="../mainwindow/Quran1Reading.cpp" line="149"/>
         <source>Go to Verse…</source>
         <translation>چوون بۆ ئایەت…</translation>
@@ -522,7 +588,7 @@
         <translation>سوورەتی %1 %2 ئایەتی هەیە؛ دوا ئایەتی پیشان دراوە.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="437"/>
+        <location filename="../mainwindow/Quran1.cpp" line="442"/>
         <source>No web browser could be started to open:
 %1</source>
         <translation>نەتوانرا هیچ وێبگەڕێک بکرێتەوە بۆ کردنەوەی:
@@ -716,6 +782,154 @@ They are shown as soon as the file can be read again.</source>
         <location filename="../copying/Surat1.cpp" line="384"/>
         <source>Shows the next verse in the main window.</source>
         <translation>ئایەتی دواتر لە پەنجەرەی سەرەکیدا پیشان دەدات.</translation>
+    </message>
+</context>
+<context>
+    <name>VerseNotesMenu</name>
+    <message>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="71"/>
+        <source>Notes</source>
+        <translation>تێبینییەکان</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="72"/>
+        <source>Toggle bookmark</source>
+        <translation>دانان یان لابردنی نیشانە</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="73"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="161"/>
+        <source>Edit note…</source>
+        <translation>دەستکاریی تێبینی…</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="74"/>
+        <source>Bookmarks and notes…</source>
+        <translation>نیشانە و تێبینییەکان…</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="75"/>
+        <source>Export…</source>
+        <translation>هەناردەکردن…</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="76"/>
+        <source>Import…</source>
+        <translation>هاوردەکردن…</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="104"/>
+        <source>★ Bookmarked</source>
+        <translation>★ نیشانەکراوە</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="106"/>
+        <source>✎ Note</source>
+        <translation>✎ تێبینی</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="108"/>
+        <source>This verse is bookmarked</source>
+        <translation>ئەم ئایەتە نیشانە کراوە</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="109"/>
+        <source>This verse has a note</source>
+        <translation>ئەم ئایەتە تێبینیی هەیە</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="133"/>
+        <source>Bookmarks and notes</source>
+        <translation>نیشانە و تێبینییەکان</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="148"/>
+        <source>The bookmark could not be stored:
+%1</source>
+        <translation>نیشانەکە هەڵنەگیرا:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="163"/>
+        <source>Note on %1:</source>
+        <translation>تێبینی لەسەر %1:</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="165"/>
+        <source>Save</source>
+        <translation>پاشەکەوتکردن</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="166"/>
+        <source>Cancel</source>
+        <translation>وازهێنان</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="169"/>
+        <source>Note on %1</source>
+        <translation>تێبینی لەسەر %1</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="174"/>
+        <source>The note could not be stored:
+%1</source>
+        <translation>تێبینییەکە هەڵنەگیرا:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="188"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="217"/>
+        <source>JSON (*.json)</source>
+        <translation>JSON (*.json)</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="188"/>
+        <source>CSV for spreadsheets (*.csv)</source>
+        <translation>CSV بۆ خشتەکان (*.csv)</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="190"/>
+        <source>Export bookmarks and notes</source>
+        <translation>هەناردەکردنی نیشانە و تێبینییەکان</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="208"/>
+        <source>%1 could not be written: %2</source>
+        <translation>نەتوانرا %1 بنووسرێت: %2</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="211"/>
+        <source>Verses with a bookmark or note exported: %1
+File: %2</source>
+        <translation>ئەو ئایەتانەی نیشانە یان تێبینییان هەیە و هەناردە کران: %1
+پەڕگە: %2</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="216"/>
+        <source>Import bookmarks and notes</source>
+        <translation>هاوردەکردنی نیشانە و تێبینییەکان</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="222"/>
+        <source>%1 could not be read: %2</source>
+        <translation>نەتوانرا %1 بخوێندرێتەوە: %2</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="228"/>
+        <source>%1 is not an export of bookmarks and notes (%2). Nothing was changed.</source>
+        <translation>%1 هەناردەی نیشانە و تێبینییەکان نییە (%2). هیچ شتێک نەگۆڕا.</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="235"/>
+        <source>The notes could not be stored (%1). Nothing was changed.</source>
+        <translation>تێبینییەکان هەڵنەگیران (%1). هیچ شتێک نەگۆڕا.</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="239"/>
+        <source>Verses imported: %1
+Kept as they were, being as new or newer here: %2</source>
+        <translation>ئایەتە هاوردەکراوەکان: %1
+ئەوانەی وەک خۆیان مانەوە چونکە ئەوەی ئێرە نوێترە یان هاوتایە: %2</translation>
     </message>
 </context>
 </TS>
