@@ -62,6 +62,7 @@ VerseNotesMenu::VerseNotesMenu(QMainWindow& window, QWidget& verseFrame,
     mark_->setObjectName(u"NoteMark1"_s);
     mark_->hide();
     verseFrame.installEventFilter(this);
+    writeCaptions(language_);
     if (!storeProblem.isEmpty())
         QTimer::singleShot(0, this, [this, storeProblem] { tell(storeProblem, true); });
 }
