@@ -77,9 +77,14 @@ const QString& VerseNoteStore::path() const {
     return database_->path();
 }
 
-std::unique_ptr<VerseNoteStore> VerseNoteStore::open(const QString& path, QString* problem) {
+std::unique_ptr<VerseNoteStore> VerseNoteStore::open(const QString& path,
+                                                     NotesFileProblem* problem) {
+    using Kind = NotesFileProblem::Kind;
+    *problem = {};
+    problem->path = path;
     auto fail = [&](const QString& why) -> std::unique_ptr<VerseNoteStore> {
-        tellWhy(problem, u"%1: %2; bookmarks and notes are not kept."_s.arg(path, why));
+        problem->kind = Kind::NotKept;
+        problem->detail = why;
         return nullptr;
     };
     const QFileInfo file(path);
@@ -102,9 +107,9 @@ std::unique_ptr<VerseNoteStore> VerseNoteStore::open(const QString& path, QStrin
             QString movedTo;
             if (!moveAside(path, &movedTo))
                 return fail(u"%1, and it cannot be moved aside"_s.arg(why));
-            tellWhy(problem,
-                    u"%1 was no notes file (%2). It was moved to %3 and a new one "
-                    u"started."_s.arg(path, why, movedTo));
+            problem->kind = Kind::MovedAside;
+            problem->detail = why;
+            problem->movedTo = movedTo;
         }
     }
     if (!database) {
@@ -121,8 +126,7 @@ std::unique_ptr<VerseNoteStore> VerseNoteStore::open(const QString& path, QStrin
     if (database->tableName(u"Notes", &unread).isEmpty() && !makeSchema(*database))
         return fail(database->lastError());
     if (database->isReadOnly())
-        tellWhy(problem,
-                u"%1 is write-protected: changes to bookmarks and notes are not kept."_s.arg(path));
+        problem->kind = Kind::ReadOnly;
     return std::unique_ptr<VerseNoteStore>(new VerseNoteStore(std::move(database)));
 }
 

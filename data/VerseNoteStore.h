@@ -22,15 +22,29 @@ struct VerseNote {
     friend bool operator==(const VerseNote&, const VerseNote&) = default;
 };
 
+// What opening the notes file met, for the window to tell in the reader's language.
+struct NotesFileProblem {
+    enum class Kind {
+        None,
+        MovedAside,  // the file was no notes database: kept as `movedTo`, a new one started
+        NotKept,     // no store can be kept there
+        ReadOnly,    // the notes can be read, changes cannot be stored
+    };
+    Kind kind = Kind::None;
+    QString path;    // the notes file
+    QString detail;  // why, in SQLite's or the file system's words
+    QString movedTo;
+};
+
 // The reader's bookmarks and notes, in a SQLite file of their own. Every change is written
 // through in a transaction of its own, on a file with full synchronous writes, so a program
 // killed at any moment keeps every change it had made.
 class VerseNoteStore {
   public:
     // The store in `path`, made when missing. A file that is not a notes database (damaged, or
-    // of another schema) is moved aside to `path`.damaged-<time> and a new one made; *problem
-    // then names both files. Empty, with *problem saying why, when no store can be kept there.
-    static std::unique_ptr<VerseNoteStore> open(const QString& path, QString* problem);
+    // of another schema) is moved aside to `path`.damaged-<time> and a new one made. Empty when
+    // no store can be kept there; *problem tells what happened.
+    static std::unique_ptr<VerseNoteStore> open(const QString& path, NotesFileProblem* problem);
     ~VerseNoteStore();
     VerseNoteStore(const VerseNoteStore&) = delete;
     VerseNoteStore& operator=(const VerseNoteStore&) = delete;

@@ -20,6 +20,7 @@
 #include "Settings.h"
 #include "Skin.h"
 #include "SurahReader.h"
+#include "VerseNoteStore.h"
 
 class ClientArea;
 class RecordGrid;
@@ -29,7 +30,6 @@ class SettingsStore;
 class SqliteDatabase;
 class SurahBox;
 class Surat1;
-class VerseNoteStore;
 class VerseNotesMenu;
 struct Surah;
 struct VerseLists;
@@ -46,7 +46,7 @@ struct Quran1Sources {
     // The reader's bookmarks and notes; none when they cannot be kept, notesProblem says why
     // (also when a damaged file was moved aside for a new one).
     std::shared_ptr<VerseNoteStore> notes;
-    QString notesProblem;
+    NotesFileProblem notesProblem;
 };
 
 // How long the one-shot steps that wait for the user wait, in milliseconds (tests shorten them).

@@ -11,7 +11,6 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QSaveFile>
-#include <QTimer>
 
 #include "NoteExchange.h"
 #include "NotesWindow.h"
@@ -20,9 +19,20 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// A file's path as it reads in any interface language: left to right, also in a right-to-left
+// message.
+QString shownPath(const QString& path) {
+    return u'\u200e' + QDir::toNativeSeparators(path) + u'\u200e';
+}
+
+}  // namespace
+
 VerseNotesMenu::VerseNotesMenu(QMainWindow& window, QWidget& verseFrame,
-                               std::shared_ptr<VerseNoteStore> store, const QString& storeProblem,
-                               const VerseLists& verseLists, GoToVerse goToVerse)
+                               std::shared_ptr<VerseNoteStore> store,
+                               const NotesFileProblem& storeProblem, const VerseLists& verseLists,
+                               GoToVerse goToVerse)
     : QObject(&window),
       window_(window),
       verseFrame_(verseFrame),
@@ -62,13 +72,45 @@ VerseNotesMenu::VerseNotesMenu(QMainWindow& window, QWidget& verseFrame,
     mark_->setObjectName(u"NoteMark1"_s);
     mark_->hide();
     verseFrame.installEventFilter(this);
-    writeCaptions(language_);
-    if (!storeProblem.isEmpty())
-        QTimer::singleShot(0, this, [this, storeProblem] { tell(storeProblem, true); });
+    caption();
+    if (storeProblem.kind != NotesFileProblem::Kind::None)
+        untold_ = storeProblem;
 }
 
 void VerseNotesMenu::writeCaptions(UiLanguage language) {
     language_ = language;
+    caption();
+    if (untold_)
+        tellStoreProblem();
+}
+
+void VerseNotesMenu::tellStoreProblem() {
+    const QString path = shownPath(untold_->path);
+    using Kind = NotesFileProblem::Kind;
+    switch (untold_->kind) {
+        case Kind::MovedAside:
+            tell(tr("%1 was no file of bookmarks and notes (%2). It was moved, as it was, to %3, "
+                    "and a new one started.")
+                     .arg(path, untold_->detail, shownPath(untold_->movedTo)),
+                 true);
+            break;
+        case Kind::NotKept:
+            tell(tr("%1 cannot be used (%2): bookmarks and notes are not kept this time.")
+                     .arg(path, untold_->detail),
+                 true);
+            break;
+        case Kind::ReadOnly:
+            tell(
+                tr("%1 is write-protected: changes to bookmarks and notes are not kept.").arg(path),
+                true);
+            break;
+        case Kind::None:
+            break;
+    }
+    untold_.reset();
+}
+
+void VerseNotesMenu::caption() {
     menu_->setTitle(tr("Notes"));
     bookmark_->setText(tr("Toggle bookmark"));
     note_->setText(tr("Edit note…"));
@@ -206,10 +248,12 @@ void VerseNotesMenu::exportAll() {
         file.write(asCsv ? NoteExchange::toCsv(notes, reference)
                          : NoteExchange::toJson(notes, reference)) < 0 ||
         !file.commit()) {
-        tell(tr("%1 could not be written: %2").arg(path, file.errorString()), true);
+        tell(tr("%1 could not be written: %2").arg(shownPath(path), file.errorString()), true);
         return;
     }
-    tell(tr("Verses with a bookmark or note exported: %1\nFile: %2").arg(notes.size()).arg(path),
+    tell(tr("Verses with a bookmark or note exported: %1\nFile: %2")
+             .arg(notes.size())
+             .arg(shownPath(path)),
          false);
 }
 
@@ -220,14 +264,14 @@ void VerseNotesMenu::importFile() {
         return;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        tell(tr("%1 could not be read: %2").arg(path, file.errorString()), true);
+        tell(tr("%1 could not be read: %2").arg(shownPath(path), file.errorString()), true);
         return;
     }
     QString why;
     const auto notes = NoteExchange::fromJson(file.readAll(), &why);
     if (!notes) {
         tell(tr("%1 is not an export of bookmarks and notes (%2). Nothing was changed.")
-                 .arg(path, why),
+                 .arg(shownPath(path), why),
              true);
         return;
     }

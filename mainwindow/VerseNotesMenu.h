@@ -5,13 +5,13 @@
 #include <memory>
 
 #include "InterfaceLanguage.h"
+#include "VerseNoteStore.h"
 
 class QAction;
 class QLabel;
 class QMainWindow;
 class QMenu;
 class QWidget;
-class VerseNoteStore;
 struct Surah;
 struct VerseLists;
 
@@ -26,10 +26,12 @@ class VerseNotesMenu : public QObject {
 
     // The menu goes at the end of `window`'s menu bar, the mark over the top of `verseFrame`.
     VerseNotesMenu(QMainWindow& window, QWidget& verseFrame, std::shared_ptr<VerseNoteStore> store,
-                   const QString& storeProblem, const VerseLists& verseLists, GoToVerse goToVerse);
+                   const NotesFileProblem& storeProblem, const VerseLists& verseLists,
+                   GoToVerse goToVerse);
 
     // The verse now in the panes, by its ordinal; 0 for none.
     void showVerse(qint64 ordinal);
+    // In the interface language applied; the first one also tells what opening the store met.
     void writeCaptions(UiLanguage language);
 
   protected:
@@ -43,7 +45,9 @@ class VerseNotesMenu : public QObject {
     void importFile();
     void showMark();
     void placeMark();
+    void caption();
     void tell(const QString& text, bool problem);
+    void tellStoreProblem();
     // Surah and verse of the verse shown; none without one.
     std::optional<std::pair<int, int>> verseShown() const;
 
@@ -54,6 +58,7 @@ class VerseNotesMenu : public QObject {
     GoToVerse goToVerse_;
     UiLanguage language_ = UiLanguage::English;
     qint64 ordinal_ = 0;
+    std::optional<NotesFileProblem> untold_;  // told once a language is applied
 
     QMenu* menu_;
     QAction *bookmark_, *note_, *list_, *export_, *import_;

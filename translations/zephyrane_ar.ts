@@ -787,145 +787,160 @@ They are shown as soon as the file can be read again.</source>
 <context>
     <name>VerseNotesMenu</name>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="71"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="82"/>
+        <source>%1 was no file of bookmarks and notes (%2). It was moved, as it was, to %3, and a new one started.</source>
+        <translation>الملف %1 ليس ملفًا للعلامات والملاحظات (%2). نُقل كما هو إلى %3، وبُدئ ملف جديد.</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="88"/>
+        <source>%1 cannot be used (%2): bookmarks and notes are not kept this time.</source>
+        <translation>تعذّر استعمال %1 (%2): لن تُحفظ العلامات والملاحظات هذه المرة.</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="94"/>
+        <source>%1 is write-protected: changes to bookmarks and notes are not kept.</source>
+        <translation>الملف %1 محمي من الكتابة: لن تُحفظ التغييرات على العلامات والملاحظات.</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="104"/>
         <source>Notes</source>
         <translation>ملاحظات</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="72"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="105"/>
         <source>Toggle bookmark</source>
         <translation>وضع علامة أو إزالتها</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="73"/>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="161"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="106"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="194"/>
         <source>Edit note…</source>
         <translation>تحرير الملاحظة…</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="74"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="107"/>
         <source>Bookmarks and notes…</source>
         <translation>العلامات والملاحظات…</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="75"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="108"/>
         <source>Export…</source>
         <translation>تصدير…</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="76"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="109"/>
         <source>Import…</source>
         <translation>استيراد…</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="104"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="137"/>
         <source>★ Bookmarked</source>
         <translation>★ عليها علامة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="106"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="139"/>
         <source>✎ Note</source>
         <translation>✎ ملاحظة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="108"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="141"/>
         <source>This verse is bookmarked</source>
         <translation>على هذه الآية علامة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="109"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="142"/>
         <source>This verse has a note</source>
         <translation>لهذه الآية ملاحظة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="133"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="166"/>
         <source>Bookmarks and notes</source>
         <translation>العلامات والملاحظات</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="148"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="181"/>
         <source>The bookmark could not be stored:
 %1</source>
         <translation>تعذّر حفظ العلامة:
 %1</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="163"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="196"/>
         <source>Note on %1:</source>
         <translation>ملاحظة على %1:</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="165"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="198"/>
         <source>Save</source>
         <translation>حفظ</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="166"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="199"/>
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="169"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="202"/>
         <source>Note on %1</source>
         <translation>ملاحظة على %1</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="174"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="207"/>
         <source>The note could not be stored:
 %1</source>
         <translation>تعذّر حفظ الملاحظة:
 %1</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="188"/>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="217"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="221"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="250"/>
         <source>JSON (*.json)</source>
         <translation>JSON (*.json)</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="188"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="221"/>
         <source>CSV for spreadsheets (*.csv)</source>
         <translation>CSV لجداول البيانات (*.csv)</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="190"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="223"/>
         <source>Export bookmarks and notes</source>
         <translation>تصدير العلامات والملاحظات</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="208"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="241"/>
         <source>%1 could not be written: %2</source>
         <translation>تعذّرت كتابة %1: %2</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="211"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="244"/>
         <source>Verses with a bookmark or note exported: %1
 File: %2</source>
         <translation>الآيات المصدَّرة ذات العلامة أو الملاحظة: %1
 الملف: %2</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="216"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="249"/>
         <source>Import bookmarks and notes</source>
         <translation>استيراد العلامات والملاحظات</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="222"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="255"/>
         <source>%1 could not be read: %2</source>
         <translation>تعذّرت قراءة %1: %2</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="228"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="261"/>
         <source>%1 is not an export of bookmarks and notes (%2). Nothing was changed.</source>
         <translation>الملف %1 ليس تصديرًا للعلامات والملاحظات (%2). لم يتغيّر شيء.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="235"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="268"/>
         <source>The notes could not be stored (%1). Nothing was changed.</source>
         <translation>تعذّر حفظ الملاحظات (%1). لم يتغيّر شيء.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="239"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="272"/>
         <source>Verses imported: %1
 Kept as they were, being as new or newer here: %2</source>
         <translation>الآيات المستوردة: %1

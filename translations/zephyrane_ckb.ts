@@ -787,145 +787,160 @@ They are shown as soon as the file can be read again.</source>
 <context>
     <name>VerseNotesMenu</name>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="71"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="82"/>
+        <source>%1 was no file of bookmarks and notes (%2). It was moved, as it was, to %3, and a new one started.</source>
+        <translation>%1 پەڕگەی نیشانە و تێبینییەکان نییە (%2). وەک خۆی گوازرایەوە بۆ %3، و پەڕگەیەکی نوێ دەستی پێکرد.</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="88"/>
+        <source>%1 cannot be used (%2): bookmarks and notes are not kept this time.</source>
+        <translation>ناتوانرێت %1 بەکاربهێنرێت (%2): ئەم جارە نیشانە و تێبینییەکان هەڵناگیرێن.</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="94"/>
+        <source>%1 is write-protected: changes to bookmarks and notes are not kept.</source>
+        <translation>%1 لە نووسین پارێزراوە: گۆڕانکارییەکانی نیشانە و تێبینییەکان هەڵناگیرێن.</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="104"/>
         <source>Notes</source>
         <translation>تێبینییەکان</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="72"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="105"/>
         <source>Toggle bookmark</source>
         <translation>دانان یان لابردنی نیشانە</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="73"/>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="161"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="106"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="194"/>
         <source>Edit note…</source>
         <translation>دەستکاریی تێبینی…</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="74"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="107"/>
         <source>Bookmarks and notes…</source>
         <translation>نیشانە و تێبینییەکان…</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="75"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="108"/>
         <source>Export…</source>
         <translation>هەناردەکردن…</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="76"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="109"/>
         <source>Import…</source>
         <translation>هاوردەکردن…</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="104"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="137"/>
         <source>★ Bookmarked</source>
         <translation>★ نیشانەکراوە</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="106"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="139"/>
         <source>✎ Note</source>
         <translation>✎ تێبینی</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="108"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="141"/>
         <source>This verse is bookmarked</source>
         <translation>ئەم ئایەتە نیشانە کراوە</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="109"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="142"/>
         <source>This verse has a note</source>
         <translation>ئەم ئایەتە تێبینیی هەیە</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="133"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="166"/>
         <source>Bookmarks and notes</source>
         <translation>نیشانە و تێبینییەکان</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="148"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="181"/>
         <source>The bookmark could not be stored:
 %1</source>
         <translation>نیشانەکە هەڵنەگیرا:
 %1</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="163"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="196"/>
         <source>Note on %1:</source>
         <translation>تێبینی لەسەر %1:</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="165"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="198"/>
         <source>Save</source>
         <translation>پاشەکەوتکردن</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="166"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="199"/>
         <source>Cancel</source>
         <translation>وازهێنان</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="169"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="202"/>
         <source>Note on %1</source>
         <translation>تێبینی لەسەر %1</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="174"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="207"/>
         <source>The note could not be stored:
 %1</source>
         <translation>تێبینییەکە هەڵنەگیرا:
 %1</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="188"/>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="217"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="221"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="250"/>
         <source>JSON (*.json)</source>
         <translation>JSON (*.json)</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="188"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="221"/>
         <source>CSV for spreadsheets (*.csv)</source>
         <translation>CSV بۆ خشتەکان (*.csv)</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="190"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="223"/>
         <source>Export bookmarks and notes</source>
         <translation>هەناردەکردنی نیشانە و تێبینییەکان</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="208"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="241"/>
         <source>%1 could not be written: %2</source>
         <translation>نەتوانرا %1 بنووسرێت: %2</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="211"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="244"/>
         <source>Verses with a bookmark or note exported: %1
 File: %2</source>
         <translation>ئەو ئایەتانەی نیشانە یان تێبینییان هەیە و هەناردە کران: %1
 پەڕگە: %2</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="216"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="249"/>
         <source>Import bookmarks and notes</source>
         <translation>هاوردەکردنی نیشانە و تێبینییەکان</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="222"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="255"/>
         <source>%1 could not be read: %2</source>
         <translation>نەتوانرا %1 بخوێندرێتەوە: %2</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="228"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="261"/>
         <source>%1 is not an export of bookmarks and notes (%2). Nothing was changed.</source>
         <translation>%1 هەناردەی نیشانە و تێبینییەکان نییە (%2). هیچ شتێک نەگۆڕا.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="235"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="268"/>
         <source>The notes could not be stored (%1). Nothing was changed.</source>
         <translation>تێبینییەکان هەڵنەگیران (%1). هیچ شتێک نەگۆڕا.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="239"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="272"/>
         <source>Verses imported: %1
 Kept as they were, being as new or newer here: %2</source>
         <translation>ئایەتە هاوردەکراوەکان: %1

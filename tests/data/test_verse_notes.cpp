@@ -58,8 +58,8 @@ class TestVerseNotes : public QObject {
     QTemporaryDir dir_;
     QString path_;
 
-    std::unique_ptr<VerseNoteStore> open(QString* problem = nullptr) {
-        QString ignored;
+    std::unique_ptr<VerseNoteStore> open(NotesFileProblem* problem = nullptr) {
+        NotesFileProblem ignored;
         return VerseNoteStore::open(path_, problem ? problem : &ignored);
     }
 
@@ -72,10 +72,10 @@ class TestVerseNotes : public QObject {
     // Each change is on the disk before the call returns: a second connection sees it while
     // the first is still open, as a program started after a kill would.
     void changesAreWrittenThrough() {
-        QString problem;
+        NotesFileProblem problem;
         const auto store = open(&problem);
         QVERIFY(store);
-        QVERIFY(problem.isEmpty());
+        QCOMPARE(problem.kind, NotesFileProblem::Kind::None);
         const QString longNote = u"تأمل, \"quote\"\nسەرنج "_s.repeated(2000);
         QString why;
         QVERIFY(store->setBookmark(2, 255, true, &why));
@@ -165,7 +165,7 @@ class TestVerseNotes : public QObject {
             damaged.write(content);
             damaged.close();
 
-            QString problem;
+            NotesFileProblem problem;
             const auto store = open(&problem);
             QVERIFY(store);
             QVERIFY(store->all().empty());
@@ -174,7 +174,8 @@ class TestVerseNotes : public QObject {
             const QStringList aside =
                 QDir(dir_.path()).entryList({u"Notes.sqlite.damaged-*"_s}, QDir::Files);
             QCOMPARE(aside.size(), 1);
-            QVERIFY2(problem.contains(path_) && problem.contains(aside[0]), qPrintable(problem));
+            QCOMPARE(problem.kind, NotesFileProblem::Kind::MovedAside);
+            QCOMPARE(problem.movedTo, dir_.filePath(aside[0]));
             QFile kept(dir_.filePath(aside[0]));
             QVERIFY(kept.open(QIODevice::ReadOnly));
             QCOMPARE(kept.readAll(), content);
