@@ -7,7 +7,7 @@
 // reads them.
 namespace schema {
 
-// The two databases, named from the runtime folder.
+// The databases, named from the runtime folder.
 inline const QString kVerseDatabaseFile = QStringLiteral("Data/Quran.MDB");
 inline const QString kSearchDatabaseFile = QStringLiteral("Data/AWAR.MDB");
 // The reader's bookmarks and notes, a database of their own.

@@ -28,7 +28,6 @@
 #include "TypedListText.h"
 #include "UndoLimit.h"
 #include "VerseCopy.h"
-#include "VerseNoteStore.h"
 #include "VerseNotesMenu.h"
 #include "WebSites.h"
 
