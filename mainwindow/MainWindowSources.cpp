@@ -88,5 +88,6 @@ std::optional<QString> openQuran1Sources(const QString& folder, const VerseLists
     // Without them the program goes on; the window tells why.
     sources.notes =
         VerseNoteStore::open(base.filePath(schema::kNotesDatabaseFile), &sources.notesProblem);
+    sources.verseDatabase = quran;
     return std::nullopt;
 }

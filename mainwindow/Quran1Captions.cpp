@@ -70,6 +70,7 @@ void Quran1::writeCaptions() {
     describeControls();
     captionSearchMenu();
     notesMenu_->writeCaptions(language_);
+    captionCopyItems();
 }
 
 void Quran1::describeControls() {

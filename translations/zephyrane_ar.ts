@@ -2,6 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar" sourcelanguage="en">
 <context>
+    <name>CopyOptionsDialog</name>
+    <message>
+        <location filename="../copying/CopyOptionsDialog.cpp" line="27"/>
+        <source>With vowel marks</source>
+        <translation>مع علامات التشكيل</translation>
+    </message>
+    <message>
+        <location filename="../copying/CopyOptionsDialog.cpp" line="30"/>
+        <source>Ornate brackets ﴾ ﴿ around the verse</source>
+        <translation>الآية بين قوسين مزخرفين ﴿ ﴾</translation>
+    </message>
+    <message>
+        <location filename="../copying/CopyOptionsDialog.cpp" line="32"/>
+        <source>Copy Options</source>
+        <translation>خيارات النسخ</translation>
+    </message>
+    <message>
+        <location filename="../copying/CopyOptionsDialog.cpp" line="40"/>
+        <source>As the verse pane shows it (البقرة 255)</source>
+        <translation>كما تظهر في خانة الآية (البقرة 255)</translation>
+    </message>
+    <message>
+        <location filename="../copying/CopyOptionsDialog.cpp" line="40"/>
+        <source>As numbers (2:255)</source>
+        <translation>بالأرقام (2:255)</translation>
+    </message>
+    <message>
+        <location filename="../copying/CopyOptionsDialog.cpp" line="41"/>
+        <source>Surah name and numbers (Al-Baqarah 2:255)</source>
+        <translation>اسم السورة والأرقام (البقرة ٢:٢٥٥)</translation>
+    </message>
+    <message>
+        <location filename="../copying/CopyOptionsDialog.cpp" line="42"/>
+        <source>Western (0123)</source>
+        <translation>غربية (0123)</translation>
+    </message>
+    <message>
+        <location filename="../copying/CopyOptionsDialog.cpp" line="42"/>
+        <source>Arabic-Indic (٠١٢٣)</source>
+        <translation>عربية مشرقية (٠١٢٣)</translation>
+    </message>
+    <message>
+        <location filename="../copying/CopyOptionsDialog.cpp" line="49"/>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <location filename="../copying/CopyOptionsDialog.cpp" line="50"/>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <location filename="../copying/CopyOptionsDialog.cpp" line="56"/>
+        <source>Reference:</source>
+        <translation>مرجع الآية:</translation>
+    </message>
+    <message>
+        <location filename="../copying/CopyOptionsDialog.cpp" line="57"/>
+        <source>Digits of the reference:</source>
+        <translation>أرقام المرجع:</translation>
+    </message>
+</context>
+<context>
     <name>GoToVerseDialog</name>
     <message>
         <location filename="../mainwindow/GoToVerseDialog.cpp" line="22"/>
@@ -322,262 +385,262 @@
         <translation> إنجليزي       التفسير النبيل‏</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="76"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="77"/>
         <source>Search word</source>
         <translation>كلمة البحث</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="77"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="78"/>
         <source>Type a word of a verse; the matching verses are listed below, the Up and Down arrows step through them.</source>
         <translation>اكتب كلمة من آية؛ تظهر الآيات المطابقة في القائمة أدناه، ويتنقل السهمان للأعلى وللأسفل بين النتائج.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="79"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="80"/>
         <source>Surah</source>
         <translation>السورة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="80"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="81"/>
         <source>Choose or type the surah to read; its verses are listed below.</source>
         <translation>اختر السورة المراد قراءتها أو اكتب اسمها؛ تظهر آياتها في القائمة أدناه.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="81"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="82"/>
         <source>Number of verses</source>
         <translation>عدد الآيات</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="81"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="82"/>
         <source>How many verses the chosen surah has.</source>
         <translation>عدد آيات السورة المختارة.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="82"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="83"/>
         <source>Verses</source>
         <translation>آيات</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="82"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="83"/>
         <source>The unit of the number beside it.</source>
         <translation>وحدة العدد المجاور.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="83"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="84"/>
         <source>Search results</source>
         <translation>نتائج البحث</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="84"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="85"/>
         <source>The verses that hold the search word; the arrow keys choose the verse the panes show.</source>
         <translation>الآيات التي فيها كلمة البحث؛ تختار مفاتيح الأسهم آية تظهر في مربعات النص.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="86"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="87"/>
         <source>Verses of the surah</source>
         <translation>آيات السورة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="87"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="88"/>
         <source>The verses of the chosen surah; the arrow keys choose the verse the panes show.</source>
         <translation>آيات السورة المختارة؛ تختار مفاتيح الأسهم آية تظهر في مربعات النص.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="88"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="89"/>
         <source>Verse</source>
         <translation>الآية</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="88"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="89"/>
         <source>The chosen verse with its surah and number, to read only.</source>
         <translation>الآية المختارة مع اسم سورتها ورقمها، للقراءة فقط.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="89"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="90"/>
         <source>Arabic explanation</source>
         <translation>التفسير العربي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="90"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="91"/>
         <source>The Miasar explanation of the verse in Arabic, to read only.</source>
         <translation>التفسير الميسر للآية بالعربية، للقراءة فقط.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="91"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="92"/>
         <source>Kurdish explanation</source>
         <translation>التفسير الكردي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="92"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="93"/>
         <source>The Easy explanation of the verse in Kurdish, to read only.</source>
         <translation>التفسير السهل للآية بالكردية، للقراءة فقط.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="93"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="94"/>
         <source>English explanation</source>
         <translation>التفسير الإنجليزي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="94"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="95"/>
         <source>The Noble explanation of the verse in English, to read only.</source>
         <translation>التفسير النبيل للآية بالإنجليزية، للقراءة فقط.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="95"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="96"/>
         <source>Verse font</source>
         <translation>خط الآية</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="95"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="96"/>
         <source>The font of the verse pane.</source>
         <translation>خط مربع الآية.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="96"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="97"/>
         <source>Verse font size</source>
         <translation>حجم خط الآية</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="96"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="97"/>
         <source>The letter size of the verse pane.</source>
         <translation>حجم حروف مربع الآية.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="97"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="98"/>
         <source>Bold letters in the verse pane.</source>
         <translation>حروف عريضة في مربع الآية.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="98"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="99"/>
         <source>Arabic explanation font</source>
         <translation>خط التفسير العربي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="99"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="100"/>
         <source>The font of the Arabic explanation pane.</source>
         <translation>خط مربع التفسير العربي.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="100"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="101"/>
         <source>Arabic explanation font size</source>
         <translation>حجم خط التفسير العربي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="101"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="102"/>
         <source>The letter size of the Arabic explanation pane.</source>
         <translation>حجم حروف مربع التفسير العربي.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="102"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="103"/>
         <source>Bold letters in the Arabic explanation pane.</source>
         <translation>حروف عريضة في مربع التفسير العربي.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="103"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="104"/>
         <source>Kurdish explanation font</source>
         <translation>خط التفسير الكردي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="104"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="105"/>
         <source>The font of the Kurdish explanation pane.</source>
         <translation>خط مربع التفسير الكردي.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="105"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="106"/>
         <source>Kurdish explanation font size</source>
         <translation>حجم خط التفسير الكردي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="106"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="107"/>
         <source>The letter size of the Kurdish explanation pane.</source>
         <translation>حجم حروف مربع التفسير الكردي.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="107"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="108"/>
         <source>Bold letters in the Kurdish explanation pane.</source>
         <translation>حروف عريضة في مربع التفسير الكردي.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="108"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="109"/>
         <source>English explanation font</source>
         <translation>خط التفسير الإنجليزي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="109"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="110"/>
         <source>The font of the English explanation pane.</source>
         <translation>خط مربع التفسير الإنجليزي.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="110"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="111"/>
         <source>English explanation font size</source>
         <translation>حجم خط التفسير الإنجليزي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="111"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="112"/>
         <source>The letter size of the English explanation pane.</source>
         <translation>حجم حروف مربع التفسير الإنجليزي.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="112"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="113"/>
         <source>Bold letters in the English explanation pane.</source>
         <translation>حروف عريضة في مربع التفسير الإنجليزي.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="116"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="117"/>
         <source>Search</source>
         <translation>بحث</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="117"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="118"/>
         <source>Ignore letter forms and vowels</source>
         <translation>تجاهل أشكال الحروف والتشكيل</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="118"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="119"/>
         <source>Also find words with attached letters</source>
         <translation>البحث أيضًا عن الكلمات المتصلة بحروف</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Search.cpp" line="48"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="49"/>
         <source>Juz %1 · Quarter %2 · Page %3</source>
         <translation>الجزء %1 · ربع الحزب %2 · الصفحة %3</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Search.cpp" line="52"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="53"/>
         <source> · Sajda</source>
         <translation> · سجدة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Search.cpp" line="208"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="209"/>
         <source>%1 ignoring letter forms (F8)</source>
         <translation>%1 بتجاهل أشكال الحروف (F8)</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Search.cpp" line="208"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="209"/>
         <source>%1 with attached letters (F8)</source>
         <translation>%1 مع الحروف المتصلة (F8)</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="119"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="120"/>
         <source>Search the verses</source>
         <translation>البحث في الآيات</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="119"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="120"/>
         <source>Search the Arabic explanation</source>
         <translation>البحث في التفسير العربي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="120"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="121"/>
         <source>Search the Kurdish explanation</source>
         <translation>البحث في التفسير الكردي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="121"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="122"/>
         <source>Search the English explanation</source>
         <translation>البحث في التفسير الإنجليزي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="124"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="125"/>
         <location filename="../mainwindow/Quran1Reading.cpp" line="149"/>
         <source>Go to Verse…</source>
         <translation>الانتقال إلى آية…</translation>
@@ -588,11 +651,45 @@
         <translation>سورة %1 فيها %2 آية؛ عُرضت آخر آية منها.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="442"/>
+        <location filename="../mainwindow/Quran1.cpp" line="449"/>
         <source>No web browser could be started to open:
 %1</source>
         <translation>تعذّر تشغيل متصفح الإنترنت لفتح:
 %1</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1Copying.cpp" line="39"/>
+        <source>Copy Options…</source>
+        <translation>خيارات النسخ…</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1Copying.cpp" line="40"/>
+        <source>Save Verse as Picture…</source>
+        <translation>حفظ الآية صورةً…</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1Copying.cpp" line="65"/>
+        <source>No verse is shown to make a picture of.</source>
+        <translation>لا توجد آية معروضة لتُحفظ صورةً.</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1Copying.cpp" line="79"/>
+        <source>Save Verse as Picture</source>
+        <translation>حفظ الآية صورةً</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1Copying.cpp" line="80"/>
+        <source>PNG pictures (*.png)</source>
+        <translation>صور PNG (*.png)</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1Copying.cpp" line="87"/>
+        <source>The picture could not be saved to:
+%1
+%2</source>
+        <translation>تعذّر حفظ الصورة في:
+%1
+%2</translation>
     </message>
 </context>
 <context>
@@ -787,164 +884,212 @@ They are shown as soon as the file can be read again.</source>
 <context>
     <name>VerseNotesMenu</name>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="82"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="92"/>
         <source>%1 was no file of bookmarks and notes (%2). It was moved, as it was, to %3, and a new one started.</source>
         <translation>الملف %1 ليس ملفًا للعلامات والملاحظات (%2). نُقل كما هو إلى %3، وبُدئ ملف جديد.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="88"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="98"/>
         <source>%1 cannot be used (%2): bookmarks and notes are not kept this time.</source>
         <translation>تعذّر استعمال %1 (%2): لن تُحفظ العلامات والملاحظات هذه المرة.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="94"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="104"/>
         <source>%1 is write-protected: changes to bookmarks and notes are not kept.</source>
         <translation>الملف %1 محمي من الكتابة: لن تُحفظ التغييرات على العلامات والملاحظات.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="104"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="114"/>
         <source>Notes</source>
         <translation>ملاحظات</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="105"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="115"/>
         <source>Toggle bookmark</source>
         <translation>وضع علامة أو إزالتها</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="106"/>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="194"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="116"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="204"/>
         <source>Edit note…</source>
         <translation>تحرير الملاحظة…</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="107"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="117"/>
         <source>Bookmarks and notes…</source>
         <translation>العلامات والملاحظات…</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="108"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="118"/>
         <source>Export…</source>
         <translation>تصدير…</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="109"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="119"/>
         <source>Import…</source>
         <translation>استيراد…</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="137"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="147"/>
         <source>★ Bookmarked</source>
         <translation>★ عليها علامة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="139"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="149"/>
         <source>✎ Note</source>
         <translation>✎ ملاحظة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="141"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="151"/>
         <source>This verse is bookmarked</source>
         <translation>على هذه الآية علامة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="142"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="152"/>
         <source>This verse has a note</source>
         <translation>لهذه الآية ملاحظة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="166"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="176"/>
         <source>Bookmarks and notes</source>
         <translation>العلامات والملاحظات</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="181"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="191"/>
         <source>The bookmark could not be stored:
 %1</source>
         <translation>تعذّر حفظ العلامة:
 %1</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="196"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="206"/>
         <source>Note on %1:</source>
         <translation>ملاحظة على %1:</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="198"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="208"/>
         <source>Save</source>
         <translation>حفظ</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="199"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="209"/>
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="202"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="212"/>
         <source>Note on %1</source>
         <translation>ملاحظة على %1</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="207"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="217"/>
         <source>The note could not be stored:
 %1</source>
         <translation>تعذّر حفظ الملاحظة:
 %1</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="221"/>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="250"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="231"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="262"/>
         <source>JSON (*.json)</source>
         <translation>JSON (*.json)</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="221"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="231"/>
         <source>CSV for spreadsheets (*.csv)</source>
         <translation>CSV لجداول البيانات (*.csv)</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="223"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="233"/>
         <source>Export bookmarks and notes</source>
         <translation>تصدير العلامات والملاحظات</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="241"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="251"/>
         <source>%1 could not be written: %2</source>
         <translation>تعذّرت كتابة %1: %2</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="244"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="254"/>
         <source>Verses with a bookmark or note exported: %1
 File: %2</source>
         <translation>الآيات المصدَّرة ذات العلامة أو الملاحظة: %1
 الملف: %2</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="249"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="261"/>
         <source>Import bookmarks and notes</source>
         <translation>استيراد العلامات والملاحظات</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="255"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="267"/>
         <source>%1 could not be read: %2</source>
         <translation>تعذّرت قراءة %1: %2</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="261"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="273"/>
         <source>%1 is not an export of bookmarks and notes (%2). Nothing was changed.</source>
         <translation>الملف %1 ليس تصديرًا للعلامات والملاحظات (%2). لم يتغيّر شيء.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="268"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="280"/>
         <source>The notes could not be stored (%1). Nothing was changed.</source>
         <translation>تعذّر حفظ الملاحظات (%1). لم يتغيّر شيء.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="272"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="284"/>
         <source>Verses imported: %1
 Kept as they were, being as new or newer here: %2</source>
         <translation>الآيات المستوردة: %1
 الآيات التي بقيت كما هي لأن ما هنا أحدث أو مثلها: %2</translation>
+    </message>
+</context>
+<context>
+    <name>VersePictureDialog</name>
+    <message>
+        <location filename="../copying/VersePictureDialog.cpp" line="17"/>
+        <source>With the Arabic explanation</source>
+        <translation>مع التفسير العربي</translation>
+    </message>
+    <message>
+        <location filename="../copying/VersePictureDialog.cpp" line="18"/>
+        <source>With the Kurdish explanation</source>
+        <translation>مع التفسير الكردي</translation>
+    </message>
+    <message>
+        <location filename="../copying/VersePictureDialog.cpp" line="19"/>
+        <source>With the English explanation</source>
+        <translation>مع التفسير الإنجليزي</translation>
+    </message>
+    <message>
+        <location filename="../copying/VersePictureDialog.cpp" line="21"/>
+        <source>Save Verse as Picture</source>
+        <translation>حفظ الآية صورةً</translation>
+    </message>
+    <message>
+        <location filename="../copying/VersePictureDialog.cpp" line="30"/>
+        <source> px</source>
+        <translation> بكسل</translation>
+    </message>
+    <message>
+        <location filename="../copying/VersePictureDialog.cpp" line="31"/>
+        <source>Width of the picture in pixels</source>
+        <translation>عرض الصورة بالبكسل</translation>
+    </message>
+    <message>
+        <location filename="../copying/VersePictureDialog.cpp" line="34"/>
+        <source>Save…</source>
+        <translation>حفظ…</translation>
+    </message>
+    <message>
+        <location filename="../copying/VersePictureDialog.cpp" line="35"/>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <location filename="../copying/VersePictureDialog.cpp" line="40"/>
+        <source>Width:</source>
+        <translation>العرض:</translation>
     </message>
 </context>
 </TS>
