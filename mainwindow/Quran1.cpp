@@ -31,6 +31,7 @@
 #include "TypedListText.h"
 #include "UndoLimit.h"
 #include "VerseCopy.h"
+#include "VerseNotesMenu.h"
 #include "WebSites.h"
 
 using namespace Qt::StringLiterals;
@@ -326,6 +327,9 @@ void Quran1::createMenus() {
     Web1 = item(Web3, u"Web1"_s, tr("Home Page"));
     Web2 = item(Web3, u"Web2"_s, tr("Home Page"));
     createSearchMenu();
+    notesMenu_ =
+        new VerseNotesMenu(*this, *Frame1, sources.notes, sources.notesProblem, *sources.verseLists,
+                           [this](const Surah& surah, int verse) { goToVerse(surah, verse); });
     File->setObjectName(u"File"_s);
     Copy->setObjectName(u"Copy"_s);
     Lang->setObjectName(u"Lang"_s);

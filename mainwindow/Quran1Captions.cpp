@@ -9,6 +9,7 @@
 #include "RecordGrid.h"
 #include "SurahBox.h"
 #include "Surat1.h"
+#include "VerseNotesMenu.h"
 #include "WebSites.h"
 
 void Quran1::changeEvent(QEvent* event) {
@@ -69,6 +70,7 @@ void Quran1::writeCaptions() {
     writeCaption(*Web2, WebSites::caption(WebSites::kProgramPageName));
     describeControls();
     captionSearchMenu();
+    notesMenu_->writeCaptions(language_);
     captionCopyItems();
 }
 

@@ -11,6 +11,7 @@
 #include "Schema.h"
 #include "SettingsStore.h"
 #include "Translators.h"
+#include "VerseNotesMenu.h"
 
 using namespace Qt::StringLiterals;
 
@@ -36,6 +37,7 @@ void Quran1::fillPanes(const PaneTexts& texts) {
     }
     shown_.ordinal = texts.ordinal;
     showPlace(texts.verse.isEmpty() ? std::nullopt : engine_.placeShown());
+    notesMenu_->showVerse(texts.verse.isEmpty() ? 0 : engine_.ordinalShown());
 }
 
 void Quran1::showPlace(const std::optional<VersePlace>& place) {

@@ -129,6 +129,9 @@ class QuranEngine {
     // A stored surah position as a selection of the `count` surahs; none outside the list.
     static std::optional<int> surahPosition(const QString& stored, int count);
 
+    // The ordinal of the verse in the panes: the current match in search mode, the surah's
+    // current verse in reading mode; 0 without one.
+    qint64 ordinalShown() const;
     // Where the verse shown lies in the mushaf: none without one or without the places table.
     void setPlaces(VersePlaces places) { places_ = std::move(places); }
     std::optional<VersePlace> placeShown() const;

@@ -82,9 +82,13 @@ QString QuranEngine::verseShownName(bool transliterated) const {
            QString::number(DecimalText::leadingDigits(Text14()));
 }
 
+qint64 QuranEngine::ordinalShown() const {
+    return mode_ == MainWindowMode::Reading ? currentVerseOrdinal()
+                                            : DecimalText::leadingDigits(Text1());
+}
+
 std::optional<VersePlace> QuranEngine::placeShown() const {
-    return places_.at(mode_ == MainWindowMode::Reading ? currentVerseOrdinal()
-                                                       : DecimalText::leadingDigits(Text1()));
+    return places_.at(ordinalShown());
 }
 
 std::optional<std::pair<const Surah*, int>> QuranEngine::placeStart(const PlaceAsked& asked) const {

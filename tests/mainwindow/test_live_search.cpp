@@ -12,6 +12,7 @@
 #include "RecordGrid.h"
 #include "SurahBox.h"
 #include "SurahCatalogue.h"
+#include "VerseNoteStore.h"
 
 using namespace Qt::StringLiterals;
 
@@ -591,6 +592,16 @@ class TestLiveSearch : public QObject {
                          ->text(QAccessible::Description),
                      u"Al-Baqarah 255"_s);
 
+        // A bookmark on the verse shown is marked beside its pane, whose text stays as it was.
+        const QString verseText = control<QPlainTextEdit>(w, u"Text4"_s)->toPlainText();
+        auto* mark = control<QLabel>(w, u"NoteMark1"_s);
+        QVERIFY(!mark->isVisible());
+        w.findChild<QAction*>(u"ToggleBookmark"_s)->trigger();
+        QVERIFY(mark->isVisible());
+        QVERIFY(fx.sources.notes->find(2, 255)->bookmark);
+        QCOMPARE(fx.sources.notes->all().size(), 1u);
+        QCOMPARE(control<QPlainTextEdit>(w, u"Text4"_s)->toPlainText(), verseText);
+
         // Past the surah's end: its last verse, and a word that says so.
         w.goToVerse(surahs[0], 9);
         QVERIFY(fx.settle());
@@ -600,6 +611,7 @@ class TestLiveSearch : public QObject {
         auto* note = w.findChild<QMessageBox*>();
         QVERIFY(note && note->isVisible());
         QVERIFY(note->text().contains(u"7"_s));
+        QVERIFY(!mark->isVisible());
     }
 
     void choosingSurahs() {

@@ -239,7 +239,14 @@ class TestMainWindow : public QObject {
                                    u"  SearchKurdish=Search the Kurdish explanation"_s,
                                    u"  SearchEnglish=Search the English explanation"_s,
                                    u"  ="_s,
-                                   u"  GoToVerse=Go to Verse…"_s};
+                                   u"  GoToVerse=Go to Verse…"_s,
+                                   u"NotesMenu=Notes"_s,
+                                   u"  ToggleBookmark=Toggle bookmark"_s,
+                                   u"  EditNote=Edit note…"_s,
+                                   u"  NotesList=Bookmarks and notes…"_s,
+                                   u"  ="_s,
+                                   u"  ExportNotes=Export…"_s,
+                                   u"  ImportNotes=Import…"_s};
         QCOMPARE(menuTree(w.menuBar()), menus);
     }
 
