@@ -63,6 +63,22 @@ bool QuranEngine::goToVerse(const Surah& surah, int verse) {
     return verse > surah.verseCount;
 }
 
+std::optional<QString> QuranEngine::verseToRemember() const {
+    if (mode_ != MainWindowMode::Reading || Text14().isEmpty())
+        return std::nullopt;
+    return Text14();
+}
+
+void QuranEngine::resumeVerse(const Surah& surah, const QString& stored) {
+    goToVerse(surah, storedVerseNumber(surah, stored));
+}
+
+int QuranEngine::storedVerseNumber(const Surah& surah, const QString& stored) {
+    bool isNumber = false;
+    const int verse = stored.toInt(&isNumber);
+    return isNumber && verse >= 1 && verse <= surah.verseCount ? verse : 1;
+}
+
 int QuranEngine::surahShown() const {
     // Also when typed surah-box text lists verses of several surahs; with none listed, the
     // first surah.
@@ -74,9 +90,13 @@ qint64 QuranEngine::currentVerseOrdinal() const {
     return DecimalText::leadingDigits(Text11());
 }
 
+qint64 QuranEngine::ordinalShown() const {
+    return mode_ == MainWindowMode::Reading ? currentVerseOrdinal()
+                                            : DecimalText::leadingDigits(Text1());
+}
+
 std::optional<VersePlace> QuranEngine::placeShown() const {
-    return places_.at(mode_ == MainWindowMode::Reading ? currentVerseOrdinal()
-                                                       : DecimalText::leadingDigits(Text1()));
+    return places_.at(ordinalShown());
 }
 
 std::optional<std::pair<const Surah*, int>> QuranEngine::placeStart(const PlaceAsked& asked) const {
