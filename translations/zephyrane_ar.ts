@@ -481,12 +481,12 @@
         <translation> · سجدة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Search.cpp" line="206"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="209"/>
         <source>%1 ignoring letter forms (F8)</source>
         <translation>%1 بتجاهل أشكال الحروف (F8)</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Search.cpp" line="206"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="209"/>
         <source>%1 with attached letters (F8)</source>
         <translation>%1 مع الحروف المتصلة (F8)</translation>
     </message>
@@ -512,17 +512,32 @@
     </message>
     <message>
         <location filename="../mainwindow/Quran1Captions.cpp" line="122"/>
-        <location filename="../mainwindow/Quran1Reading.cpp" line="149"/>
+        <source>Search everywhere</source>
+        <translation>البحث في كل القرآن</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="122"/>
+        <source>Search in this surah</source>
+        <translation>البحث في هذه السورة</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="123"/>
+        <source>Search in this juz</source>
+        <translation>البحث في هذا الجزء</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="126"/>
+        <location filename="../mainwindow/Quran1Reading.cpp" line="153"/>
         <source>Go to Verse…</source>
         <translation>الانتقال إلى آية…</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Reading.cpp" line="150"/>
+        <location filename="../mainwindow/Quran1Reading.cpp" line="154"/>
         <source>%1 has %2 verses; its last verse is shown.</source>
         <translation>سورة %1 فيها %2 آية؛ عُرضت آخر آية منها.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="437"/>
+        <location filename="../mainwindow/Quran1.cpp" line="474"/>
         <source>No web browser could be started to open:
 %1</source>
         <translation>تعذّر تشغيل متصفح الإنترنت لفتح:

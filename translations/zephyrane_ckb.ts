@@ -481,12 +481,12 @@
         <translation> · سوجدە</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Search.cpp" line="206"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="209"/>
         <source>%1 ignoring letter forms (F8)</source>
         <translation>%1 بە پشتگوێخستنی شێوەی پیت (F8)</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Search.cpp" line="206"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="209"/>
         <source>%1 with attached letters (F8)</source>
         <translation>%1 بە پیتی لکاوەوە (F8)</translation>
     </message>
@@ -512,17 +512,32 @@
     </message>
     <message>
         <location filename="../mainwindow/Quran1Captions.cpp" line="122"/>
-        <location filename="../mainwindow/Quran1Reading.cpp" line="149"/>
+        <source>Search everywhere</source>
+        <translation>گەڕان لە هەموو قورئاندا</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="122"/>
+        <source>Search in this surah</source>
+        <translation>گەڕان لەم سوورەتەدا</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="123"/>
+        <source>Search in this juz</source>
+        <translation>گەڕان لەم بەشەدا</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="126"/>
+        <location filename="../mainwindow/Quran1Reading.cpp" line="153"/>
         <source>Go to Verse…</source>
         <translation>چوون بۆ ئایەت…</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Reading.cpp" line="150"/>
+        <location filename="../mainwindow/Quran1Reading.cpp" line="154"/>
         <source>%1 has %2 verses; its last verse is shown.</source>
         <translation>سوورەتی %1 %2 ئایەتی هەیە؛ دوا ئایەتی پیشان دراوە.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="437"/>
+        <location filename="../mainwindow/Quran1.cpp" line="474"/>
         <source>No web browser could be started to open:
 %1</source>
         <translation>نەتوانرا هیچ وێبگەڕێک بکرێتەوە بۆ کردنەوەی:
