@@ -52,7 +52,6 @@ class RecordSource : public QObject {
 
     // Keeps a refresh (and a count) to the rows of these verses, by their field No1; none: all.
     void setOrdinalRange(std::optional<OrdinalRange> range) { ordinalRange_ = range; }
-    const std::optional<OrdinalRange>& ordinalRange() const { return ordinalRange_; }
 
     // How an explanation search in `table` reads a text, and what it looks for when `word` is
     // typed: the word and, with attached letters, its spellings with them, all read so.

@@ -69,7 +69,6 @@ class QuranEngine {
     // Where the search looks: everywhere, or only in the surah or the juz of the verse the scope
     // was anchored to. A change takes effect at the next search.
     enum class Scope { Everywhere, Surah, Juz };
-    Scope scope() const { return scope_; }
     void setScope(Scope scope) { scope_ = scope; }
     // The verse shown now anchors the scope (the one there was stays without a verse shown); true
     // when the verses the search looks through changed.
@@ -139,8 +138,6 @@ class QuranEngine {
     // Verse `stored` of the chosen surah `surah` made current: its first verse for anything but
     // one of its verse numbers.
     void resumeVerse(const Surah& surah, const QString& stored);
-    // The verse of `surah` a stored number names, 1 for anything but one of its verse numbers.
-    static int storedVerseNumber(const Surah& surah, const QString& stored);
     // The surah of the verse shown, as an index into the surah list (the first without one).
     int surahShown() const;
     qint64 currentVerseOrdinal() const;
@@ -161,6 +158,8 @@ class QuranEngine {
 
   private:
     QString searchQuery() const;
+    // The verse of `surah` a stored number names, 1 for anything but one of its verse numbers.
+    static int storedVerseNumber(const Surah& surah, const QString& stored);
     // The results' record source and verses set for the box's word and the scope.
     void aimSearch();
     // The ordinal of the verse in the panes, 0 without one.
