@@ -551,6 +551,14 @@ class TestQuranEngine : public QObject {
         QCOMPARE(e.matchNumber(), QString::number(inMaryam));
         // Its match is the verse shown now: the same surah, nothing to search again.
         QVERIFY(!e.anchorScopeToVerseShown());
+        // An explanation search keeps to it too.
+        e.setSearchTable(schema::kEnglishTable);
+        e.searchFor(u"mercy"_s);
+        QVERIFY(results.recordCount() > 0);
+        for (const qint64 ordinal : listedOrdinals())
+            QVERIFY(ordinal >= first && ordinal <= first + 97);
+        e.setSearchTable({});
+        e.searchFor(word);
 
         // Maryam lies in juz 16, from Al-Kahf 75 to Ta-Ha 135.
         e.setScope(QuranEngine::Scope::Juz);
