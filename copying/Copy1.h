@@ -29,12 +29,16 @@ class Copy1 : public QDialog {
     void unloaded();
 
   protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
 
   private:
     void Form_Load(const QString& verseFont);
+    // The title and what a screen reader says of the controls, in the interface language.
+    void writeCaptions();
     void setFontFamily(const QString& family);
 
+    QScrollBar* text1Bar_ = nullptr;  // where the lines in view stand in the text
     Skin Skin1{SkinKind::Green};
 };

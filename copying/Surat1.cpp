@@ -32,7 +32,6 @@ Surat1::Surat1(QWidget* owner, SurahReader& reader)
     setObjectName(u"Surat1"_s);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(u"كؤبى كردني سوورةت"_s);
-    setLayoutDirection(Qt::RightToLeft);
     createControls();
     layOutControls();
     connectHandlers();
@@ -239,8 +238,8 @@ void Surat1::UpdateSelectAll() {
 }
 
 SurahCopyChoices Surat1::choices() const {
-    return {valueOf(Text1),      Combo2->currentText(), Check5->isChecked(),
-            Check4->isChecked(), Check3->isChecked(),   Check2->isChecked()};
+    return {valueOf(Text1),      Combo2->currentText(), Check5->isChecked(), Check4->isChecked(),
+            Check3->isChecked(), Check2->isChecked(),   main_.copyStyle()};
 }
 
 void Surat1::enableChoices(bool enabled) {

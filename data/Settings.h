@@ -89,5 +89,11 @@ inline constexpr Setting<OnOff> kAttachedLetters{{u"AttachedLetters", {}}};
 inline constexpr Setting<Text> kSearchIn{{u"SearchIn", {}}};
 // Where the search looks: "all" the verses, or only the "surah" or the "juz" of the verse shown.
 inline constexpr Setting<Text> kSearchScope{{u"SearchScope", u"all"}};
+// How the copies write a verse: with vowel marks, its reference ("specified", "numbers" or
+// "names"), the reference's digits ("western" or "arabic"), its brackets ("plain" or "ornate").
+inline constexpr Setting<OnOff> kCopyVowels{{u"CopyVowels", u"1"}};
+inline constexpr Setting<Text> kCopyReference{{u"CopyReference", u"specified"}};
+inline constexpr Setting<Text> kCopyDigits{{u"CopyDigits", u"western"}};
+inline constexpr Setting<Text> kCopyBrackets{{u"CopyBrackets", u"plain"}};
 
 }  // namespace settings

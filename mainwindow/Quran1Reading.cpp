@@ -133,9 +133,7 @@ QString Quran1::verseFontName() const {
 }
 
 void Quran1::GoToVerse_Click() {
-    const Qt::LayoutDirection direction =
-        language_ == UiLanguage::English ? Qt::LeftToRight : Qt::RightToLeft;
-    GoToVerseDialog ask(direction, engine_, this);
+    GoToVerseDialog ask(engine_, this);
     if (ask.exec() == QDialog::Accepted)
         goToVerse(*ask.surah(), ask.verse());
 }

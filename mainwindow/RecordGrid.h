@@ -20,6 +20,8 @@ class RecordGrid : public QTableView {
     // The caption above the column headers; none while it is empty.
     QString caption() const;
     void setCaption(const QString& caption);
+    // What a screen reader calls each column, in order; the headers show field names.
+    void nameColumns(const QStringList& names);
 
     // Shows `column` as `shown` makes it from the row's `field`; an empty `shown` shows the
     // column's own value again.

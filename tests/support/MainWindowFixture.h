@@ -59,6 +59,11 @@ class MainWindowFixture {
         sources.store->write(settings::kSearchIn.key, QString());
         sources.store->write(settings::kLastVerse.key, QString());
         sources.store->write(settings::kSearchScope.key, QString());
+        const settings::Declaration copyOptions[] = {
+            settings::kCopyVowels, settings::kCopyReference, settings::kCopyDigits,
+            settings::kCopyBrackets};
+        for (const settings::Declaration& option : copyOptions)
+            sources.store->write(option.key, option.factory.toString());
         window = std::make_unique<Quran1>(sources, intervals);
         window->show();
     }
