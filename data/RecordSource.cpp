@@ -1,5 +1,6 @@
 #include "RecordSource.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <utility>
@@ -211,10 +212,40 @@ bool RecordSource::selectRecordSet(const TableShape*& shape, std::vector<qint64>
         const qsizetype field = fieldIndex(shape->fields, text->field);
         if (field < 0)
             return fail(why, QStringLiteral("no field named %1").arg(text->field));
-        return isExplanationTable(text->table)
-                   ? selectWordStartRowIds(table, shape->fields[field], text->pattern, rowIds, why)
-                   : selectRowIds(table, shape->fields[field], text->pattern, rowIds, why);
+        const bool selected =
+            isExplanationTable(text->table)
+                ? selectWordStartRowIds(table, shape->fields[field], text->pattern, rowIds, why)
+                : selectRowIds(table, shape->fields[field], text->pattern, rowIds, why);
+        if (!selected)
+            return false;
     }
+    return keepOrdinalRange(table, rowIds, why);
+}
+
+bool RecordSource::keepOrdinalRange(const QString& table, std::vector<qint64>& rowIds,
+                                    QString* why) {
+    if (!ordinalRange_ || rowIds.empty())
+        return true;
+    if (!rangeRows_ || rangeRows_->table != table || rangeRows_->range != *ordinalRange_) {
+        // Read once per range: a keystroke then only looks its rows up.
+        SqliteStatement inRange = database_->prepare(
+            QStringLiteral("SELECT rowid FROM %1 WHERE CAST(%2 AS INTEGER) BETWEEN ?1 AND ?2 "
+                           "ORDER BY rowid")
+                .arg(quotedIdentifier(table), quotedIdentifier(schema::kOrdinal)));
+        if (!inRange.isValid())
+            return readFailed(why);
+        inRange.bindInt64(1, ordinalRange_->first);
+        inRange.bindInt64(2, ordinalRange_->last);
+        RangeRows read{table, *ordinalRange_, {}};
+        while (inRange.step())
+            read.rowIds.push_back(inRange.columnInt64(0));
+        if (inRange.failed())
+            return readFailed(why);
+        rangeRows_ = std::move(read);
+    }
+    const std::vector<qint64>& kept = rangeRows_->rowIds;
+    std::erase_if(
+        rowIds, [&](qint64 rowId) { return !std::binary_search(kept.begin(), kept.end(), rowId); });
     return true;
 }
 

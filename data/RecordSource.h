@@ -12,6 +12,7 @@
 
 #include "AttachedLetters.h"
 #include "FieldColumn.h"
+#include "OrdinalRange.h"
 #include "ReadingThread.h"
 #include "SqliteDatabase.h"
 #include "StorageHealth.h"
@@ -48,6 +49,9 @@ class RecordSource : public QObject {
     // the verse table's searched field and in the Arabic explanation.
     void setAttachedLetters(bool attached) { attachedLetters_ = attached; }
     bool attachedLetters() const { return attachedLetters_; }
+
+    // Keeps a refresh (and a count) to the rows of these verses, by their field No1; none: all.
+    void setOrdinalRange(std::optional<OrdinalRange> range) { ordinalRange_ = range; }
 
     // How an explanation search in `table` reads a text, and what it looks for when `word` is
     // typed: the word and, with attached letters, its spellings with them, all read so.
@@ -121,6 +125,8 @@ class RecordSource : public QObject {
     const FieldColumn* column(const QString& table, const QString& field, QString* why) const;
     bool selectWordStartRowIds(const QString& table, const QString& field, QStringView pattern,
                                std::vector<qint64>& rowIds, QString* why) const;
+    // Drops the rows outside ordinalRange_; false when the verses' rows cannot be read.
+    bool keepOrdinalRange(const QString& table, std::vector<qint64>& rowIds, QString* why);
     // The spellings a search for `word` also finds: none unless attached letters are on.
     QList<AttachedSpelling> attachedSpellingsOf(QStringView word, bool searchedHere) const;
     static FieldColumn::Fold columnFold(Matching matching);
@@ -149,6 +155,14 @@ class RecordSource : public QObject {
     QString recordSource_;
     Matching matching_ = Matching::Exact;
     bool attachedLetters_ = false;
+    std::optional<OrdinalRange> ordinalRange_;
+    // The rowids of the last range's rows, in order, with the table and range they are of.
+    struct RangeRows {
+        QString table;
+        OrdinalRange range;
+        std::vector<qint64> rowIds;
+    };
+    std::optional<RangeRows> rangeRows_;
     const TableShape* shape_ = nullptr;  // of the record set
     std::vector<qint64> rowIds_;
     int position_ = -1;

@@ -79,12 +79,16 @@ inline constexpr auto kRow = std::to_array<Declaration>(
 // The per-user store; an absent key reads as its factory value.
 // The surah list's position, the one reading mode returns to.
 inline constexpr Setting<Text> kLastSurah{{u"Quran1", {}}};
+// The number, in the last surah, of the verse last current in reading mode.
+inline constexpr Setting<Text> kLastVerse{{u"Verse", {}}};
 // On while the search ignores letter forms and vowels.
 inline constexpr Setting<OnOff> kTolerantSearch{{u"TolerantSearch", {}}};
 // On while the search also finds words with letters attached before them.
 inline constexpr Setting<OnOff> kAttachedLetters{{u"AttachedLetters", {}}};
 // What the search box searches: empty for the verses, or the explanation table's name.
 inline constexpr Setting<Text> kSearchIn{{u"SearchIn", {}}};
+// Where the search looks: "all" the verses, or only the "surah" or the "juz" of the verse shown.
+inline constexpr Setting<Text> kSearchScope{{u"SearchScope", u"all"}};
 // How the copies write a verse: with vowel marks, its reference ("specified", "numbers" or
 // "names"), the reference's digits ("western" or "arabic"), its brackets ("plain" or "ornate").
 inline constexpr Setting<OnOff> kCopyVowels{{u"CopyVowels", u"1"}};

@@ -82,3 +82,17 @@ std::optional<qint64> VersePlaces::firstVerse(const PlaceAsked& asked) const {
     }
     return std::nullopt;
 }
+
+std::optional<OrdinalRange> VersePlaces::juzOf(qint64 ordinal) const {
+    const std::optional<VersePlace> place = at(ordinal);
+    if (!place)
+        return std::nullopt;
+    // A juz is one run of verses: the data tool writes its starts increasing.
+    OrdinalRange range{ordinal, ordinal};
+    while (range.first > 1 && places_[std::size_t(range.first - 2)].juz == place->juz)
+        --range.first;
+    while (range.last < qint64(places_.size()) &&
+           places_[std::size_t(range.last)].juz == place->juz)
+        ++range.last;
+    return range;
+}

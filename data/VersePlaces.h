@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "OrdinalRange.h"
+
 class SqliteDatabase;
 
 // Where a verse lies in the 604-page Madani mushaf.
@@ -37,6 +39,8 @@ class VersePlaces {
     std::optional<VersePlace> at(qint64 ordinal) const;
     // The ordinal of the first verse of that juz or page; none outside their range.
     std::optional<qint64> firstVerse(const PlaceAsked& asked) const;
+    // The verses of the juz the verse of this ordinal lies in; none outside the corpus.
+    std::optional<OrdinalRange> juzOf(qint64 ordinal) const;
 
   private:
     std::vector<VersePlace> places_;  // index = ordinal - 1

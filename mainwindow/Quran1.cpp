@@ -368,9 +368,39 @@ void Quran1::createSearchMenu() {
     engine_.setSearchTable(searchIn_.front().first->isChecked() ? QString() : stored);
     showMatchContextInGrid();
     searchMenu_->addSeparator();
+    createSearchScopeChoices();
+    searchMenu_->addSeparator();
     goToVerse_ = item(searchMenu_, u"GoToVerse"_s, QString());
     goToVerse_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     captionSearchMenu();
+}
+
+void Quran1::createSearchScopeChoices() {
+    auto* scopes = new QActionGroup(this);
+    const QString stored = sources.store->read(settings::kSearchScope);
+    using Scope = QuranEngine::Scope;
+    const std::tuple<QString, Scope, QString> choices[] = {
+        {u"SearchEverywhere"_s, Scope::Everywhere, u"all"_s},
+        {u"SearchInSurah"_s, Scope::Surah, u"surah"_s},
+        {u"SearchInJuz"_s, Scope::Juz, u"juz"_s}};
+    for (const auto& [name, scope, storedAs] : choices) {
+        QAction* choice = item(searchMenu_, name, QString());
+        choice->setCheckable(true);
+        choice->setActionGroup(scopes);
+        choice->setChecked(storedAs == stored);
+        searchScope_.push_back({choice, scope, storedAs});
+    }
+    // Without the places table no verse has a juz.
+    searchScope_.back().choice->setEnabled(!sources.places.isEmpty());
+    if (!scopes->checkedAction() || !scopes->checkedAction()->isEnabled())
+        searchScope_.front().choice->setChecked(true);
+    for (const ScopeChoice& choice : searchScope_) {
+        if (choice.choice->isChecked())
+            engine_.setScope(choice.scope);
+    }
+    // Before a verse is shown, the stored word's first search keeps to where reading stopped.
+    engine_.anchorScopeToStoredVerse(sources.store->read(settings::kLastSurah),
+                                     sources.store->read(settings::kLastVerse));
 }
 
 void Quran1::Form_Load() {
@@ -428,6 +458,13 @@ void Quran1::connectHandlers() {
     connect(versePicture_, &QAction::triggered, this, &Quran1::VersePicture_Click);
     for (const auto& [choice, table] : searchIn_)
         connect(choice, &QAction::triggered, this, &Quran1::SearchIn_Click);
+    for (const ScopeChoice& choice : searchScope_)
+        connect(choice.choice, &QAction::triggered, this, &Quran1::SearchScope_Click);
+    // Reading resumes where it stopped, this run or a later one.
+    connect(sources.Data3, &RecordSource::currentChanged, this, [this] {
+        if (const std::optional<QString> verse = engine_.verseToRemember())
+            sources.store->write(settings::kLastVerse, *verse);
+    });
     connect(Web1, &QAction::triggered, this, [this] { openPage(WebSites::islamicSite()); });
     connect(Web2, &QAction::triggered, this, [this] { openPage(WebSites::programPage()); });
 

@@ -170,6 +170,7 @@ class Quran1 : public QMainWindow, public SurahReader {
     void TolerantSearch_Click();   // the Search menu's letter-forms item
     void AttachedLetters_Click();  // the Search menu's attached-letters item
     void SearchIn_Click();         // the Search menu's choice of verses or an explanation
+    void SearchScope_Click();      // the Search menu's choice of everywhere, the surah or the juz
     void GoToVerse_Click();        // Search menu, Go to Verse (Ctrl+G)
     void CopyOptions_Click();      // File menu, Copy Options: how copies write a verse
     void VersePicture_Click();     // File menu, Save Verse as Picture
@@ -223,6 +224,8 @@ class Quran1 : public QMainWindow, public SurahReader {
     void showLanguage(UiLanguage language, CaptionVariant variant);
     void announceLanguage(UiLanguage language);
     void createSearchMenu();
+    // The choices of where the search looks, the stored one checked and in force.
+    void createSearchScopeChoices();
     // The captions in the interface language in force, for the occasion that applied it.
     void writeCaptions();
     void captionSearchMenu();
@@ -241,6 +244,13 @@ class Quran1 : public QMainWindow, public SurahReader {
     QStringList unvoweled_;
     // The four choices of what the box searches, each naming its table (none: the verses).
     std::vector<std::pair<QAction*, QString>> searchIn_;
+    // The three choices of where the search looks, each with its scope and how it is stored.
+    struct ScopeChoice {
+        QAction* choice;
+        QuranEngine::Scope scope;
+        QString stored;
+    };
+    std::vector<ScopeChoice> searchScope_;
     // Beside the count line, which it leaves as it is: what another search would find.
     QLabel* searchHint_ = nullptr;
     QAction* offered_ = nullptr;  // the item the hint offers, none without a hint

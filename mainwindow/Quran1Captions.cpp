@@ -129,5 +129,9 @@ void Quran1::captionSearchMenu() {
                                   tr("Search the English explanation")};
     for (size_t i = 0; i < searchIn_.size(); ++i)
         searchIn_[i].first->setText(inCaptions[i]);
+    const QString scopeCaptions[] = {tr("Search everywhere"), tr("Search in this surah"),
+                                     tr("Search in this juz")};
+    for (size_t i = 0; i < searchScope_.size(); ++i)
+        searchScope_[i].choice->setText(scopeCaptions[i]);
     goToVerse_->setText(tr("Go to Verse…"));
 }

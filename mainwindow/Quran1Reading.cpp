@@ -93,9 +93,13 @@ void Quran1::setMode(MainWindowMode mode) {
 }
 
 void Quran1::Command2_Click() {
+    // Read before the surah is chosen: its first verse becomes current, and is remembered.
+    const QString verse = sources.store->read(settings::kLastVerse);
     selectSurahPosition(Label3->text());
     setMode(MainWindowMode::Reading);
     selectSurahPosition(sources.store->read(settings::kLastSurah));
+    if (const int chosen = Combo1->currentIndex(); chosen >= 0)
+        engine_.resumeVerse(SurahCatalogue::instance().rows()[std::size_t(chosen)], verse);
     Timer6.arm(1);
     surat1()->clearHiddenLabel();
 }

@@ -181,6 +181,9 @@ void Quran1::SearchAndShow() {
 }
 
 void Quran1::Command1_Click() {
+    // A surah or juz search keeps to the verse read last.
+    if (engine_.anchorScopeToVerseShown())
+        engine_.requery();
     SearchAndShow();
     setMode(MainWindowMode::Search);
     Timer1.arm(1);
@@ -250,6 +253,17 @@ void Quran1::SearchIn_Click() {
     }
     sources.store->write(settings::kSearchIn, engine_.searchTable());
     showMatchContextInGrid();
+    searchAgain();
+}
+
+void Quran1::SearchScope_Click() {
+    for (const ScopeChoice& choice : searchScope_) {
+        if (choice.choice->isChecked()) {
+            engine_.setScope(choice.scope);
+            sources.store->write(settings::kSearchScope, choice.stored);
+        }
+    }
+    engine_.anchorScopeToVerseShown();
     searchAgain();
 }
 

@@ -66,6 +66,19 @@ class QuranEngine {
     const QString& searchTable() const { return searchTable_; }
     void setSearchTable(const QString& table) { searchTable_ = table; }
 
+    // Where the search looks: everywhere, or only in the surah or the juz of the verse the scope
+    // was anchored to. A change takes effect at the next search.
+    enum class Scope { Everywhere, Surah, Juz };
+    void setScope(Scope scope) { scope_ = scope; }
+    // The verse shown now anchors the scope (the one there was stays without a verse shown); true
+    // when the verses the search looks through changed.
+    bool anchorScopeToVerseShown();
+    // The stored reading place anchors the scope: verse `storedVerse` of the surah at list
+    // position `storedSurah`; nothing when the position names no surah.
+    void anchorScopeToStoredVerse(const QString& storedSurah, const QString& storedVerse);
+    // The verses the search looks through; none: all of them.
+    std::optional<OrdinalRange> scopeVerses() const;
+
     // The arrow keys: the next or previous match, kept at the ends.
     enum class Step { Previous, Next };
     void stepMatch(Step step);
@@ -120,6 +133,12 @@ class QuranEngine {
     // Verse `verse` of the chosen surah `surah`, its last for a verse past its end; true when
     // it was past the end.
     bool goToVerse(const Surah& surah, int verse);
+    // The number in its surah of the verse reading mode shows, to come back to; none outside
+    // reading mode or without a verse.
+    std::optional<QString> verseToRemember() const;
+    // Verse `stored` of the chosen surah `surah` made current: its first verse for anything but
+    // one of its verse numbers.
+    void resumeVerse(const Surah& surah, const QString& stored);
     // The surah of the verse shown, as an index into the surah list (the first without one).
     int surahShown() const;
     qint64 currentVerseOrdinal() const;
@@ -146,6 +165,12 @@ class QuranEngine {
 
   private:
     QString searchQuery() const;
+    // The verse of `surah` a stored number names, 1 for anything but one of its verse numbers.
+    static int storedVerseNumber(const Surah& surah, const QString& stored);
+    // The results' record source and verses set for the box's word and the scope.
+    void aimSearch();
+    // The ordinal of the verse in the panes, 0 without one.
+    qint64 ordinalShown() const;
 
     const VerseLists& verseLists_;
     RecordSource& results_;
@@ -154,4 +179,6 @@ class QuranEngine {
     QString searchTable_;
     VersePlaces places_;
     MainWindowMode mode_ = MainWindowMode::Search;
+    Scope scope_ = Scope::Everywhere;
+    qint64 scopeAnchor_ = 0;  // the ordinal of the verse the scope keeps to, 0 for none
 };

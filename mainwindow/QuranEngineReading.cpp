@@ -63,6 +63,22 @@ bool QuranEngine::goToVerse(const Surah& surah, int verse) {
     return verse > surah.verseCount;
 }
 
+std::optional<QString> QuranEngine::verseToRemember() const {
+    if (mode_ != MainWindowMode::Reading || Text14().isEmpty())
+        return std::nullopt;
+    return Text14();
+}
+
+void QuranEngine::resumeVerse(const Surah& surah, const QString& stored) {
+    goToVerse(surah, storedVerseNumber(surah, stored));
+}
+
+int QuranEngine::storedVerseNumber(const Surah& surah, const QString& stored) {
+    bool isNumber = false;
+    const int verse = stored.toInt(&isNumber);
+    return isNumber && verse >= 1 && verse <= surah.verseCount ? verse : 1;
+}
+
 int QuranEngine::surahShown() const {
     // Also when typed surah-box text lists verses of several surahs; with none listed, the
     // first surah.

@@ -54,7 +54,7 @@ QString QuranEngine::cleanBoxText(const QString& box) {
 void QuranEngine::searchFor(const QString& box) {
     box_ = box;
     Te = box.isEmpty() ? kNoWord : box;
-    results_.setRecordSource(searchQuery());
+    aimSearch();
     results_.refresh();  // a word the query cannot take leaves the last result
     takeMatchSurah();
 }
@@ -64,7 +64,7 @@ void QuranEngine::searchAgainIfNeeded(const QString& box) {
     if (box.isEmpty())
         Te = kNoWord;
     if ((!box.isEmpty() && box.front() > u'z') || Te == kNoWord) {
-        results_.setRecordSource(searchQuery());
+        aimSearch();
         // A word the query cannot take (an apostrophe, an open bracket) finds nothing
         // rather than ending the program.
         if (!results_.refresh())
@@ -79,8 +79,47 @@ void QuranEngine::searchStoredWord(const QString& box) {
 }
 
 void QuranEngine::requery() {
-    results_.setRecordSource(searchQuery());
+    aimSearch();
     results_.refresh();
+}
+
+void QuranEngine::aimSearch() {
+    results_.setRecordSource(searchQuery());
+    results_.setOrdinalRange(scopeVerses());
+}
+
+bool QuranEngine::anchorScopeToVerseShown() {
+    const std::optional<OrdinalRange> before = scopeVerses();
+    if (const qint64 shown = ordinalShown(); shown > 0)
+        scopeAnchor_ = shown;
+    return scopeVerses() != before;
+}
+
+void QuranEngine::anchorScopeToStoredVerse(const QString& storedSurah, const QString& storedVerse) {
+    const std::optional<int> position = surahPosition(storedSurah, SurahCatalogue::kSurahCount);
+    if (!position || *position < 0)
+        return;
+    const SurahCatalogue& catalogue = SurahCatalogue::instance();
+    const Surah& surah = catalogue.rows()[std::size_t(*position)];
+    scopeAnchor_ = catalogue.firstOrdinal(surah) + storedVerseNumber(surah, storedVerse) - 1;
+}
+
+std::optional<OrdinalRange> QuranEngine::scopeVerses() const {
+    switch (scope_) {
+        case Scope::Everywhere:
+            return std::nullopt;
+        case Scope::Surah: {
+            const SurahCatalogue& catalogue = SurahCatalogue::instance();
+            const Surah* surah = catalogue.findByOrdinal(scopeAnchor_);
+            if (!surah)
+                return std::nullopt;
+            const qint64 first = catalogue.firstOrdinal(*surah);
+            return OrdinalRange{first, first + surah->verseCount - 1};
+        }
+        case Scope::Juz:
+            return places_.juzOf(scopeAnchor_);
+    }
+    return std::nullopt;
 }
 
 void QuranEngine::setTolerant(bool tolerant) {

@@ -612,6 +612,24 @@ class TestLiveSearch : public QObject {
         QVERIFY(note && note->isVisible());
         QVERIFY(note->text().contains(u"7"_s));
         QVERIFY(!mark->isVisible());
+
+        // A search kept to a surah takes the surah last read, and the count line counts what
+        // the grid lists.
+        const Surah& maryam = surahs[18];
+        w.goToVerse(maryam, 10);
+        w.findChild<QAction*>(u"SearchInSurah"_s)->trigger();
+        QCOMPARE(w.sources.store->read(settings::kSearchScope), u"surah"_s);
+        control<QPushButton>(w, u"Command1"_s)->click();
+        control<QLineEdit>(w, u"Text"_s)->setText(u"الرحمن"_s);
+        QVERIFY(fx.settle());
+        const int listed = control<RecordGrid>(w, u"DBGrid1"_s)->model()->rowCount();
+        QCOMPARE(listed, w.sources.Data1->recordCount());
+        QCOMPARE(control<QLabel>(w, u"Text3"_s)->text(), QString::number(listed) + u' ' + w.Text6);
+        for (int row = 0; row < listed; ++row)
+            QCOMPARE(SurahCatalogue::instance().findByOrdinal(
+                         w.sources.Data1->value(row, 0).toLongLong()),
+                     &maryam);
+        QVERIFY(listed > 0);
     }
 
     void choosingSurahs() {

@@ -239,6 +239,10 @@ class TestMainWindow : public QObject {
                                    u"  SearchKurdish=Search the Kurdish explanation"_s,
                                    u"  SearchEnglish=Search the English explanation"_s,
                                    u"  ="_s,
+                                   u"  SearchEverywhere=Search everywhere"_s,
+                                   u"  SearchInSurah=Search in this surah"_s,
+                                   u"  SearchInJuz=Search in this juz"_s,
+                                   u"  ="_s,
                                    u"  GoToVerse=Go to Verse…"_s,
                                    u"NotesMenu=Notes"_s,
                                    u"  ToggleBookmark=Toggle bookmark"_s,
@@ -326,6 +330,28 @@ class TestMainWindow : public QObject {
         QCOMPARE(w.surat1()->Label1->text(), QString());
         control<QPushButton>(w, u"Command1"_s)->click();
         QCOMPARE(modeState(w), kSearchColumn);
+
+        // Reading comes back to the verse it showed last, also after a restart; starting
+        // leaves the stored verse alone.
+        MainWindowFixture again(Stored{{u"Sura"_s, u"17"_s}}, u"17"_s);
+        Quran1& restarted = *again.window;
+        again.sources.store->write(settings::kLastVerse, u"10"_s);
+        QVERIFY(again.settle());
+        QCOMPARE(again.sources.store->read(settings::kLastVerse), u"10"_s);
+        for (int reading = 0; reading < 2; ++reading) {
+            control<QPushButton>(restarted, u"Command2"_s)->click();
+            QVERIFY(again.settle());
+            QCOMPARE(restarted.engine().Text14(), u"10"_s);
+            QCOMPARE(control<RecordGrid>(restarted, u"DBGrid2"_s)->currentIndex().row(), 9);
+            QVERIFY(
+                control<QPlainTextEdit>(restarted, u"Text4"_s)
+                    ->toPlainText()
+                    .endsWith(SurahCatalogue::instance().rows()[17].arabicName + u" 10] \u0640"_s));
+            control<QPushButton>(restarted, u"Command1"_s)->click();
+        }
+        control<QPushButton>(restarted, u"Command2"_s)->click();
+        QTest::keyClick(control<RecordGrid>(restarted, u"DBGrid2"_s), Qt::Key_Down);
+        QCOMPARE(again.sources.store->read(settings::kLastVerse), u"11"_s);
     }
 
     // The verse shown is copied, and drawn as a picture, with the stored copy options.

@@ -1,5 +1,7 @@
 // The search and reading decisions over the shipped databases, without a window or timers.
+#include <QFile>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 #include "FactoryVerseLists.h"
@@ -46,6 +48,35 @@ struct EngineFixture {
     std::unique_ptr<RecordSource> verses = versesOf(schema::kVerseDatabaseFile);
     QuranEngine engine{lists(), *results, *verses};
 };
+
+// The places of the shipped search database.
+VersePlaces shippedPlaces() {
+    QString why;
+    const auto search = SqliteDatabase::open(
+        QStringLiteral(ZEPHYRANE_FACTORY_DIR "/") + schema::kSearchDatabaseFile,
+        SqliteDatabase::Mode::ReadOnly, &why);
+    return VersePlaces::read(*search);
+}
+
+// Counted from the searched text of the sources: the words beginning with `word` in the verses
+// from surah:verse `from` to `to`, both included.
+int wordsBeginningWith(const QString& word, std::pair<int, int> from, std::pair<int, int> to) {
+    QFile file(QStringLiteral(ZEPHYRANE_SOURCES_DIR "/quran-simple-clean.txt"));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read the searched text");
+    int found = 0;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        const QStringList parts = line.split(u'|');
+        if (parts.size() != 3)
+            continue;
+        const std::pair verse{parts[0].toInt(), parts[1].toInt()};
+        if (verse < from || verse > to)
+            continue;
+        for (const QString& inVerse : parts[2].split(u' '))
+            found += inVerse.startsWith(word) ? 1 : 0;
+    }
+    return found;
+}
 
 void verifyEmpty(const std::optional<PaneTexts>& panes) {
     QVERIFY(panes);
@@ -453,6 +484,104 @@ class TestQuranEngine : public QObject {
         QVERIFY(!e.placeShown());
         e.searchFor(u"الله الصمد"_s);
         QCOMPARE(e.placeShown()->page, 604);
+    }
+
+    // Reading comes back to the verse it showed last: its number in its surah, remembered only
+    // in reading mode; a stored number that is none of the surah's verses gives its first.
+    void resumingWhereReadingStopped() {
+        EngineFixture fx;
+        QuranEngine& e = fx.engine;
+        const Surah& kahf = SurahCatalogue::instance().rows()[17];
+        e.chooseSurah(kahf.itemText);
+        e.goToVerse(kahf, 10);
+        QVERIFY(!e.verseToRemember());
+        e.setMode(MainWindowMode::Reading);
+        QCOMPARE(e.verseToRemember(), u"10"_s);
+        const std::pair<QString, int> stored[] = {
+            {u"10"_s, 10},  {u"110"_s, 110}, {u"111"_s, 1},  {u"0"_s, 1},          {u"-3"_s, 1},
+            {QString(), 1}, {u"ten"_s, 1},   {u"10.5"_s, 1}, {u"99999999999"_s, 1}};
+        for (const auto& [text, verse] : stored) {
+            e.chooseSurah(kahf.itemText);
+            e.resumeVerse(kahf, text);
+            QCOMPARE(e.Text14(), QString::number(verse));
+            QCOMPARE(e.verseToRemember(), QString::number(verse));
+        }
+    }
+
+    // A search kept to the surah or the juz of the verse shown lists, counts and steps through
+    // only the matches there.
+    void searchWithinASurahOrAJuz() {
+        EngineFixture fx;
+        QuranEngine& e = fx.engine;
+        RecordSource& results = *fx.results;
+        e.setPlaces(shippedPlaces());
+        const auto& surahs = SurahCatalogue::instance().rows();
+        const QString word = u"الرحمن"_s;
+        e.searchFor(word);
+        const int everywhere = results.recordCount();
+        const auto listedOrdinals = [&] {
+            QList<qint64> ordinals;
+            for (int row = 0; row < results.recordCount(); ++row)
+                ordinals.append(results.value(row, 0).toLongLong());
+            return ordinals;
+        };
+
+        // Nothing shown: the scope waits for a verse, and the search looks everywhere.
+        e.setScope(QuranEngine::Scope::Surah);
+        e.searchFor(u"ضضض"_s);
+        QVERIFY(!e.anchorScopeToVerseShown());
+        QVERIFY(!e.scopeVerses());
+        e.setMode(MainWindowMode::Reading);
+        const Surah& maryam = surahs[18];
+        e.chooseSurah(maryam.itemText);
+        e.goToVerse(maryam, 10);
+        QVERIFY(e.anchorScopeToVerseShown());
+        const qint64 first = SurahCatalogue::instance().firstOrdinal(maryam);
+        QCOMPARE(e.scopeVerses(), (OrdinalRange{first, first + 97}));
+        e.setMode(MainWindowMode::Search);
+        e.searchFor(word);
+        const int inMaryam = wordsBeginningWith(word, {19, 1}, {19, 98});
+        QCOMPARE(inMaryam, 11);
+        QCOMPARE(results.recordCount(), inMaryam);
+        QCOMPARE(e.countLine(u"word"_s), QString::number(inMaryam) + u" word"_s);
+        for (const qint64 ordinal : listedOrdinals())
+            QVERIFY(ordinal >= first && ordinal <= first + 97);
+        QVERIFY(e.searchPanes()->verse.contains(u"مريم"_s));
+        for (int step = 0; step < inMaryam + 2; ++step)
+            e.stepMatch(QuranEngine::Step::Next);
+        QCOMPARE(e.matchNumber(), QString::number(inMaryam));
+        // Its match is the verse shown now: the same surah, nothing to search again.
+        QVERIFY(!e.anchorScopeToVerseShown());
+        // An explanation search keeps to it too.
+        e.setSearchTable(schema::kEnglishTable);
+        e.searchFor(u"mercy"_s);
+        QVERIFY(results.recordCount() > 0);
+        for (const qint64 ordinal : listedOrdinals())
+            QVERIFY(ordinal >= first && ordinal <= first + 97);
+        e.setSearchTable({});
+        e.searchFor(word);
+
+        // Maryam lies in juz 16, from Al-Kahf 75 to Ta-Ha 135.
+        e.setScope(QuranEngine::Scope::Juz);
+        e.anchorScopeToVerseShown();
+        e.requery();
+        const int inJuz = wordsBeginningWith(word, {18, 75}, {20, 135});
+        QVERIFY(inJuz > inMaryam);
+        QCOMPARE(results.recordCount(), inJuz);
+        const QList<qint64> ordinals = listedOrdinals();
+        QVERIFY(std::is_sorted(ordinals.begin(), ordinals.end()));
+        QVERIFY(ordinals.front() >= SurahCatalogue::instance().firstOrdinal(surahs[17]) + 74);
+
+        // The stored reading place anchors a scope before anything is shown.
+        e.anchorScopeToStoredVerse(u"19"_s, u"135"_s);
+        QCOMPARE(e.scopeVerses(), shippedPlaces().juzOf(first + 98 + 134));
+        e.anchorScopeToStoredVerse(u"-1"_s, u"1"_s);
+        QCOMPARE(e.scopeVerses(), shippedPlaces().juzOf(first + 98 + 134));
+
+        e.setScope(QuranEngine::Scope::Everywhere);
+        e.requery();
+        QCOMPARE(results.recordCount(), everywhere);
+        QVERIFY(!e.scopeVerses());
     }
 
     // A stored surah position selects a surah; one outside the list selects none.

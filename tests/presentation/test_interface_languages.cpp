@@ -476,8 +476,8 @@ class TestInterfaceLanguages : public QObject {
                 menus->child(3)->text(QAccessible::Name)};  // Search
         };
         const QStringList english = spoken();
-        // The Search menu's items say that they are checked or not, four of them a choice of one;
-        // the ornament is not read.
+        // The Search menu's items say that they are checked or not, seven of them in two choices
+        // of one (what is searched, and where); the ornament is not read.
         QAccessibleInterface* search =
             QAccessible::queryAccessibleInterface(control<QMenu>(w, u"SearchMenu"_s));
         int choices = 0;
@@ -487,7 +487,7 @@ class TestInterfaceLanguages : public QObject {
             if (menuItem->actionGroup() && menuItem->actionGroup()->isExclusive())
                 ++choices;
         }
-        QCOMPARE(choices, 4);
+        QCOMPARE(choices, 7);
         QAccessibleInterface* ornament =
             QAccessible::queryAccessibleInterface(control<QWidget>(w, u"List2"_s));
         QVERIFY(ornament->text(QAccessible::Name).isEmpty() && ornament->state().invisible);

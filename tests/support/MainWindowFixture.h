@@ -57,6 +57,8 @@ class MainWindowFixture {
         sources.store->write(settings::kTolerantSearch.key, QString());
         sources.store->write(settings::kAttachedLetters.key, QString());
         sources.store->write(settings::kSearchIn.key, QString());
+        sources.store->write(settings::kLastVerse.key, QString());
+        sources.store->write(settings::kSearchScope.key, QString());
         const settings::Declaration copyOptions[] = {
             settings::kCopyVowels, settings::kCopyReference, settings::kCopyDigits,
             settings::kCopyBrackets};
