@@ -169,8 +169,6 @@ class QuranEngine {
     static int storedVerseNumber(const Surah& surah, const QString& stored);
     // The results' record source and verses set for the box's word and the scope.
     void aimSearch();
-    // The ordinal of the verse in the panes, 0 without one.
-    qint64 ordinalShown() const;
 
     const VerseLists& verseLists_;
     RecordSource& results_;
