@@ -20,6 +20,7 @@
 #include "Settings.h"
 #include "Skin.h"
 #include "SurahReader.h"
+#include "VersePicture.h"
 
 class ClientArea;
 class RecordGrid;
@@ -41,6 +42,9 @@ struct Quran1Sources {
     SettingsRow* Data2 = nullptr;    // the settings row
     RecordSource* Data3 = nullptr;   // the verses of one surah
     SettingsStore* store = nullptr;  // the per-user store: last surah, search choices
+    // The verse database, whose searched texts are the verses without vowel marks; none: the
+    // copies keep the marks.
+    std::shared_ptr<SqliteDatabase> verseDatabase;
 };
 
 // How long the one-shot steps that wait for the user wait, in milliseconds (tests shorten them).
@@ -73,6 +77,10 @@ class Quran1 : public QMainWindow, public SurahReader {
     void stepVerse(int step) override;
     qint64 currentVerseOrdinal() const override;
     QString verseFontName() const override;
+    CopyStyle copyStyle() override;
+    // The verse shown as a picture `width` pixels wide with `explanations`, as copied, in the
+    // panes' fonts and the verse pane's colours; null without a verse.
+    QImage versePicture(int width, const PictureExplanations& explanations);
 
     // Handlers that tests run by name.
     void Command2_Click();   // the reading button: into reading mode
@@ -157,6 +165,8 @@ class Quran1 : public QMainWindow, public SurahReader {
     void AttachedLetters_Click();  // the Search menu's attached-letters item
     void SearchIn_Click();         // the Search menu's choice of verses or an explanation
     void GoToVerse_Click();        // Search menu, Go to Verse (Ctrl+G)
+    void CopyOptions_Click();      // File menu, Copy Options: how copies write a verse
+    void VersePicture_Click();     // File menu, Save Verse as Picture
     void SearchHint_Take();        // F8: the item the search hint offers turned on
 
     struct PaneStyle;
@@ -210,6 +220,7 @@ class Quran1 : public QMainWindow, public SurahReader {
     // The captions in the interface language in force, for the occasion that applied it.
     void writeCaptions();
     void captionSearchMenu();
+    void captionCopyItems();
     // The accessible names and descriptions beyond the captions.
     void describeControls();
     // Shows a page of the Help menu, or says in the interface language that it cannot.
@@ -218,6 +229,10 @@ class Quran1 : public QMainWindow, public SurahReader {
     // The Search menu of the additions beside the specified search.
     QMenu* searchMenu_ = nullptr;
     QAction *tolerantSearch_ = nullptr, *attachedLetters_ = nullptr, *goToVerse_ = nullptr;
+    // The File menu's additions beside the specified copies.
+    QAction *copyOptions_ = nullptr, *versePicture_ = nullptr;
+    // The verses without vowel marks, read when a copy first asks for them.
+    QStringList unvoweled_;
     // The four choices of what the box searches, each naming its table (none: the verses).
     std::vector<std::pair<QAction*, QString>> searchIn_;
     // Beside the count line, which it leaves as it is: what another search would find.
