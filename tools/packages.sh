@@ -2,7 +2,7 @@
 # need, and a function that installs whichever of the packages it is given are missing.
 
 zephyrane_packages=(
-  cmake g++ make ninja-build pkg-config
+  cmake g++ make ninja-build pkg-config lld
   qt6-base-dev qt6-multimedia-dev libsqlite3-dev qt6-tools-dev qt6-l10n-tools
   xvfb xauth libxcb1-dev dbus-daemon at-spi2-core
   fonts-hosny-amiri fonts-noto-core fonts-dejavu-core fonts-liberation2
