@@ -85,5 +85,7 @@ inline constexpr Setting<OnOff> kTolerantSearch{{u"TolerantSearch", {}}};
 inline constexpr Setting<OnOff> kAttachedLetters{{u"AttachedLetters", {}}};
 // What the search box searches: empty for the verses, or the explanation table's name.
 inline constexpr Setting<Text> kSearchIn{{u"SearchIn", {}}};
+// How light the page is: "day", "night" or "sepia"; any other text reads as day.
+inline constexpr Setting<Text> kPageTheme{{u"PageTheme", u"day"}};
 
 }  // namespace settings

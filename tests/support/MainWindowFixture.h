@@ -57,6 +57,7 @@ class MainWindowFixture {
         sources.store->write(settings::kTolerantSearch.key, QString());
         sources.store->write(settings::kAttachedLetters.key, QString());
         sources.store->write(settings::kSearchIn.key, QString());
+        sources.store->write(settings::kPageTheme.key, QString());
         window = std::make_unique<Quran1>(sources, intervals);
         window->show();
     }

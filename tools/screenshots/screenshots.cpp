@@ -1,6 +1,6 @@
 // Pictures of the program as a reader sees it, for the README: the main window searching and
-// reading in each interface language, the Search menu's additions, and the two copy windows. Taken
-// from the screen, so run it on a real or virtual display:
+// reading in each interface language, the Search menu's additions, the night page and the two
+// copy windows. Taken from the screen, so run it on a real or virtual display:
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/tools/screenshots/screenshots docs/screenshots
 #include <QApplication>
 #include <QDir>
@@ -111,6 +111,15 @@ int main(int argc, char* argv[]) {
     searchFor(u"الرحمن"_s);
     take(&w, u"maximised"_s);
     w.setGeometry(opened);
+
+    // The night page, searching as in the English picture above.
+    menuItem(u"NightPage"_s)->trigger();
+    searchFor(u"الرحمن"_s);
+    QTest::keyClick(control<QLineEdit>(w, u"Text"_s), Qt::Key_Down);
+    QTest::keyClick(control<QLineEdit>(w, u"Text"_s), Qt::Key_Down);
+    fx.settle();
+    take(&w, u"night-en"_s);
+    menuItem(u"DayPage"_s)->trigger();
 
     // The first five verses of Al-Baqarah with their English explanation.
     control<QAction>(w, u"Surat"_s)->trigger();
