@@ -1,6 +1,7 @@
 #include "Skin.h"
 
 #include <QApplication>
+#include <QPalette>
 #include <QWidget>
 
 #include "PageTheme.h"
@@ -43,11 +44,11 @@ struct BarColours {
     const char* handleHover;
 };
 
-// The ground and letters of the fields, lists and grids that Day leaves to the system.
+// The ground and letters of the fields, lists, grids and check boxes that Day leaves to the
+// system.
 struct FieldColours {
     const char* ground;
     const char* text;
-    const char* border;
     const char* gridLines;
 };
 
@@ -118,19 +119,16 @@ QScrollBar::add-page, QScrollBar::sub-page { background: none; }
              QLatin1StringView(c.handleHover));
 }
 
-// A focused field keeps the focus frame drawn above: only fields out of focus get a border.
+// The fields take their colours from the program's palette, which keeps their system shape and
+// size; the sheet colours only what the palette does not reach: the lists that open in windows
+// of their own, and the grids' lines and corner.
 QString fields(const FieldColours& c) {
     return QStringLiteral(R"(
-QLineEdit, QComboBox, QPlainTextEdit, QTextEdit, QAbstractItemView, QProgressBar, QToolTip {
-    background-color: %1; color: %2;
-}
-QLineEdit:!focus, QComboBox:!focus, QPlainTextEdit:!focus, QTableView:!focus {
-    border: 1px solid %3;
-}
-QTableView { gridline-color: %4; }
+QComboBox QAbstractItemView, QToolTip { background-color: %1; color: %2; }
+QTableView { gridline-color: %3; }
 QTableCornerButton::section { background-color: %1; border: 0; }
 )")
-        .arg(QLatin1StringView(c.ground), QLatin1StringView(c.text), QLatin1StringView(c.border),
+        .arg(QLatin1StringView(c.ground), QLatin1StringView(c.text),
              QLatin1StringView(c.gridLines));
 }
 
@@ -153,14 +151,14 @@ constexpr ThemedSkin kGreenNight = {
      "#8a9a8c", "#2a332c", "#3c4a3f", "#e0a030", "#3d8549"},
     {"#142a18", "#3d8549", "#222b25", "#d9e6da", "#4f6b54", "#24492b", "#142a18", "#18201b",
      "#d9e6da", "#4f6b54", "#5e8f63"},
-    {"#141a16", "#dfe8e0", "#4f6b54", "#34403a"}};
+    {"#141a16", "#dfe8e0", "#34403a"}};
 
 constexpr ThemedSkin kGreenSepia = {
     {"#ede0c4", "#3b2a10", "#a88c5a", "#8a5a2b", "#6b4420", "#4a2e14", "#9a6633", "#5a3a1c",
      "#e6dac4", "#b8a482", "#9c8866", "#1d5fa8", "#8a5a2b"},
     {"#6b4420", "#8a5a2b", "#f7efdc", "#3b2a10", "#a88c5a", "#7a4f26", "#6b4420", "#e2d3b2",
      "#3b2a10", "#a88c5a", "#8a5a2b"},
-    {"#fbf5e6", "#3b2a10", "#a88c5a", "#d8c8a4"}};
+    {"#fbf5e6", "#3b2a10", "#d8c8a4"}};
 
 constexpr ThemedSkin kSurahCopyDay = {
     {"#f3e8cf", "#3b2a10", "#b89a5e", "#3d6fa8", "#254d7d", "#1b3a60", "#4a80bd", "#1b3a60",
@@ -173,14 +171,14 @@ constexpr ThemedSkin kSurahCopyNight = {
      "#8a93a0", "#2a2f38", "#3a414c", "#e0a030", "#3d6fa8"},
     {"#132a45", "#3d6fa8", "#262a31", "#e4dccb", "#6b5a3a", "#1f3f66", "#132a45", "#181b20",
      "#e4dccb", "#6b5a3a", "#8a7550"},
-    {"#15181c", "#e4dccb", "#6b5a3a", "#3a414c"}};
+    {"#15181c", "#e4dccb", "#3a414c"}};
 
 constexpr ThemedSkin kSurahCopySepia = {
     {"#f3e8cf", "#3b2a10", "#b89a5e", "#8a5a2b", "#6b4420", "#4a2e14", "#9a6633", "#5a3a1c",
      "#e6dac4", "#b8a482", "#9c8866", "#1d5fa8", "#8a5a2b"},
     {"#6b4420", "#8a5a2b", "#f7efdc", "#3b2a10", "#a88c5a", "#7a4f26", "#6b4420", "#e2d3b2",
      "#3b2a10", "#a88c5a", "#8a5a2b"},
-    {"#fffaf0", "#3b2a10", "#b89a5e", "#d8c8a4"}};
+    {"#fffaf0", "#3b2a10", "#d8c8a4"}};
 
 const ThemedSkin& themed(const ThemedSkin& day, const ThemedSkin& night, const ThemedSkin& sepia) {
     switch (PageThemes::inForce()) {
@@ -192,6 +190,40 @@ const ThemedSkin& themed(const ThemedSkin& day, const ThemedSkin& night, const T
             return sepia;
     }
     return day;
+}
+
+QPalette fieldsPalette(const ThemedSkin& skin) {
+    const QColor ground(QLatin1StringView(skin.fields.ground));
+    const QColor text(QLatin1StringView(skin.fields.text));
+    QPalette palette(ground, QColor(QLatin1StringView(skin.window.window)));
+    for (QPalette::ColorRole role :
+         {QPalette::Base, QPalette::AlternateBase, QPalette::ToolTipBase})
+        palette.setColor(role, ground);
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText})
+        palette.setColor(role, text);
+    palette.setColor(QPalette::WindowText, QColor(QLatin1StringView(skin.window.text)));
+    palette.setColor(QPalette::Highlight, QColor(QLatin1StringView(skin.window.selection)));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    const QColor faint(QLatin1StringView(skin.window.disabledText));
+    palette.setColor(QPalette::PlaceholderText, faint);
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+        palette.setColor(QPalette::Disabled, role, faint);
+    return palette;
+}
+
+// The program's palette follows the page theme: a style sheet passes no palette from a window
+// to its controls, but every control takes the program's where its sheet names no colour. Day
+// keeps the system's.
+void usePaletteOfThemeInForce() {
+    static const QPalette system = QApplication::palette();
+    static PageTheme applied = PageTheme::Day;
+    const PageTheme theme = PageThemes::inForce();
+    if (theme == applied)
+        return;
+    applied = theme;
+    QApplication::setPalette(theme == PageTheme::Day
+                                 ? system
+                                 : fieldsPalette(themed(kGreenDay, kGreenNight, kGreenSepia)));
 }
 
 // The surah copy window's progress bar, on its fields' ground.
@@ -240,6 +272,7 @@ QColor Skin::groundColour() const {
 }
 
 void Skin::SkinWindow(QWidget* window) const {
+    usePaletteOfThemeInForce();
     window->setProperty(kSkinKindProperty, int(kind_));
     // Setting a sheet again repolishes the window and every control it holds now.
     window->setStyleSheet(styleSheet());

@@ -321,7 +321,7 @@ class TestMainWindow : public QObject {
 
     // Each pane shows its own coloured ground, also where no text covers it: Day's olive and
     // teal, or those of the theme chosen in the View menu, which is stored and reaches the
-    // grids, the surah copy window opened later, and stays after a change of language.
+    // grids, the surah copy window made before, and stays after a change of language.
     void panesShowTheirGround_data() {
         QTest::addColumn<QString>("choice");
         QTest::addColumn<QString>("stored");
@@ -335,6 +335,7 @@ class TestMainWindow : public QObject {
         MainWindowFixture fx;
         Quran1& w = *fx.window;
         QVERIFY(fx.settle());
+        Surat1* surahCopy = w.surat1();
         if (!choice.isEmpty()) {
             control<QAction>(w, u"Ar"_s)->trigger();
             control<QAction>(w, choice)->trigger();
@@ -365,8 +366,10 @@ class TestMainWindow : public QObject {
         const QColor gridGround = shot.pixelColor(grid->mapTo(&w, grid->rect().bottomRight()));
         QCOMPARE(gridGround == QColor(Qt::white), choice.isEmpty());
         QCOMPARE(gridGround.lightness() < 64, stored == u"night"_s);
-        const QImage copyWindow = w.surat1()->grab().toImage();
-        QCOMPARE(copyWindow.pixelColor(2, 2), Skin(SkinKind::SurahCopy).groundColour());
+        QCOMPARE(surahCopy->grab().toImage().pixelColor(2, 2),
+                 Skin(SkinKind::SurahCopy).groundColour());
+        QCOMPARE(surahCopy->Combo1->palette().color(QPalette::Base).lightness() < 64,
+                 stored == u"night"_s);
     }
 
     // A larger window gives the panes the extra height and width and the grids the extra
