@@ -64,16 +64,14 @@ void SurahCopyText::appendVerse(qsizetype i) {
         const Surah* surah = SurahCatalogue::instance().findByOrdinal(i + 1);
         const int surahNumber = surah ? surah->number : 0;
         if (surahNumber != kFatiha && surahNumber != kTawba) {
-            text_ += lists_.List1[0];
+            text_ += choices_.style.verseText(lists_, 1);
             text_ += kLineBreak;
         }
     }
     if (choices_.lineOption && !firstStep_ && DecimalText::leadingDigits(number) != 1)
         text_ += gap();
-    text_ += lists_.List1[i];
-    text_ += u" ["_s;
-    text_ += number;
-    text_ += u"] "_s;
+    text_ += choices_.style.verseText(lists_, i + 1);
+    text_ += surahCopyVerseMark(choices_.style, i + 1, number);
     const std::pair<bool, const QStringList*> explanations[] = {
         {choices_.arabic, &lists_.arabic()},
         {choices_.kurdish, &lists_.kurdish()},

@@ -4,6 +4,8 @@
 #include <optional>
 #include <utility>
 
+#include "CopyOptions.h"
+
 struct VerseLists;
 
 // The range's start and the options of a surah copy, taken once when it starts.
@@ -14,6 +16,7 @@ struct SurahCopyChoices {
     bool arabic = false;
     bool kurdish = false;
     bool english = false;
+    CopyStyle style;  // how each verse and its number are written
 };
 
 // The text of a range of verses, built one verse per step: a header for every surah that

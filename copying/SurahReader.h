@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "CopyOptions.h"
+
 struct VerseLists;
 
 // What the surah copy window asks of the main window's surah reading, and nothing more.
@@ -22,4 +24,6 @@ class SurahReader {
     virtual qint64 currentVerseOrdinal() const = 0;
     // The font the verse pane is set in.
     virtual QString verseFontName() const = 0;
+    // How the copies write verses, as the reader chose.
+    virtual CopyStyle copyStyle() = 0;
 };

@@ -239,8 +239,8 @@ void Surat1::UpdateSelectAll() {
 }
 
 SurahCopyChoices Surat1::choices() const {
-    return {valueOf(Text1),      Combo2->currentText(), Check5->isChecked(),
-            Check4->isChecked(), Check3->isChecked(),   Check2->isChecked()};
+    return {valueOf(Text1),      Combo2->currentText(), Check5->isChecked(), Check4->isChecked(),
+            Check3->isChecked(), Check2->isChecked(),   main_.copyStyle()};
 }
 
 void Surat1::enableChoices(bool enabled) {

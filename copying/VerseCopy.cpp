@@ -1,5 +1,6 @@
 #include "VerseCopy.h"
 
+#include "CopyOptions.h"
 #include "PaneTexts.h"
 
 namespace {
@@ -31,4 +32,11 @@ QString verseCopyText(VerseCopy command, const PaneTexts& panes) {
             return explanation(panes.english);
     }
     return {};
+}
+
+QString verseCopyText(VerseCopy command, const PaneTexts& panes, const VerseLists& lists,
+                      const CopyStyle& style) {
+    PaneTexts copied = panes;
+    copied.verse = copiedVerse(panes, lists, style);
+    return verseCopyText(command, copied);
 }

@@ -2,7 +2,9 @@
 
 #include <QString>
 
+struct CopyStyle;
 struct PaneTexts;
+struct VerseLists;
 
 // What each copy command takes from the four panes.
 enum class VerseCopy {
@@ -18,3 +20,6 @@ enum class VerseCopy {
 
 // The panes' texts joined for `command`, unchanged, each explanation as " (" text ") ".
 QString verseCopyText(VerseCopy command, const PaneTexts& panes);
+// The same with the verse written in `style` (see copiedVerse); the explanations unchanged.
+QString verseCopyText(VerseCopy command, const PaneTexts& panes, const VerseLists& lists,
+                      const CopyStyle& style);

@@ -12,6 +12,7 @@ struct PaneTexts {
     QString arabic;
     QString kurdish;
     QString english;
+    qint64 ordinal = 0;  // the verse's, 0 without one
 
     // What precedes the verse in its pane.
     static constexpr QStringView kVerseOpening = u"( ";

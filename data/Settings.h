@@ -85,6 +85,12 @@ inline constexpr Setting<OnOff> kTolerantSearch{{u"TolerantSearch", {}}};
 inline constexpr Setting<OnOff> kAttachedLetters{{u"AttachedLetters", {}}};
 // What the search box searches: empty for the verses, or the explanation table's name.
 inline constexpr Setting<Text> kSearchIn{{u"SearchIn", {}}};
+// How the copies write a verse: with vowel marks, its reference ("specified", "numbers" or
+// "names"), the reference's digits ("western" or "arabic"), its brackets ("plain" or "ornate").
+inline constexpr Setting<OnOff> kCopyVowels{{u"CopyVowels", u"1"}};
+inline constexpr Setting<Text> kCopyReference{{u"CopyReference", u"specified"}};
+inline constexpr Setting<Text> kCopyDigits{{u"CopyDigits", u"western"}};
+inline constexpr Setting<Text> kCopyBrackets{{u"CopyBrackets", u"plain"}};
 // How light the page is: "day", "night" or "sepia"; any other text reads as day.
 inline constexpr Setting<Text> kPageTheme{{u"PageTheme", u"day"}};
 

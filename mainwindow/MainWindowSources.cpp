@@ -84,5 +84,6 @@ std::optional<QString> openQuran1Sources(const QString& folder, const VerseLists
     sources.Data2 = data2;
     sources.Data3 = data3;
     sources.store = new SettingsStore(owner);
+    sources.verseDatabase = quran;
     return std::nullopt;
 }

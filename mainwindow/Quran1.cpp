@@ -299,6 +299,10 @@ void Quran1::createMenus() {
     CopyAA = item(Copy, u"CopyAA"_s, u"  Copy A'ia + Arabic"_s);
     CopyAE = item(Copy, u"CopyAE"_s, u" Copy A'ia + English"_s);
     CopyAK = item(Copy, u"CopyAK"_s, u"Copy A'ia + Kurdish"_s);
+    // Additions, captioned in the interface language as the Search menu.
+    copyOptions_ = item(File, u"CopyOptions"_s, QString());
+    versePicture_ = item(File, u"VersePicture"_s, QString());
+    captionCopyItems();
     Reset1 = item(File, u"Reset1"_s, u"Reset"_s);
     End1 = item(File, u"End1"_s, u"End"_s);
     Lang = menuBar()->addMenu(u"<<Language>>"_s);
@@ -408,6 +412,8 @@ void Quran1::connectHandlers() {
     connect(tolerantSearch_, &QAction::triggered, this, &Quran1::TolerantSearch_Click);
     connect(attachedLetters_, &QAction::triggered, this, &Quran1::AttachedLetters_Click);
     connect(goToVerse_, &QAction::triggered, this, &Quran1::GoToVerse_Click);
+    connect(copyOptions_, &QAction::triggered, this, &Quran1::CopyOptions_Click);
+    connect(versePicture_, &QAction::triggered, this, &Quran1::VersePicture_Click);
     for (const auto& [choice, table] : searchIn_)
         connect(choice, &QAction::triggered, this, &Quran1::SearchIn_Click);
     for (const auto& [choice, theme] : pageThemes_)
@@ -423,7 +429,9 @@ void Quran1::connectHandlers() {
         {Command8, VerseCopy::VerseAll},     {Command9, VerseCopy::ArabicOnly},
         {Command10, VerseCopy::KurdishOnly}, {Command11, VerseCopy::EnglishOnly}};
     for (const auto& [sender, command] : copies) {
-        auto copy = [this, command = command] { putOnClipboard(verseCopyText(command, shown_)); };
+        auto copy = [this, command = command] {
+            putOnClipboard(verseCopyText(command, shown_, verseLists(), copyStyle()));
+        };
         if (auto* push = qobject_cast<QPushButton*>(sender))
             connect(push, &QPushButton::clicked, this, copy);
         else

@@ -21,6 +21,7 @@
 #include "Settings.h"
 #include "Skin.h"
 #include "SurahReader.h"
+#include "VersePicture.h"
 
 class ClientArea;
 class RecordGrid;
@@ -42,6 +43,9 @@ struct Quran1Sources {
     SettingsRow* Data2 = nullptr;    // the settings row
     RecordSource* Data3 = nullptr;   // the verses of one surah
     SettingsStore* store = nullptr;  // the per-user store: last surah, search choices
+    // The verse database, whose searched texts are the verses without vowel marks; none: the
+    // copies keep the marks.
+    std::shared_ptr<SqliteDatabase> verseDatabase;
 };
 
 // How long the one-shot steps that wait for the user wait, in milliseconds (tests shorten them).
@@ -74,6 +78,10 @@ class Quran1 : public QMainWindow, public SurahReader {
     void stepVerse(int step) override;
     qint64 currentVerseOrdinal() const override;
     QString verseFontName() const override;
+    CopyStyle copyStyle() override;
+    // The verse shown as a picture `width` pixels wide with `explanations`, as copied, in the
+    // panes' fonts and the verse pane's colours; null without a verse.
+    QImage versePicture(int width, const PictureExplanations& explanations);
 
     // Handlers that tests run by name.
     void Command2_Click();   // the reading button: into reading mode
@@ -158,6 +166,8 @@ class Quran1 : public QMainWindow, public SurahReader {
     void AttachedLetters_Click();  // the Search menu's attached-letters item
     void SearchIn_Click();         // the Search menu's choice of verses or an explanation
     void GoToVerse_Click();        // Search menu, Go to Verse (Ctrl+G)
+    void CopyOptions_Click();      // File menu, Copy Options: how copies write a verse
+    void VersePicture_Click();     // File menu, Save Verse as Picture
     void SearchHint_Take();        // F8: the item the search hint offers turned on
     void PageTheme_Click();        // the View menu's choice of Day, Night or Sepia
 
@@ -214,6 +224,7 @@ class Quran1 : public QMainWindow, public SurahReader {
     // The captions in the interface language in force, for the occasion that applied it.
     void writeCaptions();
     void captionSearchMenu();
+    void captionCopyItems();
     // The page theme: the stored one put in force, the View menu offering the three, and the
     // panes with their marks painted in the one in force.
     void takeStoredPageTheme();
@@ -228,6 +239,10 @@ class Quran1 : public QMainWindow, public SurahReader {
     // The Search menu of the additions beside the specified search.
     QMenu* searchMenu_ = nullptr;
     QAction *tolerantSearch_ = nullptr, *attachedLetters_ = nullptr, *goToVerse_ = nullptr;
+    // The File menu's additions beside the specified copies.
+    QAction *copyOptions_ = nullptr, *versePicture_ = nullptr;
+    // The verses without vowel marks, read when a copy first asks for them.
+    QStringList unvoweled_;
     // The four choices of what the box searches, each naming its table (none: the verses).
     std::vector<std::pair<QAction*, QString>> searchIn_;
     // Beside the count line, which it leaves as it is: what another search would find.

@@ -68,6 +68,7 @@ void Quran1::writeCaptions() {
     writeCaption(*Web2, WebSites::caption(WebSites::kProgramPageName));
     describeControls();
     captionSearchMenu();
+    captionCopyItems();
     captionViewMenu();
 }
 

@@ -27,6 +27,7 @@ void Quran1::fillPanes(const PaneTexts& texts) {
             *shown = *text;
         }
     }
+    shown_.ordinal = texts.ordinal;
     showPlace(texts.verse.isEmpty() ? std::nullopt : engine_.placeShown());
 }
 

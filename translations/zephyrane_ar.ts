@@ -2,6 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar" sourcelanguage="en">
 <context>
+    <name>CopyOptionsDialog</name>
+    <message>
+        <location filename="../copying/CopyOptionsDialog.cpp" line="27"/>
+        <source>With vowel marks</source>
+        <translation>مع علامات التشكيل</translation>
+    </message>
+    <message>
+        <location filename="../copying/CopyOptionsDialog.cpp" line="30"/>
+        <source>Ornate brackets ﴾ ﴿ around the verse</source>
+        <translation>الآية بين قوسين مزخرفين ﴿ ﴾</translation>
+    </message>
+    <message>
+        <location filename="../copying/CopyOptionsDialog.cpp" line="32"/>
+        <source>Copy Options</source>
+        <translation>خيارات النسخ</translation>
+    </message>
+    <message>
+        <location filename="../copying/CopyOptionsDialog.cpp" line="40"/>
+        <source>As the verse pane shows it (البقرة 255)</source>
+        <translation>كما تظهر في خانة الآية (البقرة 255)</translation>
+    </message>
+    <message>
+        <location filename="../copying/CopyOptionsDialog.cpp" line="40"/>
+        <source>As numbers (2:255)</source>
+        <translation>بالأرقام (2:255)</translation>
+    </message>
+    <message>
+        <location filename="../copying/CopyOptionsDialog.cpp" line="41"/>
+        <source>Surah name and numbers (Al-Baqarah 2:255)</source>
+        <translation>اسم السورة والأرقام (البقرة ٢:٢٥٥)</translation>
+    </message>
+    <message>
+        <location filename="../copying/CopyOptionsDialog.cpp" line="42"/>
+        <source>Western (0123)</source>
+        <translation>غربية (0123)</translation>
+    </message>
+    <message>
+        <location filename="../copying/CopyOptionsDialog.cpp" line="42"/>
+        <source>Arabic-Indic (٠١٢٣)</source>
+        <translation>عربية مشرقية (٠١٢٣)</translation>
+    </message>
+    <message>
+        <location filename="../copying/CopyOptionsDialog.cpp" line="49"/>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <location filename="../copying/CopyOptionsDialog.cpp" line="50"/>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <location filename="../copying/CopyOptionsDialog.cpp" line="56"/>
+        <source>Reference:</source>
+        <translation>مرجع الآية:</translation>
+    </message>
+    <message>
+        <location filename="../copying/CopyOptionsDialog.cpp" line="57"/>
+        <source>Digits of the reference:</source>
+        <translation>أرقام المرجع:</translation>
+    </message>
+</context>
+<context>
     <name>GoToVerseDialog</name>
     <message>
         <location filename="../mainwindow/GoToVerseDialog.cpp" line="22"/>
@@ -256,262 +319,262 @@
         <translation> إنجليزي       التفسير النبيل‏</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="75"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="76"/>
         <source>Search word</source>
         <translation>كلمة البحث</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="76"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="77"/>
         <source>Type a word of a verse; the matching verses are listed below, the Up and Down arrows step through them.</source>
         <translation>اكتب كلمة من آية؛ تظهر الآيات المطابقة في القائمة أدناه، ويتنقل السهمان للأعلى وللأسفل بين النتائج.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="78"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="79"/>
         <source>Surah</source>
         <translation>السورة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="79"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="80"/>
         <source>Choose or type the surah to read; its verses are listed below.</source>
         <translation>اختر السورة المراد قراءتها أو اكتب اسمها؛ تظهر آياتها في القائمة أدناه.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="80"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="81"/>
         <source>Number of verses</source>
         <translation>عدد الآيات</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="80"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="81"/>
         <source>How many verses the chosen surah has.</source>
         <translation>عدد آيات السورة المختارة.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="81"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="82"/>
         <source>Verses</source>
         <translation>آيات</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="81"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="82"/>
         <source>The unit of the number beside it.</source>
         <translation>وحدة العدد المجاور.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="82"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="83"/>
         <source>Search results</source>
         <translation>نتائج البحث</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="83"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="84"/>
         <source>The verses that hold the search word; the arrow keys choose the verse the panes show.</source>
         <translation>الآيات التي فيها كلمة البحث؛ تختار مفاتيح الأسهم آية تظهر في مربعات النص.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="85"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="86"/>
         <source>Verses of the surah</source>
         <translation>آيات السورة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="86"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="87"/>
         <source>The verses of the chosen surah; the arrow keys choose the verse the panes show.</source>
         <translation>آيات السورة المختارة؛ تختار مفاتيح الأسهم آية تظهر في مربعات النص.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="87"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="88"/>
         <source>Verse</source>
         <translation>الآية</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="87"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="88"/>
         <source>The chosen verse with its surah and number, to read only.</source>
         <translation>الآية المختارة مع اسم سورتها ورقمها، للقراءة فقط.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="88"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="89"/>
         <source>Arabic explanation</source>
         <translation>التفسير العربي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="89"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="90"/>
         <source>The Miasar explanation of the verse in Arabic, to read only.</source>
         <translation>التفسير الميسر للآية بالعربية، للقراءة فقط.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="90"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="91"/>
         <source>Kurdish explanation</source>
         <translation>التفسير الكردي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="91"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="92"/>
         <source>The Easy explanation of the verse in Kurdish, to read only.</source>
         <translation>التفسير السهل للآية بالكردية، للقراءة فقط.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="92"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="93"/>
         <source>English explanation</source>
         <translation>التفسير الإنجليزي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="93"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="94"/>
         <source>The Noble explanation of the verse in English, to read only.</source>
         <translation>التفسير النبيل للآية بالإنجليزية، للقراءة فقط.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="94"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="95"/>
         <source>Verse font</source>
         <translation>خط الآية</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="94"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="95"/>
         <source>The font of the verse pane.</source>
         <translation>خط مربع الآية.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="95"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="96"/>
         <source>Verse font size</source>
         <translation>حجم خط الآية</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="95"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="96"/>
         <source>The letter size of the verse pane.</source>
         <translation>حجم حروف مربع الآية.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="96"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="97"/>
         <source>Bold letters in the verse pane.</source>
         <translation>حروف عريضة في مربع الآية.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="97"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="98"/>
         <source>Arabic explanation font</source>
         <translation>خط التفسير العربي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="98"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="99"/>
         <source>The font of the Arabic explanation pane.</source>
         <translation>خط مربع التفسير العربي.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="99"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="100"/>
         <source>Arabic explanation font size</source>
         <translation>حجم خط التفسير العربي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="100"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="101"/>
         <source>The letter size of the Arabic explanation pane.</source>
         <translation>حجم حروف مربع التفسير العربي.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="101"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="102"/>
         <source>Bold letters in the Arabic explanation pane.</source>
         <translation>حروف عريضة في مربع التفسير العربي.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="102"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="103"/>
         <source>Kurdish explanation font</source>
         <translation>خط التفسير الكردي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="103"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="104"/>
         <source>The font of the Kurdish explanation pane.</source>
         <translation>خط مربع التفسير الكردي.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="104"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="105"/>
         <source>Kurdish explanation font size</source>
         <translation>حجم خط التفسير الكردي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="105"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="106"/>
         <source>The letter size of the Kurdish explanation pane.</source>
         <translation>حجم حروف مربع التفسير الكردي.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="106"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="107"/>
         <source>Bold letters in the Kurdish explanation pane.</source>
         <translation>حروف عريضة في مربع التفسير الكردي.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="107"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="108"/>
         <source>English explanation font</source>
         <translation>خط التفسير الإنجليزي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="108"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="109"/>
         <source>The font of the English explanation pane.</source>
         <translation>خط مربع التفسير الإنجليزي.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="109"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="110"/>
         <source>English explanation font size</source>
         <translation>حجم خط التفسير الإنجليزي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="110"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="111"/>
         <source>The letter size of the English explanation pane.</source>
         <translation>حجم حروف مربع التفسير الإنجليزي.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="111"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="112"/>
         <source>Bold letters in the English explanation pane.</source>
         <translation>حروف عريضة في مربع التفسير الإنجليزي.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="115"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="116"/>
         <source>Search</source>
         <translation>بحث</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="116"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="117"/>
         <source>Ignore letter forms and vowels</source>
         <translation>تجاهل أشكال الحروف والتشكيل</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="117"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="118"/>
         <source>Also find words with attached letters</source>
         <translation>البحث أيضًا عن الكلمات المتصلة بحروف</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Search.cpp" line="40"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="41"/>
         <source>Juz %1 · Quarter %2 · Page %3</source>
         <translation>الجزء %1 · ربع الحزب %2 · الصفحة %3</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Search.cpp" line="44"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="45"/>
         <source> · Sajda</source>
         <translation> · سجدة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Search.cpp" line="201"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="202"/>
         <source>%1 ignoring letter forms (F8)</source>
         <translation>%1 بتجاهل أشكال الحروف (F8)</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Search.cpp" line="201"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="202"/>
         <source>%1 with attached letters (F8)</source>
         <translation>%1 مع الحروف المتصلة (F8)</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="118"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="119"/>
         <source>Search the verses</source>
         <translation>البحث في الآيات</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="118"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="119"/>
         <source>Search the Arabic explanation</source>
         <translation>البحث في التفسير العربي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="119"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="120"/>
         <source>Search the Kurdish explanation</source>
         <translation>البحث في التفسير الكردي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="120"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="121"/>
         <source>Search the English explanation</source>
         <translation>البحث في التفسير الإنجليزي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="123"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="124"/>
         <location filename="../mainwindow/Quran1Reading.cpp" line="149"/>
         <source>Go to Verse…</source>
         <translation>الانتقال إلى آية…</translation>
@@ -522,7 +585,7 @@
         <translation>سورة %1 فيها %2 آية؛ عُرضت آخر آية منها.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="445"/>
+        <location filename="../mainwindow/Quran1.cpp" line="453"/>
         <source>No web browser could be started to open:
 %1</source>
         <translation>تعذّر تشغيل متصفح الإنترنت لفتح:
@@ -547,6 +610,40 @@
         <location filename="../mainwindow/Quran1Theme.cpp" line="50"/>
         <source>Sepia page</source>
         <translation>صفحة بلون الورق القديم</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1Copying.cpp" line="39"/>
+        <source>Copy Options…</source>
+        <translation>خيارات النسخ…</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1Copying.cpp" line="40"/>
+        <source>Save Verse as Picture…</source>
+        <translation>حفظ الآية صورةً…</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1Copying.cpp" line="65"/>
+        <source>No verse is shown to make a picture of.</source>
+        <translation>لا توجد آية معروضة لتُحفظ صورةً.</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1Copying.cpp" line="79"/>
+        <source>Save Verse as Picture</source>
+        <translation>حفظ الآية صورةً</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1Copying.cpp" line="80"/>
+        <source>PNG pictures (*.png)</source>
+        <translation>صور PNG (*.png)</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1Copying.cpp" line="87"/>
+        <source>The picture could not be saved to:
+%1
+%2</source>
+        <translation>تعذّر حفظ الصورة في:
+%1
+%2</translation>
     </message>
 </context>
 <context>
@@ -736,6 +833,54 @@ They are shown as soon as the file can be read again.</source>
         <location filename="../copying/Surat1.cpp" line="384"/>
         <source>Shows the next verse in the main window.</source>
         <translation>يعرض الآية التالية في النافذة الرئيسية.</translation>
+    </message>
+</context>
+<context>
+    <name>VersePictureDialog</name>
+    <message>
+        <location filename="../copying/VersePictureDialog.cpp" line="17"/>
+        <source>With the Arabic explanation</source>
+        <translation>مع التفسير العربي</translation>
+    </message>
+    <message>
+        <location filename="../copying/VersePictureDialog.cpp" line="18"/>
+        <source>With the Kurdish explanation</source>
+        <translation>مع التفسير الكردي</translation>
+    </message>
+    <message>
+        <location filename="../copying/VersePictureDialog.cpp" line="19"/>
+        <source>With the English explanation</source>
+        <translation>مع التفسير الإنجليزي</translation>
+    </message>
+    <message>
+        <location filename="../copying/VersePictureDialog.cpp" line="21"/>
+        <source>Save Verse as Picture</source>
+        <translation>حفظ الآية صورةً</translation>
+    </message>
+    <message>
+        <location filename="../copying/VersePictureDialog.cpp" line="30"/>
+        <source> px</source>
+        <translation> بكسل</translation>
+    </message>
+    <message>
+        <location filename="../copying/VersePictureDialog.cpp" line="31"/>
+        <source>Width of the picture in pixels</source>
+        <translation>عرض الصورة بالبكسل</translation>
+    </message>
+    <message>
+        <location filename="../copying/VersePictureDialog.cpp" line="34"/>
+        <source>Save…</source>
+        <translation>حفظ…</translation>
+    </message>
+    <message>
+        <location filename="../copying/VersePictureDialog.cpp" line="35"/>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <location filename="../copying/VersePictureDialog.cpp" line="40"/>
+        <source>Width:</source>
+        <translation>العرض:</translation>
     </message>
 </context>
 </TS>

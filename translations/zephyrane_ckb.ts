@@ -2,6 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ku_IQ" sourcelanguage="en">
 <context>
+    <name>CopyOptionsDialog</name>
+    <message>
+        <location filename="../copying/CopyOptionsDialog.cpp" line="27"/>
+        <source>With vowel marks</source>
+        <translation>لەگەڵ نیشانەکانی بزوێن</translation>
+    </message>
+    <message>
+        <location filename="../copying/CopyOptionsDialog.cpp" line="30"/>
+        <source>Ornate brackets ﴾ ﴿ around the verse</source>
+        <translation>ئایەت لەناو کەوانەی نەخشێنراو ﴿ ﴾</translation>
+    </message>
+    <message>
+        <location filename="../copying/CopyOptionsDialog.cpp" line="32"/>
+        <source>Copy Options</source>
+        <translation>هەڵبژاردەکانی لەبەرگرتنەوە</translation>
+    </message>
+    <message>
+        <location filename="../copying/CopyOptionsDialog.cpp" line="40"/>
+        <source>As the verse pane shows it (البقرة 255)</source>
+        <translation>وەک لە خانەی ئایەتدا دیارە (البقرة 255)</translation>
+    </message>
+    <message>
+        <location filename="../copying/CopyOptionsDialog.cpp" line="40"/>
+        <source>As numbers (2:255)</source>
+        <translation>بە ژمارە (2:255)</translation>
+    </message>
+    <message>
+        <location filename="../copying/CopyOptionsDialog.cpp" line="41"/>
+        <source>Surah name and numbers (Al-Baqarah 2:255)</source>
+        <translation>ناوی سوورەت و ژمارەکان (البقرة ٢:٢٥٥)</translation>
+    </message>
+    <message>
+        <location filename="../copying/CopyOptionsDialog.cpp" line="42"/>
+        <source>Western (0123)</source>
+        <translation>ڕۆژئاوایی (0123)</translation>
+    </message>
+    <message>
+        <location filename="../copying/CopyOptionsDialog.cpp" line="42"/>
+        <source>Arabic-Indic (٠١٢٣)</source>
+        <translation>عەرەبی-هیندی (٠١٢٣)</translation>
+    </message>
+    <message>
+        <location filename="../copying/CopyOptionsDialog.cpp" line="49"/>
+        <source>OK</source>
+        <translation>باشە</translation>
+    </message>
+    <message>
+        <location filename="../copying/CopyOptionsDialog.cpp" line="50"/>
+        <source>Cancel</source>
+        <translation>وازهێنان</translation>
+    </message>
+    <message>
+        <location filename="../copying/CopyOptionsDialog.cpp" line="56"/>
+        <source>Reference:</source>
+        <translation>سەرچاوەی ئایەت:</translation>
+    </message>
+    <message>
+        <location filename="../copying/CopyOptionsDialog.cpp" line="57"/>
+        <source>Digits of the reference:</source>
+        <translation>ژمارەکانی سەرچاوە:</translation>
+    </message>
+</context>
+<context>
     <name>GoToVerseDialog</name>
     <message>
         <location filename="../mainwindow/GoToVerseDialog.cpp" line="22"/>
@@ -256,262 +319,262 @@
         <translation>ئينكَليزى                  ته‌فسيرى چاك</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="75"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="76"/>
         <source>Search word</source>
         <translation>وشەی گەڕان</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="76"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="77"/>
         <source>Type a word of a verse; the matching verses are listed below, the Up and Down arrows step through them.</source>
         <translation>وشەیەک لە ئایەتێک بنووسە؛ ئایەتە گونجاوەکان لە لیستەکەی خوارەوە دەردەکەون و تیرەکانی سەرەوە و خوارەوە لە نێوانیاندا دەگوازنەوە.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="78"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="79"/>
         <source>Surah</source>
         <translation>سوورەت</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="79"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="80"/>
         <source>Choose or type the surah to read; its verses are listed below.</source>
         <translation>ئەو سوورەتەی دەتەوێت بیخوێنیتەوە هەڵبژێرە یان ناوەکەی بنووسە؛ ئایەتەکانی لە لیستەکەی خوارەوە دەردەکەون.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="80"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="81"/>
         <source>Number of verses</source>
         <translation>ژمارەی ئایەتەکان</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="80"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="81"/>
         <source>How many verses the chosen surah has.</source>
         <translation>ژمارەی ئایەتەکانی سوورەتی هەڵبژێردراو.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="81"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="82"/>
         <source>Verses</source>
         <translation>ئایەت</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="81"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="82"/>
         <source>The unit of the number beside it.</source>
         <translation>یەکەی ژمارەکەی تەنیشتی.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="82"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="83"/>
         <source>Search results</source>
         <translation>ئەنجامەکانی گەڕان</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="83"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="84"/>
         <source>The verses that hold the search word; the arrow keys choose the verse the panes show.</source>
         <translation>ئەو ئایەتانەی وشەی گەڕانیان تێدایە؛ کلیلەکانی تیر ئەو ئایەتە هەڵدەبژێرن کە چوارچێوەکانی دەق پیشانی دەدەن.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="85"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="86"/>
         <source>Verses of the surah</source>
         <translation>ئایەتەکانی سوورەت</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="86"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="87"/>
         <source>The verses of the chosen surah; the arrow keys choose the verse the panes show.</source>
         <translation>ئایەتەکانی سوورەتی هەڵبژێردراو؛ کلیلەکانی تیر ئەو ئایەتە هەڵدەبژێرن کە چوارچێوەکانی دەق پیشانی دەدەن.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="87"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="88"/>
         <source>Verse</source>
         <translation>ئایەت</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="87"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="88"/>
         <source>The chosen verse with its surah and number, to read only.</source>
         <translation>ئایەتی هەڵبژێردراو لەگەڵ ناوی سوورەتەکەی و ژمارەکەی، تەنها بۆ خوێندنەوە.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="88"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="89"/>
         <source>Arabic explanation</source>
         <translation>تەفسیری عەرەبی</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="89"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="90"/>
         <source>The Miasar explanation of the verse in Arabic, to read only.</source>
         <translation>تەفسیری میەسسەری ئایەتەکە بە عەرەبی، تەنها بۆ خوێندنەوە.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="90"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="91"/>
         <source>Kurdish explanation</source>
         <translation>تەفسیری کوردی</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="91"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="92"/>
         <source>The Easy explanation of the verse in Kurdish, to read only.</source>
         <translation>تەفسیری ئاسانی ئایەتەکە بە کوردی، تەنها بۆ خوێندنەوە.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="92"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="93"/>
         <source>English explanation</source>
         <translation>تەفسیری ئینگلیزی</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="93"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="94"/>
         <source>The Noble explanation of the verse in English, to read only.</source>
         <translation>تەفسیری چاکی ئایەتەکە بە ئینگلیزی، تەنها بۆ خوێندنەوە.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="94"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="95"/>
         <source>Verse font</source>
         <translation>فۆنتی ئایەت</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="94"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="95"/>
         <source>The font of the verse pane.</source>
         <translation>فۆنتی چوارچێوەی ئایەت.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="95"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="96"/>
         <source>Verse font size</source>
         <translation>قەبارەی فۆنتی ئایەت</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="95"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="96"/>
         <source>The letter size of the verse pane.</source>
         <translation>قەبارەی پیتەکانی چوارچێوەی ئایەت.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="96"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="97"/>
         <source>Bold letters in the verse pane.</source>
         <translation>پیتی ئەستوور لە چوارچێوەی ئایەت.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="97"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="98"/>
         <source>Arabic explanation font</source>
         <translation>فۆنتی تەفسیری عەرەبی</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="98"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="99"/>
         <source>The font of the Arabic explanation pane.</source>
         <translation>فۆنتی چوارچێوەی تەفسیری عەرەبی.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="99"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="100"/>
         <source>Arabic explanation font size</source>
         <translation>قەبارەی فۆنتی تەفسیری عەرەبی</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="100"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="101"/>
         <source>The letter size of the Arabic explanation pane.</source>
         <translation>قەبارەی پیتەکانی چوارچێوەی تەفسیری عەرەبی.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="101"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="102"/>
         <source>Bold letters in the Arabic explanation pane.</source>
         <translation>پیتی ئەستوور لە چوارچێوەی تەفسیری عەرەبی.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="102"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="103"/>
         <source>Kurdish explanation font</source>
         <translation>فۆنتی تەفسیری کوردی</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="103"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="104"/>
         <source>The font of the Kurdish explanation pane.</source>
         <translation>فۆنتی چوارچێوەی تەفسیری کوردی.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="104"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="105"/>
         <source>Kurdish explanation font size</source>
         <translation>قەبارەی فۆنتی تەفسیری کوردی</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="105"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="106"/>
         <source>The letter size of the Kurdish explanation pane.</source>
         <translation>قەبارەی پیتەکانی چوارچێوەی تەفسیری کوردی.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="106"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="107"/>
         <source>Bold letters in the Kurdish explanation pane.</source>
         <translation>پیتی ئەستوور لە چوارچێوەی تەفسیری کوردی.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="107"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="108"/>
         <source>English explanation font</source>
         <translation>فۆنتی تەفسیری ئینگلیزی</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="108"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="109"/>
         <source>The font of the English explanation pane.</source>
         <translation>فۆنتی چوارچێوەی تەفسیری ئینگلیزی.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="109"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="110"/>
         <source>English explanation font size</source>
         <translation>قەبارەی فۆنتی تەفسیری ئینگلیزی</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="110"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="111"/>
         <source>The letter size of the English explanation pane.</source>
         <translation>قەبارەی پیتەکانی چوارچێوەی تەفسیری ئینگلیزی.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="111"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="112"/>
         <source>Bold letters in the English explanation pane.</source>
         <translation>پیتی ئەستوور لە چوارچێوەی تەفسیری ئینگلیزی.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="115"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="116"/>
         <source>Search</source>
         <translation>گەڕان</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="116"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="117"/>
         <source>Ignore letter forms and vowels</source>
         <translation>پشتگوێخستنی شێوەی پیت و بزوێن</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="117"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="118"/>
         <source>Also find words with attached letters</source>
         <translation>دۆزینەوەی وشەکان بە پیتی لکاوەوە</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Search.cpp" line="40"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="41"/>
         <source>Juz %1 · Quarter %2 · Page %3</source>
         <translation>بەشی %1 · چارەکی %2 · لاپەڕەی %3</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Search.cpp" line="44"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="45"/>
         <source> · Sajda</source>
         <translation> · سوجدە</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Search.cpp" line="201"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="202"/>
         <source>%1 ignoring letter forms (F8)</source>
         <translation>%1 بە پشتگوێخستنی شێوەی پیت (F8)</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Search.cpp" line="201"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="202"/>
         <source>%1 with attached letters (F8)</source>
         <translation>%1 بە پیتی لکاوەوە (F8)</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="118"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="119"/>
         <source>Search the verses</source>
         <translation>گەڕان لە ئایەتەکاندا</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="118"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="119"/>
         <source>Search the Arabic explanation</source>
         <translation>گەڕان لە تەفسیری عەرەبیدا</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="119"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="120"/>
         <source>Search the Kurdish explanation</source>
         <translation>گەڕان لە تەفسیری کوردیدا</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="120"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="121"/>
         <source>Search the English explanation</source>
         <translation>گەڕان لە تەفسیری ئینگلیزیدا</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="123"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="124"/>
         <location filename="../mainwindow/Quran1Reading.cpp" line="149"/>
         <source>Go to Verse…</source>
         <translation>چوون بۆ ئایەت…</translation>
@@ -522,7 +585,7 @@
         <translation>سوورەتی %1 %2 ئایەتی هەیە؛ دوا ئایەتی پیشان دراوە.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="445"/>
+        <location filename="../mainwindow/Quran1.cpp" line="453"/>
         <source>No web browser could be started to open:
 %1</source>
         <translation>نەتوانرا هیچ وێبگەڕێک بکرێتەوە بۆ کردنەوەی:
@@ -547,6 +610,40 @@
         <location filename="../mainwindow/Quran1Theme.cpp" line="50"/>
         <source>Sepia page</source>
         <translation>پەڕەی ڕەنگی کاغەزی کۆن</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1Copying.cpp" line="39"/>
+        <source>Copy Options…</source>
+        <translation>هەڵبژاردەکانی لەبەرگرتنەوە…</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1Copying.cpp" line="40"/>
+        <source>Save Verse as Picture…</source>
+        <translation>پاشەکەوتکردنی ئایەت وەک وێنە…</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1Copying.cpp" line="65"/>
+        <source>No verse is shown to make a picture of.</source>
+        <translation>هیچ ئایەتێک نیشان نەدراوە تا بکرێت بە وێنە.</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1Copying.cpp" line="79"/>
+        <source>Save Verse as Picture</source>
+        <translation>پاشەکەوتکردنی ئایەت وەک وێنە</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1Copying.cpp" line="80"/>
+        <source>PNG pictures (*.png)</source>
+        <translation>وێنەی PNG (*.png)</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1Copying.cpp" line="87"/>
+        <source>The picture could not be saved to:
+%1
+%2</source>
+        <translation>نەتوانرا وێنەکە پاشەکەوت بکرێت لە:
+%1
+%2</translation>
     </message>
 </context>
 <context>
@@ -736,6 +833,54 @@ They are shown as soon as the file can be read again.</source>
         <location filename="../copying/Surat1.cpp" line="384"/>
         <source>Shows the next verse in the main window.</source>
         <translation>ئایەتی دواتر لە پەنجەرەی سەرەکیدا پیشان دەدات.</translation>
+    </message>
+</context>
+<context>
+    <name>VersePictureDialog</name>
+    <message>
+        <location filename="../copying/VersePictureDialog.cpp" line="17"/>
+        <source>With the Arabic explanation</source>
+        <translation>لەگەڵ تەفسیری عەرەبی</translation>
+    </message>
+    <message>
+        <location filename="../copying/VersePictureDialog.cpp" line="18"/>
+        <source>With the Kurdish explanation</source>
+        <translation>لەگەڵ تەفسیری کوردی</translation>
+    </message>
+    <message>
+        <location filename="../copying/VersePictureDialog.cpp" line="19"/>
+        <source>With the English explanation</source>
+        <translation>لەگەڵ تەفسیری ئینگلیزی</translation>
+    </message>
+    <message>
+        <location filename="../copying/VersePictureDialog.cpp" line="21"/>
+        <source>Save Verse as Picture</source>
+        <translation>پاشەکەوتکردنی ئایەت وەک وێنە</translation>
+    </message>
+    <message>
+        <location filename="../copying/VersePictureDialog.cpp" line="30"/>
+        <source> px</source>
+        <translation> پیکسڵ</translation>
+    </message>
+    <message>
+        <location filename="../copying/VersePictureDialog.cpp" line="31"/>
+        <source>Width of the picture in pixels</source>
+        <translation>پانی وێنە بە پیکسڵ</translation>
+    </message>
+    <message>
+        <location filename="../copying/VersePictureDialog.cpp" line="34"/>
+        <source>Save…</source>
+        <translation>پاشەکەوتکردن…</translation>
+    </message>
+    <message>
+        <location filename="../copying/VersePictureDialog.cpp" line="35"/>
+        <source>Cancel</source>
+        <translation>وازهێنان</translation>
+    </message>
+    <message>
+        <location filename="../copying/VersePictureDialog.cpp" line="40"/>
+        <source>Width:</source>
+        <translation>پانی:</translation>
     </message>
 </context>
 </TS>

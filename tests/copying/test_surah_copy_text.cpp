@@ -73,6 +73,20 @@ class TestSurahCopyText : public QObject {
         last.kurdish = true;
         QTest::newRow("last verse of the corpus")
             << last << qint64(6236) << verse(6236) + kurdish(6236) + kCrLf;
+
+        // The copy options reach the basmala line, the verses and their numbers, not the
+        // header or the explanations.
+        SurahCopyChoices styled = from(ordinal(112, 1), u"1"_s);
+        styled.english = true;
+        styled.style = {{false, CopyOptions::Reference::Numbers, CopyOptions::Digits::ArabicIndic,
+                         CopyOptions::Brackets::Ornate},
+                        &factoryUnvoweledVerses(),
+                        UiLanguage::English};
+        QTest::newRow("without vowels, numbered, ornate")
+            << styled << ordinal(112, 2)
+            << u"( سورة الإخلاص )"_s + kCrLf + u"بسم الله الرحمن الرحيم"_s + kCrLf +
+                   u"قل هو الله أحد \uFD3F١١٢:١\uFD3E "_s + english(ordinal(112, 1)) +
+                   u"الله الصمد \uFD3F١١٢:٢\uFD3E "_s + english(ordinal(112, 2)) + kCrLf;
     }
     void texts() {
         QFETCH(SurahCopyChoices, choices);

@@ -8,12 +8,15 @@
 #include <QTest>
 
 #include "Clipboard.h"
+#include "CopyOptions.h"
 #include "DecimalText.h"
+#include "FactoryVerseLists.h"
 #include "PaneTextLayout.h"
 #include "PaneTexts.h"
 #include "SurahNameParse.h"
 #include "VerseCopy.h"
 #include "VerseLists.h"
+#include "VersePicture.h"
 
 using namespace Qt::StringLiterals;
 
@@ -93,6 +96,142 @@ class TestDisplayTexts : public QObject {
         QCOMPARE(verseCopyText(VerseCopy::VerseArabic, panes), u"V (A ) "_s);
         QCOMPARE(verseCopyText(VerseCopy::VerseAll, panes),
                  u"V (A )  (K\u200c)  ([E]  Al-Fatiha (1)) "_s);
+    }
+
+    // The copy options against 2:255, alone and together; the defaults copy the pane as it is.
+    void verseCopyOptions() {
+        const VerseLists& lists = factoryVerseLists();
+        const QStringList& unvoweled = factoryUnvoweledVerses();
+        const qint64 ayatAlKursi = 262;
+        const PaneTexts panes =
+            PaneTexts::forVerse(lists, ayatAlKursi, u"البقرة 255"_s, u"Al-Baqarah"_s, u"255"_s);
+        const QString voweled = lists.List1[ayatAlKursi - 1];
+        const QString clean =
+            u"الله لا إله إلا هو الحي القيوم لا تأخذه سنة ولا نوم له ما في السماوات وما في الأرض "
+            u"من ذا الذي يشفع عنده إلا بإذنه يعلم ما بين أيديهم وما خلفهم ولا يحيطون بشيء من علمه "
+            u"إلا بما شاء وسع كرسيه السماوات والأرض ولا يئوده حفظهما وهو العلي العظيم"_s;
+        const QString inPlain = u"( "_s + voweled + u" ) "_s;
+
+        using Ref = CopyOptions::Reference;
+        constexpr auto western = CopyOptions::Digits::Western;
+        constexpr auto indic = CopyOptions::Digits::ArabicIndic;
+        constexpr auto plain = CopyOptions::Brackets::Plain;
+        constexpr auto ornate = CopyOptions::Brackets::Ornate;
+        struct Case {
+            const char* name;
+            CopyOptions options;
+            UiLanguage language;
+            VerseCopy command;
+            QString text;
+        };
+        const Case cases[] = {
+            {"defaults", {}, UiLanguage::Arabic, VerseCopy::Verse, panes.verse},
+            {"defaults spelled out",
+             {},
+             UiLanguage::English,
+             VerseCopy::Verse,
+             inPlain + u"البقرة 255] ـ"_s},
+            {"without vowels",
+             {false, Ref::Specified, western, plain},
+             UiLanguage::English,
+             VerseCopy::Verse,
+             u"( "_s + clean + u" ) البقرة 255] ـ"_s},
+            {"numbers",
+             {true, Ref::Numbers, western, plain},
+             UiLanguage::English,
+             VerseCopy::Verse,
+             inPlain + u"(2:255)"_s},
+            {"names in English",
+             {true, Ref::Names, western, plain},
+             UiLanguage::English,
+             VerseCopy::Verse,
+             inPlain + u"Al-Baqarah 2:255"_s},
+            {"names in Arabic",
+             {true, Ref::Names, indic, plain},
+             UiLanguage::Arabic,
+             VerseCopy::Verse,
+             inPlain + u"البقرة ٢:٢٥٥"_s},
+            {"names in Kurdish",
+             {true, Ref::Names, western, plain},
+             UiLanguage::Kurdish,
+             VerseCopy::Verse,
+             inPlain + u"البقرة 2:255"_s},
+            {"specified, Arabic-Indic digits",
+             {true, Ref::Specified, indic, plain},
+             UiLanguage::English,
+             VerseCopy::Verse,
+             inPlain + u"البقرة ٢٥٥] ـ"_s},
+            {"ornate",
+             {true, Ref::Specified, western, ornate},
+             UiLanguage::English,
+             VerseCopy::Verse,
+             u"﴿ "_s + voweled + u" ﴾ البقرة 255] ـ"_s},
+            {"all with an explanation",
+             {false, Ref::Numbers, indic, ornate},
+             UiLanguage::English,
+             VerseCopy::VerseArabic,
+             u"﴿ "_s + clean + u" ﴾ (٢:٢٥٥) ("_s + panes.arabic + u") "_s},
+            {"an explanation alone",
+             {false, Ref::Numbers, indic, ornate},
+             UiLanguage::English,
+             VerseCopy::EnglishOnly,
+             u" ("_s + panes.english + u") "_s},
+        };
+        for (const Case& c : cases) {
+            const QString copied =
+                verseCopyText(c.command, panes, lists, {c.options, &unvoweled, c.language});
+            QVERIFY2(copied == c.text, c.name);
+        }
+
+        // No verse, or no texts without vowels to take: the pane's text, the marks kept.
+        const CopyStyle unvoweledStyle{{false, Ref::Specified, western, plain}, nullptr, {}};
+        QCOMPARE(copiedVerse(panes, lists, unvoweledStyle), panes.verse);
+        const CopyStyle numbered{{true, Ref::Numbers, western, plain}, nullptr, {}};
+        QCOMPARE(copiedVerse(PaneTexts{}, lists, numbered), QString());
+    }
+
+    // 112:1 as a picture: the width asked for (kept within bounds), the text in its colour near
+    // the top, the verse on the right as Arabic reads and the English from the left.
+    void versePicture() {
+        const VerseLists& lists = factoryVerseLists();
+        const PaneTexts panes =
+            PaneTexts::forVerse(lists, 6222, u"الإخلاص 1"_s, u"Al-Ikhlas"_s, u"1"_s);
+        QFont font;
+        font.setPointSize(20);
+        const PictureColours colours{QColor(250, 245, 230), QColor(120, 20, 20)};
+        const QImage picture = renderVersePicture(
+            versePictureParagraphs(panes, {font, font, font, font}, {false, false, true}), colours,
+            1080);
+        QCOMPARE(picture.width(), 1080);
+        QVERIFY(picture.height() > 100);
+
+        // Rows and columns that hold pixels of the text's colour.
+        QList<int> inkRows;
+        int leftmost = picture.width();
+        int rightmost = -1;
+        const int verseRows = picture.height() / 4;
+        bool inkInVerseLeftQuarter = false;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if (picture.pixelColor(x, y).rgb() != colours.text.rgb())
+                    continue;
+                if (inkRows.isEmpty() || inkRows.last() != y)
+                    inkRows.append(y);
+                if (y < verseRows && x < picture.width() / 4)
+                    inkInVerseLeftQuarter = true;
+                leftmost = std::min(leftmost, x);
+                rightmost = std::max(rightmost, x);
+            }
+        }
+        QVERIFY(!inkRows.isEmpty());
+        QVERIFY(inkRows.first() < verseRows);
+        // The verse's one line ends on the right; the English starts near the left margin.
+        QVERIFY(!inkInVerseLeftQuarter);
+        QVERIFY(rightmost > picture.width() * 3 / 4);
+        QVERIFY(leftmost < picture.width() / 8);
+
+        const QImage narrow = renderVersePicture({{u"x"_s, font}}, colours, 10);
+        QCOMPARE(narrow.width(), kPictureMinWidth);
     }
 
     // A replaced pane shows the new text from its start, whatever the reader did in the old one.

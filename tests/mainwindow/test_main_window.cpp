@@ -14,7 +14,9 @@
 #include "PaneTextLayout.h"
 #include "PrivateXServer.h"
 #include "RecordGrid.h"
+#include "SettingsStore.h"
 #include "SurahBox.h"
+#include "SurahCatalogue.h"
 #include "Surat1.h"
 
 using namespace Qt::StringLiterals;
@@ -213,6 +215,8 @@ class TestMainWindow : public QObject {
                                    u"    CopyAA=  Copy A'ia + Arabic"_s,
                                    u"    CopyAE= Copy A'ia + English"_s,
                                    u"    CopyAK=Copy A'ia + Kurdish"_s,
+                                   u"  CopyOptions=Copy Options…"_s,
+                                   u"  VersePicture=Save Verse as Picture…"_s,
                                    u"  Reset1=Reset"_s,
                                    u"  End1=End"_s,
                                    u"Lang=<<Language>>"_s,
@@ -317,6 +321,30 @@ class TestMainWindow : public QObject {
         QCOMPARE(w.surat1()->Label1->text(), QString());
         control<QPushButton>(w, u"Command1"_s)->click();
         QCOMPARE(modeState(w), kSearchColumn);
+    }
+
+    // The verse shown is copied, and drawn as a picture, with the stored copy options.
+    void copiesFollowTheCopyOptions() {
+        MainWindowFixture fx;
+        Quran1& w = *fx.window;
+        QVERIFY(fx.settle());
+        w.goToVerse(SurahCatalogue::instance().rows()[111], 1);
+        QVERIFY(fx.settle());
+        w.sources.store->write(settings::kCopyReference, u"numbers"_s);
+        w.sources.store->write(settings::kCopyBrackets, u"ornate"_s);
+        control<QPushButton>(w, u"Command4"_s)->click();
+        const QString verse =
+            u"\uFD3F "_s + MainWindowFixture::lists().List1[6221] + u" \uFD3E (112:1)"_s;
+        QCOMPARE(QGuiApplication::clipboard()->text(), verse);
+        QCOMPARE(w.versePicture(700, {}).width(), 700);
+
+        // The search's first match, without vowel marks as the verse database keeps it.
+        w.sources.store->write(settings::kCopyVowels, false);
+        control<QPushButton>(w, u"Command1"_s)->click();
+        QVERIFY(fx.settle());
+        control<QPushButton>(w, u"Command4"_s)->click();
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 u"\uFD3F بسم الله الرحمن الرحيم \uFD3E (1:1)"_s);
     }
 
     // Each pane shows its own coloured ground, also where no text covers it: Day's olive and

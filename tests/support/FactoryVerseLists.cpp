@@ -1,5 +1,8 @@
 #include "FactoryVerseLists.h"
 
+#include "CopyOptions.h"
+#include "SqliteDatabase.h"
+
 const VerseLists& factoryVerseLists() {
     static const VerseLists loaded = [] {
         VerseLists verseLists;
@@ -9,4 +12,17 @@ const VerseLists& factoryVerseLists() {
         return verseLists;
     }();
     return loaded;
+}
+
+const QStringList& factoryUnvoweledVerses() {
+    static const QStringList texts = [] {
+        QString why;
+        const auto database =
+            SqliteDatabase::open(QStringLiteral(ZEPHYRANE_FACTORY_DIR "/Data/Quran.MDB"),
+                                 SqliteDatabase::Mode::ReadOnly, &why);
+        if (!database)
+            qFatal("%s", qPrintable(why));
+        return readUnvoweledVerses(*database);
+    }();
+    return texts;
 }

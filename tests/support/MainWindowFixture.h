@@ -58,6 +58,11 @@ class MainWindowFixture {
         sources.store->write(settings::kAttachedLetters.key, QString());
         sources.store->write(settings::kSearchIn.key, QString());
         sources.store->write(settings::kPageTheme.key, QString());
+        const settings::Declaration copyOptions[] = {
+            settings::kCopyVowels, settings::kCopyReference, settings::kCopyDigits,
+            settings::kCopyBrackets};
+        for (const settings::Declaration& option : copyOptions)
+            sources.store->write(option.key, option.factory.toString());
         window = std::make_unique<Quran1>(sources, intervals);
         window->show();
     }

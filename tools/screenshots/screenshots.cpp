@@ -1,6 +1,7 @@
 // Pictures of the program as a reader sees it, for the README: the main window searching and
-// reading in each interface language, the Search menu's additions, the night page and the two
-// copy windows. Taken from the screen, so run it on a real or virtual display:
+// reading in each interface language, the Search menu's additions, the copy options, a verse as
+// a picture, the night page and the two copy windows. Taken from the screen, so run it on a real
+// or virtual display:
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/tools/screenshots/screenshots docs/screenshots
 #include <QApplication>
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <QTextStream>
 
 #include "Copy1.h"
+#include "CopyOptionsDialog.h"
 #include "FontSubstitutions.h"
 #include "GoToVerseDialog.h"
 #include "MainWindowFixture.h"
@@ -104,6 +106,21 @@ int main(int argc, char* argv[]) {
     w.goToVerse(SurahCatalogue::instance().rows()[1], 255);
     fx.settle();
     take(&w, u"reading-2-255"_s);
+
+    // The copy options, and 112:1 as a picture with its English explanation.
+    {
+        CopyOptionsDialog ask(Qt::LeftToRight,
+                              {false, CopyOptions::Reference::Numbers, CopyOptions::Digits::Western,
+                               CopyOptions::Brackets::Ornate},
+                              &w);
+        ask.show();
+        take(&ask, u"copy-options"_s);
+    }
+    w.goToVerse(SurahCatalogue::instance().rows()[111], 1);
+    fx.settle();
+    if (!w.versePicture(kPictureDefaultWidth, {false, false, true})
+             .save(folder.filePath(u"verse-picture.png"_s)))
+        failed.append(u"verse-picture"_s);
 
     // The window over the whole screen: the panes and the grids take the room.
     const QRect opened = w.geometry();

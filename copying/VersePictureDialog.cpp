@@ -1,0 +1,54 @@
+#include "VersePictureDialog.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "VersePicture.h"
+
+using namespace Qt::StringLiterals;
+
+VersePictureDialog::VersePictureDialog(Qt::LayoutDirection direction, QWidget* parent)
+    : QDialog(parent),
+      width_(new QSpinBox(this)),
+      arabic_(new QCheckBox(tr("With the Arabic explanation"), this)),
+      kurdish_(new QCheckBox(tr("With the Kurdish explanation"), this)),
+      english_(new QCheckBox(tr("With the English explanation"), this)) {
+    setObjectName(u"VersePictureDialog"_s);
+    setWindowTitle(tr("Save Verse as Picture"));
+    setLayoutDirection(direction);
+    width_->setObjectName(u"width"_s);
+    arabic_->setObjectName(u"arabic"_s);
+    kurdish_->setObjectName(u"kurdish"_s);
+    english_->setObjectName(u"english"_s);
+    width_->setRange(kPictureMinWidth, kPictureMaxWidth);
+    width_->setSingleStep(60);
+    width_->setValue(kPictureDefaultWidth);
+    width_->setSuffix(tr(" px"));
+    width_->setAccessibleName(tr("Width of the picture in pixels"));
+
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(tr("Save…"), QDialogButtonBox::AcceptRole)->setDefault(true);
+    buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* form = new QFormLayout(this);
+    auto* widthLabel = new QLabel(tr("Width:"), this);
+    widthLabel->setBuddy(width_);
+    form->addRow(widthLabel, width_);
+    form->addRow(arabic_);
+    form->addRow(kurdish_);
+    form->addRow(english_);
+    form->addRow(buttons);
+}
+
+int VersePictureDialog::pictureWidth() const {
+    return width_->value();
+}
+PictureExplanations VersePictureDialog::explanations() const {
+    return {arabic_->isChecked(), kurdish_->isChecked(), english_->isChecked()};
+}

@@ -1,0 +1,90 @@
+// The main window's additions to the copies: their options and the verse as a picture.
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include "CopyOptionsDialog.h"
+#include "Quran1.h"
+#include "SettingsStore.h"
+#include "SurahCatalogue.h"
+#include "VersePicture.h"
+#include "VersePictureDialog.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+Qt::LayoutDirection directionOf(UiLanguage language) {
+    return language == UiLanguage::English ? Qt::LeftToRight : Qt::RightToLeft;
+}
+
+}  // namespace
+
+CopyStyle Quran1::copyStyle() {
+    CopyStyle style{CopyOptions::read(*sources.store), nullptr, language_};
+    if (!style.options.vowels) {
+        // Read on first need: most readers never copy without the marks.
+        if (unvoweled_.isEmpty() && sources.verseDatabase)
+            unvoweled_ = readUnvoweledVerses(*sources.verseDatabase);
+        style.unvoweled = &unvoweled_;
+    }
+    return style;
+}
+
+void Quran1::captionCopyItems() {
+    copyOptions_->setText(tr("Copy Options…"));
+    versePicture_->setText(tr("Save Verse as Picture…"));
+}
+
+void Quran1::CopyOptions_Click() {
+    CopyOptionsDialog ask(directionOf(language_), CopyOptions::read(*sources.store), this);
+    if (ask.exec() == QDialog::Accepted)
+        ask.options().write(*sources.store);
+}
+
+QImage Quran1::versePicture(int width, const PictureExplanations& explanations) {
+    if (shown_.ordinal == 0)
+        return {};
+    PaneTexts texts = shown_;
+    texts.verse = copiedVerse(shown_, verseLists(), copyStyle());
+    const std::array<QFont, 4> fonts{Text4->font(), Te1->font(), TE2->font(), TE3->font()};
+    // The verse pane's page: the colours the reader reads the verse in.
+    const PictureColours colours{Text4->palette().color(QPalette::Base),
+                                 Text4->palette().color(QPalette::Text)};
+    return renderVersePicture(versePictureParagraphs(texts, fonts, explanations), colours, width);
+}
+
+void Quran1::VersePicture_Click() {
+    const Surah* surah = SurahCatalogue::instance().findByOrdinal(shown_.ordinal);
+    if (!surah) {
+        QMessageBox::information(this, windowTitle(),
+                                 tr("No verse is shown to make a picture of."));
+        return;
+    }
+    VersePictureDialog ask(directionOf(language_), this);
+    if (ask.exec() != QDialog::Accepted)
+        return;
+    const QImage picture = versePicture(ask.pictureWidth(), ask.explanations());
+    QGuiApplication::clipboard()->setImage(picture);
+
+    const int verse = int(shown_.ordinal - SurahCatalogue::instance().firstOrdinal(*surah) + 1);
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (!QDir(folder).exists())
+        folder = QDir::homePath();
+    const QString suggested = folder + u"/%1-%2.png"_s.arg(surah->number).arg(verse);
+    const QString path = QFileDialog::getSaveFileName(this, tr("Save Verse as Picture"), suggested,
+                                                      tr("PNG pictures (*.png)"));
+    if (path.isEmpty())
+        return;
+    // Written whole or not at all: a failed save leaves any earlier file as it was.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG") || !file.commit()) {
+        QMessageBox::warning(this, windowTitle(),
+                             tr("The picture could not be saved to:\n%1\n%2")
+                                 .arg(QDir::toNativeSeparators(path), file.errorString()));
+    }
+}
