@@ -370,6 +370,8 @@ class TestMainWindow : public QObject {
             control<QAction>(w, u"En"_s)->trigger();
         }
         QCOMPARE(fx.sources.store->read(settings::kPageTheme.key), stored);
+        // A verse saved as a picture is painted on the page it is read on.
+        QCOMPARE(w.versePicture(300, {}).pixelColor(1, 1), currentPageColours().background);
         control<QLineEdit>(w, u"Text"_s)->setText(u"ظظظظ"_s);  // matches no verse
         QVERIFY(fx.settle());
         const QImage shot = w.grab().toImage();
