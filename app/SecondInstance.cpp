@@ -1,5 +1,6 @@
 #include "SecondInstance.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <cstdio>
 
@@ -11,8 +12,9 @@ using namespace Qt::StringLiterals;
 void setUpSecondInstanceMessage(QMessageBox& box) {
     // A label reads its text in the text's own direction; the leading right-to-left mark makes
     // the line right to left, the "!!!!!" at its left end.
-    box.setText(u"\u200F  The Vire Vozov is Startted .....!!!!! "_s);
-    box.setWindowTitle(u"The Vire Vozov"_s);
+    box.setText(u"\u200F"_s + QCoreApplication::translate(
+                                  "SecondInstance", "  The Vire Vozov is Startted .....!!!!! "));
+    box.setWindowTitle(QCoreApplication::translate("SecondInstance", "The Vire Vozov"));
     box.setIcon(QMessageBox::NoIcon);
     box.setStandardButtons(QMessageBox::Ok);
     box.setLayoutDirection(Qt::RightToLeft);

@@ -30,7 +30,7 @@ Start1::Start1(const QString& programFolder, const QString& instanceLockFile, Ha
       handOver_(std::move(handOver)),
       prepare_(std::move(prepare)) {
     setFixedSize(kClientSize);
-    setWindowTitle(u"Zephyrane"_s);
+    setWindowTitle(tr("Zephyrane"));
     move(screen()->availableGeometry().center() - rect().center());
     connect(&Timer, &QTimer::timeout, this, &Start1::Timer_Timer);
     connect(&Timer3, &QTimer::timeout, this, &Start1::Timer3_Timer);

@@ -2,11 +2,15 @@
 // ticks it takes, the wall time, the longest gap between ticks (the windows' responsiveness),
 // the time from the start of the last step until the copy window has painted its text, the
 // cost of a size and an alignment change at the top of the text and inside its longest
-// paragraph (a paragraph is laid out whole), and the peak memory.
+// paragraph (a paragraph is laid out whole), the peak memory, and the time and the memory
+// the exports of the copied text take.
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextStream>
 
@@ -16,6 +20,7 @@
 #include "SurahBox.h"
 #include "SurahCatalogue.h"
 #include "Surat1.h"
+#include "TextExport.h"
 
 namespace {
 
@@ -76,6 +81,24 @@ QTextBlock longestBlock(const QTextDocument* document) {
             longest = block;
     }
     return longest;
+}
+
+// Runs `save` in a child process, a copy of the program with the text in its window, so that
+// each export's peak memory is its own: the seconds it takes and that peak.
+QString exportFigures(const std::function<ExportOutcome()>& save) {
+    QElapsedTimer timer;
+    timer.start();
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(save() == ExportOutcome::Saved ? 0 : 1);
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    const bool saved = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return QStringLiteral("%1_s=%2 peak_mb=%3")
+        .arg(saved ? QString() : QStringLiteral("FAILED"))
+        .arg(double(timer.nsecsElapsed()) / 1e9, 0, 'f', 2)
+        .arg(double(usage.ru_maxrss) / 1024.0, 0, 'f', 0);
 }
 
 }  // namespace
@@ -144,5 +167,19 @@ int main(int argc, char* argv[]) {
     out << "ticks=" << ticks.ticks << " wall_s=" << wallSeconds
         << " show_ms=" << ms(paintedAt - ticks.lastTick)
         << " peak_mb=" << double(usage.ru_maxrss) / 1024.0 << '\n';
+    out.flush();
+
+    QTemporaryDir folder;
+    TextExport exporter(copy->Text1->document()->toRawText(),
+                        ExportStyle{copy->Text1->font(), Qt::AlignHCenter});
+    out << "export_pdf" << exportFigures([&] {
+        return exporter.savePdf(folder.filePath(QStringLiteral("quran.pdf")));
+    }) << " export_html"
+        << exportFigures(
+               [&] { return exporter.saveHtml(folder.filePath(QStringLiteral("quran.html"))); })
+        << " export_odt" << exportFigures([&] {
+               return exporter.saveOdt(folder.filePath(QStringLiteral("quran.odt")));
+           })
+        << '\n';
     return 0;
 }

@@ -4,6 +4,8 @@
 #include <QCloseEvent>
 #include <QSignalBlocker>
 
+#include "CaptionWriter.h"
+#include "ExportButton.h"
 #include "FontSubstitutions.h"
 #include "ScreenFit.h"
 #include "TextPositionBar.h"
@@ -13,15 +15,14 @@ using namespace Qt::StringLiterals;
 Copy1::Copy1(const QString& verseFont, QWidget* parent) : QDialog(parent) {
     setObjectName(u"Copy1"_s);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(u"Copy"_s);
     resize(900, 620);
 
     // A plain text document lays out only what is in view, so megabytes show at once and
     // document-wide size and alignment changes stay cheap.
     Text1 = new ExactCopyEdit(u"Text1"_s, this);
     Text1->setObjectName(u"Text1"_s);
-    auto* text1Bar = new TextPositionBar(Text1, this);
-    text1Bar->setObjectName(u"Text1Bar"_s);
+    text1Bar_ = new TextPositionBar(Text1, this);
+    text1Bar_->setObjectName(u"Text1Bar"_s);
     QFont font(kVerseFontFamily.toString());
     font.setPointSizeF(9.75);
     font.setBold(true);
@@ -36,22 +37,44 @@ Copy1::Copy1(const QString& verseFont, QWidget* parent) : QDialog(parent) {
     HScroll1->setValue(1);
     HScroll1->setFixedWidth(120);
 
+    Export1 = new ExportButton(Text1, this);
+    Export1->setObjectName(u"Export1"_s);
+
     auto* controls = new QHBoxLayout;
     controls->addWidget(HScroll1);
     controls->addStretch();
+    controls->addWidget(Export1);
     controls->addWidget(Combo1);
     auto* text = new QHBoxLayout;
     text->setSpacing(0);
     text->addWidget(Text1);
-    text->addWidget(text1Bar);
+    text->addWidget(text1Bar_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(text);
     layout->addLayout(controls);
     fitToScreen(this);
+    writeCaptions();
 
     connect(Combo1, &QComboBox::currentIndexChanged, this, &Copy1::Combo1_Click);
     connect(HScroll1, &QScrollBar::valueChanged, this, &Copy1::HScroll1_Change);
     Form_Load(verseFont);
+}
+
+void Copy1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        writeCaptions();
+    QDialog::changeEvent(event);
+}
+
+void Copy1::writeCaptions() {
+    setWindowTitle(tr("Copy"));
+    describe(*Text1, tr("Copied text"),
+             tr("The text of the chosen verses, to select and copy with the field's commands."));
+    describe(*text1Bar_, tr("Position in the text"),
+             tr("Where the lines in view stand in the whole text."));
+    describe(*Combo1, tr("Letter size"), tr("The letter size of the copied text."));
+    describe(*HScroll1, tr("Alignment"),
+             tr("Aligns the lines to the left, to the centre or to the right."));
 }
 
 void Copy1::Form_Load(const QString& verseFont) {

@@ -5,6 +5,7 @@
 #include <QScrollBar>
 
 #include "ExactCopyEdit.h"
+#include "ExportButton.h"
 #include "Skin.h"
 
 // The copy window: shows the text a surah copy built, in a size and alignment of the user's
@@ -20,21 +21,26 @@ class Copy1 : public QDialog {
     void Combo1_Click();
     void HScroll1_Change();
 
-    ExactCopyEdit* Text1 = nullptr;  // the text
-    QComboBox* Combo1 = nullptr;     // point size
-    QScrollBar* HScroll1 = nullptr;  // alignment: left, centred, right
+    ExactCopyEdit* Text1 = nullptr;   // the text
+    QComboBox* Combo1 = nullptr;      // point size
+    QScrollBar* HScroll1 = nullptr;   // alignment: left, centred, right
+    ExportButton* Export1 = nullptr;  // saves or prints the text
 
   signals:
     // The user closed the window; it is about to be unloaded.
     void unloaded();
 
   protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
 
   private:
     void Form_Load(const QString& verseFont);
+    // The title and what a screen reader says of the controls, in the interface language.
+    void writeCaptions();
     void setFontFamily(const QString& family);
 
+    QScrollBar* text1Bar_ = nullptr;  // where the lines in view stand in the text
     Skin Skin1{SkinKind::Green};
 };

@@ -32,7 +32,6 @@ Surat1::Surat1(QWidget* owner, SurahReader& reader)
     setObjectName(u"Surat1"_s);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(u"كؤبى كردني سوورةت"_s);
-    setLayoutDirection(Qt::RightToLeft);
     createControls();
     layOutControls();
     connectHandlers();

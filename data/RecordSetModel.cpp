@@ -48,7 +48,7 @@ QVariant RecordSetModel::data(const QModelIndex& index, int role) const {
 }
 
 void RecordSetModel::showColumnAs(const QString& column, const QString& field, ShownText shown) {
-    shownColumn_ = int(columns_.indexOf(column));
+    shownColumn_ = columnOf(column);
     shownField_ = field;
     shownFieldIndex_ = int(fieldIndex(source_->fieldNames(), field));
     shown_ = std::move(shown);

@@ -20,6 +20,8 @@ class RecordSetModel : public QAbstractTableModel {
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
+    // The position of the named column, -1 for none.
+    int columnOf(const QString& column) const { return int(columns_.indexOf(column)); }
     // Takes a column header's accessible text, which a screen reader says in place of the
     // field name the header shows; no other header data changes.
     bool setHeaderData(int section, Qt::Orientation orientation, const QVariant& value,

@@ -7,9 +7,11 @@
 // reads them.
 namespace schema {
 
-// The two databases, named from the runtime folder.
+// The databases, named from the runtime folder.
 inline const QString kVerseDatabaseFile = QStringLiteral("Data/Quran.MDB");
 inline const QString kSearchDatabaseFile = QStringLiteral("Data/AWAR.MDB");
+// The reader's bookmarks and notes, a database of their own.
+inline const QString kNotesDatabaseFile = QStringLiteral("Data/Notes.sqlite");
 
 // The verse table of both databases: in the search database one row per word of a verse, in
 // the verse database one row per verse.

@@ -11,8 +11,7 @@
 #include "QuranEngine.h"
 #include "SurahCatalogue.h"
 
-GoToVerseDialog::GoToVerseDialog(Qt::LayoutDirection direction, const QuranEngine& engine,
-                                 QWidget* parent)
+GoToVerseDialog::GoToVerseDialog(const QuranEngine& engine, QWidget* parent)
     : QDialog(parent),
       surahField_(new QLineEdit(this)),
       verseField_(new QLineEdit(this)),
@@ -20,7 +19,6 @@ GoToVerseDialog::GoToVerseDialog(Qt::LayoutDirection direction, const QuranEngin
       engine_(engine) {
     setObjectName(QStringLiteral("GoToVerseDialog"));
     setWindowTitle(tr("Go to Verse…"));
-    setLayoutDirection(direction);
     surahField_->setObjectName(QStringLiteral("surah"));
     verseField_->setObjectName(QStringLiteral("verse"));
     verseField_->setValidator(new QIntValidator(1, 999, verseField_));

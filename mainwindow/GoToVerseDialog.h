@@ -15,9 +15,8 @@ class GoToVerseDialog : public QDialog {
     Q_OBJECT
 
   public:
-    // In the interface language in force.
-    GoToVerseDialog(Qt::LayoutDirection direction, const QuranEngine& engine,
-                    QWidget* parent = nullptr);
+    // In the interface language in force, and its direction.
+    explicit GoToVerseDialog(const QuranEngine& engine, QWidget* parent = nullptr);
 
     const Surah* surah() const { return surah_; }
     // The verse asked for: 1 for an empty or unreadable field.

@@ -8,6 +8,7 @@
 #include "SettingsRow.h"
 #include "SettingsStore.h"
 #include "SqliteDatabase.h"
+#include "VerseNoteStore.h"
 
 using namespace Qt::StringLiterals;
 
@@ -84,6 +85,9 @@ std::optional<QString> openQuran1Sources(const QString& folder, const VerseLists
     sources.Data2 = data2;
     sources.Data3 = data3;
     sources.store = new SettingsStore(owner);
+    // Without them the program goes on; the window tells why.
+    sources.notes =
+        VerseNoteStore::open(base.filePath(schema::kNotesDatabaseFile), &sources.notesProblem);
     sources.verseDatabase = quran;
     return std::nullopt;
 }

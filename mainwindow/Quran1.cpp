@@ -13,7 +13,9 @@
 #include "CloseRequestWatch.h"
 #include "ExactCopyEdit.h"
 #include "FontSubstitutions.h"
+#include "MenuItemAccessible.h"
 #include "OpaqueWidget.h"
+#include "Ornament.h"
 #include "PaneTextLayout.h"
 #include "ProgramEnd.h"
 #include "RecordGrid.h"
@@ -23,11 +25,13 @@
 #include "SettingsStore.h"
 #include "StorageNotice.h"
 #include "SurahBox.h"
+#include "SurahCatalogue.h"
 #include "Surat1.h"
 #include "Twips.h"
 #include "TypedListText.h"
 #include "UndoLimit.h"
 #include "VerseCopy.h"
+#include "VerseNotesMenu.h"
 #include "WebSites.h"
 
 using namespace Qt::StringLiterals;
@@ -91,7 +95,7 @@ void styleRow(QWidget* parent, QPoint at, int fontWidth, QComboBox*& font, QComb
     font->setInsertPolicy(QComboBox::NoInsert);
     font->view()->setTextElideMode(Qt::ElideNone);
     keepTypedText(font);
-    bold->setText(u"Bold"_s);
+    bold->setText(QCoreApplication::translate("Quran1", "Bold"));
 }
 
 }  // namespace
@@ -103,7 +107,7 @@ Quran1::Quran1(const Quran1Sources& sources_, const Quran1Intervals& intervals_,
       engine_(*sources.verseLists, *sources.Data1, *sources.Data3) {
     engine_.setPlaces(sources.places);
     setObjectName(u"Quran1"_s);
-    setWindowTitle(u"Zephyrane"_s);
+    setWindowTitle(tr("Zephyrane"));
     // Before any control exists, so that none is ever drawn in another theme.
     takeStoredPageTheme();
     createControls();
@@ -151,11 +155,14 @@ Quran1::~Quran1() {
 }
 
 void Quran1::createControls() {
-    // The window opens at its designed size; it may grow, or give up a little of its height
-    // and width.
-    auto* client = new ClientArea({twipsToPixels(14550), twipsToPixels(7875)}, {40, 60}, this);
+    // The window opens at its designed size; it may grow, or give up some of its height and
+    // width: enough to fit a 1366x768 screen at a scale of 1.5 under a panel and a title bar.
+    auto* client = new ClientArea({twipsToPixels(14550), twipsToPixels(7875)}, {80, 100}, this);
     client_ = client;
     setCentralWidget(client);
+    // The controls stand where they were designed in every language: only the menu bar, the
+    // status bar and the other windows turn for right-to-left readers.
+    client->setLayoutDirection(Qt::LeftToRight);
     // Below the client area: where the verse shown lies in the mushaf.
     Place1 = new QLabel(this);
     Place1->setObjectName(u"Place1"_s);
@@ -168,10 +175,10 @@ void Quran1::createControls() {
     Frame5 = control<QGroupBox>(client, u"Frame5"_s, twips(5235, 2805, 5175, 3330));
     Frame3 = control<QGroupBox>(client, u"Frame3"_s, twips(75, 6165, 10335, 1650));
     Frame2 = control<QGroupBox>(client, u"Frame2"_s, twips(10455, 0, 3975, 7695));
-    Frame1->setTitle(u"A'ia Leg"_s);
+    Frame1->setTitle(tr("A'ia Leg"));
     for (QGroupBox* frame : {Frame4, Frame5, Frame3})
-        frame->setTitle(u"Frame3"_s);
-    Frame2->setTitle(u"Type Place"_s);
+        frame->setTitle(tr("Frame3"));
+    Frame2->setTitle(tr("Type Place"));
 
     const QColor verse = PageThemes::verseColours(PageThemes::inForce()).background;
     const QColor explanation = PageThemes::explanationColours(PageThemes::inForce()).background;
@@ -189,23 +196,23 @@ void Quran1::createControls() {
     // both on one row).
     styleRow(Frame1, {8, 124}, 150, Combo2, Combo6, Check0,
              {u"Combo2"_s, u"Combo6"_s, u"Check0"_s});
-    Command4 = button(Frame1, u"Command4"_s, u"A'ia Copy"_s, {8, 154, 132, 24});
-    Command8 = button(Frame1, u"Command8"_s, u"A'ia + All "_s, {144, 154, 132, 24});
-    Command7 = button(Frame1, u"Command7"_s, u"A'ia + Arabic "_s, {280, 154, 132, 24});
-    Command6 = button(Frame1, u"Command6"_s, u"A'ia + Kurdish"_s, {416, 154, 132, 24});
-    Command5 = button(Frame1, u"Command5"_s, u"A'ia + English"_s, {552, 154, 132, 24});
+    Command4 = button(Frame1, u"Command4"_s, tr("A'ia Copy"), {8, 154, 132, 24});
+    Command8 = button(Frame1, u"Command8"_s, tr("A'ia + All "), {144, 154, 132, 24});
+    Command7 = button(Frame1, u"Command7"_s, tr("A'ia + Arabic "), {280, 154, 132, 24});
+    Command6 = button(Frame1, u"Command6"_s, tr("A'ia + Kurdish"), {416, 154, 132, 24});
+    Command5 = button(Frame1, u"Command5"_s, tr("A'ia + English"), {552, 154, 132, 24});
     styleRow(Frame4, {8, 162}, 160, Combo4, Combo8, Check3,
              {u"Combo4"_s, u"Combo8"_s, u"Check3"_s});
-    Command10 = button(Frame4, u"Command10"_s, u"A'ia + Kurdish"_s, {8, 190, 160, 24});
+    Command10 = button(Frame4, u"Command10"_s, tr("A'ia + Kurdish"), {8, 190, 160, 24});
     styleRow(Frame5, {8, 162}, 160, Combo3, Combo7, Check1,
              {u"Combo3"_s, u"Combo7"_s, u"Check1"_s});
-    Command9 = button(Frame5, u"Command9"_s, u"A'ia+Arabic "_s, {8, 190, 160, 24});
+    Command9 = button(Frame5, u"Command9"_s, tr("A'ia+Arabic "), {8, 190, 160, 24});
     styleRow(Frame3, {8, 80}, 160, Combo5, Combo9, Check2, {u"Combo5"_s, u"Combo9"_s, u"Check2"_s});
-    Command11 = button(Frame3, u"Command11"_s, u"A'ia + English"_s, {290, 80, 130, 24});
+    Command11 = button(Frame3, u"Command11"_s, tr("A'ia + English"), {290, 80, 130, 24});
 
     // Search and reading controls at the head of the grids' frame.
-    Command2 = button(Frame2, u"Command2"_s, u"القرآن الكريم"_s, {8, 18, 122, 26});
-    Command1 = button(Frame2, u"Command1"_s, u"البحث"_s, {135, 18, 122, 26});
+    Command2 = button(Frame2, u"Command2"_s, tr("القرآن الكريم"), {8, 18, 122, 26});
+    Command1 = button(Frame2, u"Command1"_s, tr("البحث"), {135, 18, 122, 26});
     Command1->setEnabled(false);
     Text = control<QLineEdit>(Frame2, u"Text"_s, {8, 50, 249, 28});
     // At the right edge whatever the text's direction, as the panes are.
@@ -222,12 +229,12 @@ void Quran1::createControls() {
     Text8 = control<QLineEdit>(Frame2, u"Text8"_s, {62, 82, 70, 24});
     Text8->setReadOnly(true);
     Text8->setAlignment(Qt::AlignCenter);
-    Text8->setText(u" أيـــة "_s);
-    Command14 = button(Frame2, u"Command14"_s, u"نسخ سورة"_s, {136, 82, 121, 24});
+    Text8->setText(tr(" أيـــة "));
+    Command14 = button(Frame2, u"Command14"_s, tr("نسخ سورة"), {136, 82, 121, 24});
     // A typed letter or a chosen surah repaints its box alone, not the frame beneath it.
     for (QWidget* box : boxesOnTheGround())
         OpaqueWidget::keep(box, Skin1.groundColour());
-    List2 = control<QLabel>(Frame2, u"List2"_s, {8, 110, 249, 20});
+    List2 = control<Ornament>(Frame2, u"List2"_s, {8, 110, 249, 20});
     List2->setAlignment(Qt::AlignCenter);
     List2->setText(u"﴾ ❁ ﴿"_s);
     for (QWidget* widget : {static_cast<QWidget*>(Adad1), static_cast<QWidget*>(Text8),
@@ -247,6 +254,13 @@ void Quran1::createControls() {
     }
     DBGrid1->setObjectName(u"DBGrid1"_s);
     DBGrid2->setObjectName(u"DBGrid2"_s);
+    // A reference: a surah's name and a verse number of up to three digits, perhaps after a
+    // blank.
+    QStringList references;
+    for (const Surah& surah : SurahCatalogue::instance().rows())
+        references.append(u" "_s + surah.arabicName + u" 888"_s);
+    DBGrid1->fitColumnTo(schema::kReference, references);
+    DBGrid2->fitColumnTo(schema::kSearched, references);
 
     // The stored surah position, at the window's edge where nobody sees it.
     Label1 = control<QLabel>(client, u"Label1"_s, {0, 0, 0, 0});
@@ -292,31 +306,35 @@ void Quran1::followClientSize() {
 }
 
 void Quran1::createMenus() {
-    File = menuBar()->addMenu(u"      <<  File >>"_s);
-    Surat = item(File, u"Surat"_s, u"Surat(s)  Copy"_s);
-    Copy = File->addMenu(u"Copy   "_s);
-    CopyA = item(Copy, u"CopyA"_s, u"                 Copy A'ia"_s);
-    CopyAA = item(Copy, u"CopyAA"_s, u"  Copy A'ia + Arabic"_s);
-    CopyAE = item(Copy, u"CopyAE"_s, u" Copy A'ia + English"_s);
-    CopyAK = item(Copy, u"CopyAK"_s, u"Copy A'ia + Kurdish"_s);
+    hearMenuItemsAsSeen();
+    File = menuBar()->addMenu(tr("      <<  File >>"));
+    Surat = item(File, u"Surat"_s, tr("Surat(s)  Copy"));
+    Copy = File->addMenu(tr("Copy   "));
+    CopyA = item(Copy, u"CopyA"_s, tr("                 Copy A'ia"));
+    CopyAA = item(Copy, u"CopyAA"_s, tr("  Copy A'ia + Arabic"));
+    CopyAE = item(Copy, u"CopyAE"_s, tr(" Copy A'ia + English"));
+    CopyAK = item(Copy, u"CopyAK"_s, tr("Copy A'ia + Kurdish"));
     // Additions, captioned in the interface language as the Search menu.
     copyOptions_ = item(File, u"CopyOptions"_s, QString());
     versePicture_ = item(File, u"VersePicture"_s, QString());
     captionCopyItems();
-    Reset1 = item(File, u"Reset1"_s, u"Reset"_s);
-    End1 = item(File, u"End1"_s, u"End"_s);
-    Lang = menuBar()->addMenu(u"<<Language>>"_s);
+    Reset1 = item(File, u"Reset1"_s, tr("Reset"));
+    End1 = item(File, u"End1"_s, tr("End"));
+    Lang = menuBar()->addMenu(tr("<<Language>>"));
     Ar = item(Lang, u"Ar"_s, u"عربي "_s);
     En = item(Lang, u"En"_s, u"English "_s);
     Ku = item(Lang, u"Ku"_s, u"كوردى "_s);
     for (QAction* language : {Ar, En, Ku})
         language->setCheckable(true);
-    Help1 = menuBar()->addMenu(u"Help"_s);
-    Command3 = item(Help1, u"Command3"_s, u"About"_s);
-    Web3 = Help1->addMenu(u"Home Page"_s);
-    Web1 = item(Web3, u"Web1"_s, u"Home Page"_s);
-    Web2 = item(Web3, u"Web2"_s, u"Home Page"_s);
+    Help1 = menuBar()->addMenu(tr("Help"));
+    Command3 = item(Help1, u"Command3"_s, tr("About"));
+    Web3 = Help1->addMenu(tr("Home Page"));
+    Web1 = item(Web3, u"Web1"_s, tr("Home Page"));
+    Web2 = item(Web3, u"Web2"_s, tr("Home Page"));
     createSearchMenu();
+    notesMenu_ =
+        new VerseNotesMenu(*this, *Frame1, sources.notes, sources.notesProblem, *sources.verseLists,
+                           [this](const Surah& surah, int verse) { goToVerse(surah, verse); });
     createViewMenu();
     File->setObjectName(u"File"_s);
     Copy->setObjectName(u"Copy"_s);
@@ -448,13 +466,10 @@ void Quran1::Command3_Click() {
 void Quran1::openPage(const QUrl& page) {
     if (QDesktopServices::openUrl(page))
         return;
-    const UiLanguage language = languageStoredAs(Text2()).value_or(UiLanguage::English);
     QMessageBox box(QMessageBox::Warning, windowTitle(),
                     tr("No web browser could be started to open:\n%1")
                         .arg(page.isLocalFile() ? page.toLocalFile() : page.toString()),
                     QMessageBox::Ok, this);
-    if (language != UiLanguage::English)
-        box.setLayoutDirection(Qt::RightToLeft);
     box.exec();
 }
 

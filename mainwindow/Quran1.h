@@ -21,6 +21,7 @@
 #include "Settings.h"
 #include "Skin.h"
 #include "SurahReader.h"
+#include "VerseNoteStore.h"
 #include "VersePicture.h"
 
 class ClientArea;
@@ -31,6 +32,7 @@ class SettingsStore;
 class SqliteDatabase;
 class SurahBox;
 class Surat1;
+class VerseNotesMenu;
 struct Surah;
 struct VerseLists;
 
@@ -43,6 +45,10 @@ struct Quran1Sources {
     SettingsRow* Data2 = nullptr;    // the settings row
     RecordSource* Data3 = nullptr;   // the verses of one surah
     SettingsStore* store = nullptr;  // the per-user store: last surah, search choices
+    // The reader's bookmarks and notes; none when they cannot be kept, notesProblem says why
+    // (also when a damaged file was moved aside for a new one).
+    std::shared_ptr<VerseNoteStore> notes;
+    NotesFileProblem notesProblem;
     // The verse database, whose searched texts are the verses without vowel marks; none: the
     // copies keep the marks.
     std::shared_ptr<SqliteDatabase> verseDatabase;
@@ -257,6 +263,7 @@ class Quran1 : public QMainWindow, public SurahReader {
     PaneTexts shown_;
     std::optional<VersePlace> placeShown_;  // what the status bar shows
     QLabel* Place1 = nullptr;               // the status bar's line
+    VerseNotesMenu* notesMenu_ = nullptr;   // bookmarks and notes on the verse shown
     Skin Skin1{SkinKind::Green};
     QuranEngine engine_;
     // The occasion that applied the interface language; none before one is applied.

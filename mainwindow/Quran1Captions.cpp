@@ -2,12 +2,14 @@
 // language in force: written when a language is applied, and again when the translations change.
 #include <QEvent>
 #include <QMenu>
+#include <QStatusBar>
 
 #include "CaptionWriter.h"
 #include "Quran1.h"
 #include "RecordGrid.h"
 #include "SurahBox.h"
 #include "Surat1.h"
+#include "VerseNotesMenu.h"
 #include "WebSites.h"
 
 void Quran1::changeEvent(QEvent* event) {
@@ -68,6 +70,7 @@ void Quran1::writeCaptions() {
     writeCaption(*Web2, WebSites::caption(WebSites::kProgramPageName));
     describeControls();
     captionSearchMenu();
+    notesMenu_->writeCaptions(language_);
     captionCopyItems();
     captionViewMenu();
 }
@@ -78,6 +81,10 @@ void Quran1::describeControls() {
                 "arrows step through them."));
     describe(*Combo1, tr("Surah"),
              tr("Choose or type the surah to read; its verses are listed below."));
+    describe(*Picture1, tr("Count line"),
+             tr("How many verses hold the search word, or what another search would find."));
+    describe(*statusBar(), tr("Place in the mushaf"),
+             tr("The juz, quarter and page of the verse shown."));
     describe(*Adad1, tr("Number of verses"), tr("How many verses the chosen surah has."));
     describe(*Text8, tr("Verses"), tr("The unit of the number beside it."));
     describe(*DBGrid1, tr("Search results"),
@@ -85,6 +92,8 @@ void Quran1::describeControls() {
                 "show."));
     describe(*DBGrid2, tr("Verses of the surah"),
              tr("The verses of the chosen surah; the arrow keys choose the verse the panes show."));
+    DBGrid1->nameColumns({tr("Match"), tr("Surah and verse")});
+    DBGrid2->nameColumns({tr("Verse"), tr("Surah and verse")});
     describe(*Text4, tr("Verse"), tr("The chosen verse with its surah and number, to read only."));
     describe(*Te1, tr("Arabic explanation"),
              tr("The Miasar explanation of the verse in Arabic, to read only."));
@@ -113,7 +122,7 @@ void Quran1::describeControls() {
 }
 
 void Quran1::captionSearchMenu() {
-    searchMenu_->setTitle(tr("Search"));
+    writeCaption(*searchMenu_, tr("Search"));
     tolerantSearch_->setText(tr("Ignore letter forms and vowels"));
     attachedLetters_->setText(tr("Also find words with attached letters"));
     const QString inCaptions[] = {tr("Search the verses"), tr("Search the Arabic explanation"),

@@ -1,6 +1,8 @@
 // Surah reading: the surah box, the switch to reading mode and the surah copy command.
+#include <QApplication>
 #include <QMessageBox>
 
+#include "Announcement.h"
 #include "GoToVerseDialog.h"
 #include "Quran1.h"
 #include "RecordGrid.h"
@@ -35,6 +37,10 @@ void Quran1::Timer6_Timer() {
     Text4->setExtraSelections({});  // the search match's marks
     if (std::optional<PaneTexts> texts = engine_.readingPanes())
         fillPanes(*texts);
+    // Whichever of the reading controls has the focus says the verse reached.
+    const QString verse = engine_.verseShownName(language_ == UiLanguage::English);
+    for (QWidget* reading : {static_cast<QWidget*>(Combo1), static_cast<QWidget*>(DBGrid2)})
+        announce(*reading, verse);
 }
 
 void Quran1::watchVerseReads() {
@@ -67,12 +73,21 @@ void Quran1::selectSurahPosition(const QString& stored) {
 void Quran1::setMode(MainWindowMode mode) {
     engine_.setMode(mode);
     const bool search = mode == MainWindowMode::Search;
-    Text->setVisible(search);
-    DBGrid1->setVisible(search);
-    for (QWidget* reading : {static_cast<QWidget*>(Combo1), static_cast<QWidget*>(Adad1),
-                             static_cast<QWidget*>(Text8), static_cast<QWidget*>(List2),
-                             static_cast<QWidget*>(Command14), static_cast<QWidget*>(DBGrid2)})
-        reading->setVisible(!search);
+    const std::vector<QWidget*> searching = {Text, DBGrid1};
+    const std::vector<QWidget*> reading = {Combo1, Adad1, Text8, List2, Command14, DBGrid2};
+    for (QWidget* shown : search ? searching : reading)
+        shown->show();
+    // The focus in a control about to be hidden goes to its counterpart, not on through the
+    // window to a pane: a screen reader follows it.
+    const QWidget* focused = QApplication::focusWidget();
+    const std::pair<QWidget*, QWidget*> counterparts[] = {{Text, Combo1}, {DBGrid1, DBGrid2}};
+    for (const auto& [inSearch, inReading] : counterparts) {
+        const QWidget* leaving = search ? inReading : inSearch;
+        if (focused && (focused == leaving || leaving->isAncestorOf(focused)))
+            (search ? inSearch : inReading)->setFocus();
+    }
+    for (QWidget* hidden : search ? reading : searching)
+        hidden->hide();
     Command1->setEnabled(!search);
     Command2->setEnabled(search);
 }
@@ -129,9 +144,7 @@ QString Quran1::verseFontName() const {
 }
 
 void Quran1::GoToVerse_Click() {
-    const Qt::LayoutDirection direction =
-        language_ == UiLanguage::English ? Qt::LeftToRight : Qt::RightToLeft;
-    GoToVerseDialog ask(direction, engine_, this);
+    GoToVerseDialog ask(engine_, this);
     if (ask.exec() == QDialog::Accepted)
         goToVerse(*ask.surah(), ask.verse());
 }

@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 
+#include "Announcement.h"
 #include "LetterFolding.h"
 #include "PaneTextLayout.h"
 #include "Quran1.h"
@@ -10,6 +11,7 @@
 #include "Schema.h"
 #include "SettingsStore.h"
 #include "Translators.h"
+#include "VerseNotesMenu.h"
 
 using namespace Qt::StringLiterals;
 
@@ -29,6 +31,7 @@ void Quran1::fillPanes(const PaneTexts& texts) {
     }
     shown_.ordinal = texts.ordinal;
     showPlace(texts.verse.isEmpty() ? std::nullopt : engine_.placeShown());
+    notesMenu_->showVerse(texts.verse.isEmpty() ? 0 : engine_.ordinalShown());
 }
 
 void Quran1::showPlace(const std::optional<VersePlace>& place) {
@@ -187,6 +190,9 @@ void Quran1::Timer1_Timer() {
 
 void Quran1::Timer11_Timer() {
     Text3->setText(engine_.countLine(Text6));
+    // The count line is out of the focus's way: the box, where the typing is, says it.
+    const int matches = engine_.matchCount();
+    announce(*Text, matches == 1 ? tr("1 match") : tr("%n matches", nullptr, matches));
     offerOtherSearch();
     Timer11.arm(0);
 }

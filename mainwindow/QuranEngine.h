@@ -79,6 +79,7 @@ class QuranEngine {
     // The match number the count line shows while stepping, and the count line itself.
     QString matchNumber() const;
     QString countLine(const QString& countWord) const;
+    int matchCount() const;
     // The matched words of the current match in the verse pane's text.
     QList<TextSpan> verseMarks() const;
     // The matched words of an explanation search in `paneText`, the pane of `table`.
@@ -122,9 +123,15 @@ class QuranEngine {
     // The surah of the verse shown, as an index into the surah list (the first without one).
     int surahShown() const;
     qint64 currentVerseOrdinal() const;
+    // The verse shown by its surah's name, Arabic or transliterated, and its number in it
+    // ("Al-Kahf 10"); empty without a verse.
+    QString verseShownName(bool transliterated) const;
     // A stored surah position as a selection of the `count` surahs; none outside the list.
     static std::optional<int> surahPosition(const QString& stored, int count);
 
+    // The ordinal of the verse in the panes: the current match in search mode, the surah's
+    // current verse in reading mode; 0 without one.
+    qint64 ordinalShown() const;
     // Where the verse shown lies in the mushaf: none without one or without the places table.
     void setPlaces(VersePlaces places) { places_ = std::move(places); }
     std::optional<VersePlace> placeShown() const;

@@ -74,9 +74,21 @@ qint64 QuranEngine::currentVerseOrdinal() const {
     return DecimalText::leadingDigits(Text11());
 }
 
+QString QuranEngine::verseShownName(bool transliterated) const {
+    const Surah* surah = SurahCatalogue::instance().findByOrdinal(currentVerseOrdinal());
+    if (!surah)
+        return {};
+    return (transliterated ? surah->transliteration : surah->arabicName) + u' ' +
+           QString::number(DecimalText::leadingDigits(Text14()));
+}
+
+qint64 QuranEngine::ordinalShown() const {
+    return mode_ == MainWindowMode::Reading ? currentVerseOrdinal()
+                                            : DecimalText::leadingDigits(Text1());
+}
+
 std::optional<VersePlace> QuranEngine::placeShown() const {
-    return places_.at(mode_ == MainWindowMode::Reading ? currentVerseOrdinal()
-                                                       : DecimalText::leadingDigits(Text1()));
+    return places_.at(ordinalShown());
 }
 
 std::optional<std::pair<const Surah*, int>> QuranEngine::placeStart(const PlaceAsked& asked) const {

@@ -153,7 +153,11 @@ QString QuranEngine::matchNumber() const {
 
 QString QuranEngine::countLine(const QString& countWord) const {
     // Counted without moving: the match in the panes and in the grid stays current.
-    return QString::number(results_.recordCount()) + u' ' + countWord;
+    return QString::number(matchCount()) + u' ' + countWord;
+}
+
+int QuranEngine::matchCount() const {
+    return results_.recordCount();
 }
 
 QList<TextSpan> QuranEngine::verseMarks() const {

@@ -1,6 +1,7 @@
 #include "RecordGrid.h"
 
 #include <QHeaderView>
+#include <QStyle>
 
 #include "CaptionedHeader.h"
 #include "GridCellDelegate.h"
@@ -25,7 +26,8 @@ RecordGrid::RecordGrid(RecordSource* source, const QStringList& columns, QWidget
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     verticalHeader()->hide();
-    horizontalHeader()->setStretchLastSection(true);
+    // The verse text is the column worth the room.
+    horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
 
     connect(source_, &RecordSource::currentChanged, this, &RecordGrid::showCurrentRecord);
     connect(source_, &RecordSource::recordSetChanged, this, &RecordGrid::showCurrentRecord);
@@ -50,14 +52,43 @@ QString RecordGrid::caption() const {
 
 void RecordGrid::setCaption(const QString& caption) {
     header_->setCaption(caption);
-    // The headers show field names; a screen reader says the caption above them instead.
-    for (int column = 0; column < model_->columnCount(); ++column)
-        model_->setHeaderData(column, Qt::Horizontal, caption, Qt::AccessibleTextRole);
+}
+
+void RecordGrid::nameColumns(const QStringList& names) {
+    for (int column = 0; column < std::min(int(names.size()), model_->columnCount()); ++column)
+        model_->setHeaderData(column, Qt::Horizontal, names[column], Qt::AccessibleTextRole);
 }
 
 void RecordGrid::showColumnAs(const QString& column, const QString& field,
                               RecordSetModel::ShownText shown) {
     model_->showColumnAs(column, field, std::move(shown));
+}
+
+void RecordGrid::fitColumnTo(const QString& column, const QStringList& widest) {
+    const int index = model_->columnOf(column);
+    if (index < 0)
+        return;
+    fittedColumns_.emplace_back(index, widest);
+    fitColumns();
+}
+
+void RecordGrid::fitColumns() {
+    // The cell's margins as the style pads a text, and the grid line.
+    const int padding =
+        2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 1;
+    for (const auto& [column, widest] : fittedColumns_) {
+        int width = 0;
+        for (const QString& text : widest)
+            width = std::max(width, fontMetrics().horizontalAdvance(text));
+        horizontalHeader()->setSectionResizeMode(column, QHeaderView::Fixed);
+        horizontalHeader()->resizeSection(column, width + padding);
+    }
+}
+
+void RecordGrid::changeEvent(QEvent* event) {
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        fitColumns();
 }
 
 void RecordGrid::showCurrentRecord() {

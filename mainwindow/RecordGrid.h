@@ -20,10 +20,16 @@ class RecordGrid : public QTableView {
     // The caption above the column headers; none while it is empty.
     QString caption() const;
     void setCaption(const QString& caption);
+    // What a screen reader calls each column, in order; the headers show field names.
+    void nameColumns(const QStringList& names);
 
     // Shows `column` as `shown` makes it from the row's `field`; an empty `shown` shows the
     // column's own value again.
     void showColumnAs(const QString& column, const QString& field, RecordSetModel::ShownText shown);
+
+    // Makes `column` as wide as the widest of the texts it can show, `widest` (in the grid's
+    // font, now and after a change of it); the first column takes the rest of the width.
+    void fitColumnTo(const QString& column, const QStringList& widest);
 
   signals:
     void rowClicked();
@@ -31,12 +37,15 @@ class RecordGrid : public QTableView {
 
   protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     void showCurrentRecord();
+    void fitColumns();
 
     RecordSource* source_;
     RecordSetModel* model_;
     CaptionedHeader* header_;
     bool following_ = false;
+    std::vector<std::pair<int, QStringList>> fittedColumns_;
 };

@@ -1,7 +1,14 @@
 #pragma once
 
+#include <QMargins>
+#include <QSize>
+
 class QWidget;
 
-// Before a window is first shown: its size, or the free area of its screen where that is
-// smaller, never below the window's least size.
+// The size a window opens at: `wanted`, or less where it and its `frame` would not fit in the
+// screen's free area `available`, never below `least`.
+QSize fittedSize(QSize wanted, QSize least, QMargins frame, QSize available);
+
+// Before a window is first shown: its size fitted to the free area of its screen, never below
+// the least size its layout allows.
 void fitToScreen(QWidget* window);

@@ -3,6 +3,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+#include "WebSites.h"
+
 using namespace Qt::StringLiterals;
 
 QImage aboutPicture() {
@@ -27,7 +29,6 @@ QImage aboutPicture() {
     painter.drawLine(150, 176, 350, 176);
     painter.setPen(Qt::white);
     painter.setFont(QFont(u"DejaVu Sans"_s, 10));
-    painter.drawText(QRect(0, 230, area.width(), 30), Qt::AlignCenter,
-                     u"Quran text and translations: Tanzil Project — tanzil.net"_s);
+    painter.drawText(QRect(0, 230, area.width(), 30), Qt::AlignCenter, WebSites::kTextSourceLine);
     return picture;
 }

@@ -37,6 +37,11 @@ BY1::BY1(QWidget* owner) : QDialog(owner, Qt::FramelessWindowHint | Qt::Dialog) 
     Picture1->setFocusPolicy(Qt::StrongFocus);
     Picture1->installEventFilter(this);
     Picture1->setFocus();
+    // Opened and closed within one language: named once, as it opens.
+    setAccessibleName(tr("About Zephyrane"));
+    Picture1->setAccessibleName(tr("Zephyrane"));
+    Picture1->setAccessibleDescription(
+        tr("The program's name and the credit for its texts. Any key closes the window."));
     setFixedWidth(picture.width());
 
     connect(&Timer1, &QTimer::timeout, this, &BY1::Timer1_Timer);

@@ -1,8 +1,11 @@
 #include "CaptionWriter.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QWidget>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -19,8 +22,30 @@ void nameAfterCaption(QObject& control, const QString& text) {
     auto* widget = qobject_cast<QWidget*>(&control);
     if (auto* label = qobject_cast<QLabel*>(widget); label && label->buddy())
         widget = label->buddy();
-    if (widget)
-        widget->setAccessibleName(text.simplified());
+    if (!widget)
+        return;
+    // A menu's title is set between angle brackets, which a screen reader would read out.
+    QString name = text;
+    if (qobject_cast<QMenu*>(widget))
+        name.remove(u'<').remove(u'>');
+    widget->setAccessibleName(name.simplified());
+}
+
+// Qt's accessibility on Linux names a list by its value and takes its purpose from the label
+// beside it that it is labelled by: an unseen label of its own carries the name.
+void nameThroughLabel(QComboBox& list, const QString& name) {
+    QWidget* beside = list.parentWidget();
+    const QString labelName = list.objectName() + u"Name"_s;
+    auto* label = beside->findChild<QLabel*>(labelName, Qt::FindDirectChildrenOnly);
+    if (!label) {
+        label = new QLabel(beside);
+        label->setObjectName(labelName);
+        label->setGeometry(0, 0, 0, 0);
+        label->setBuddy(&list);
+        // Shown, as a screen reader may pass over a hidden label; it has no room to be seen.
+        label->show();
+    }
+    label->setText(name);
 }
 
 }  // namespace
@@ -31,8 +56,11 @@ void writeCaption(QObject& control, const QString& text) {
 }
 
 void describe(QWidget& control, const QString& name, const QString& description) {
-    if (!name.isEmpty())
+    if (!name.isEmpty()) {
         control.setAccessibleName(name);
+        if (auto* list = qobject_cast<QComboBox*>(&control))
+            nameThroughLabel(*list, name);
+    }
     control.setAccessibleDescription(description);
 }
 

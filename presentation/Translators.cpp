@@ -34,8 +34,10 @@ void replace(QTranslator& translator, const QLocale& locale, const QString& name
 void useTranslationsOf(UiLanguage language) {
     static QTranslator qtTexts;
     static QTranslator ownTexts;
-    // An Arabic translation asks for right-to-left; the windows lay themselves out.
-    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    // Arabic and Kurdish readers read the menus, dialogs and messages from the right; Qt's
+    // Arabic translation would ask for it too, Kurdish has none to ask.
+    QGuiApplication::setLayoutDirection(language == UiLanguage::English ? Qt::LeftToRight
+                                                                        : Qt::RightToLeft);
     const QLocale locale = localeOf(language);
     replace(qtTexts, locale, u"qt"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     // English has no file: the texts are written in it.

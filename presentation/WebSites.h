@@ -8,6 +8,9 @@
 namespace WebSites {
 
 inline const QString kIslamicSiteHost = QStringLiteral("tanzil.net");
+// Credits the site for its texts wherever they leave the program, as its terms ask.
+inline const QString kTextSourceLine =
+    QStringLiteral("Quran text and translations: Tanzil Project — tanzil.net");
 inline const QString kProgramPageName = QStringLiteral("zephyrane.html");
 
 // " < name > ", as the menu shows a page in every language.

@@ -4,9 +4,9 @@
 zephyrane_packages=(
   cmake g++ make ninja-build pkg-config
   qt6-base-dev qt6-multimedia-dev libsqlite3-dev qt6-tools-dev qt6-l10n-tools
-  xvfb xauth libxcb1-dev
+  xvfb xauth libxcb1-dev dbus-daemon at-spi2-core
   fonts-hosny-amiri fonts-noto-core fonts-dejavu-core fonts-liberation2
-  qt6-translations-l10n librsvg2-bin
+  qt6-translations-l10n librsvg2-bin poppler-utils unzip
   desktop-file-utils appstream dpkg-dev file
 )
 

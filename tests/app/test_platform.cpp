@@ -7,6 +7,7 @@
 
 #include "FontSubstitutions.h"
 #include "PunctualTimer.h"
+#include "ScreenFit.h"
 #include "SoundPlayer.h"
 
 using namespace Qt::StringLiterals;
@@ -70,6 +71,18 @@ class TestPlatform : public QObject {
     void theVerseFontCarriesQuranAndKurdish() {
         const QString family = QFontInfo(QFont(u"Traditional Arabic-Q"_s)).family();
         QVERIFY(covers(family, u"\u0670\u06D6\u06D7\u06DA ک گ ڕ ڵ ێ ۆ ڤ ە"_s));
+    }
+
+    // A window opens at its size where the screen's free area holds it with its frame, smaller
+    // where it does not (1366x768 at a scale of 1.25 and 1.5, under a panel), never below its
+    // least size.
+    void windowsFitTheScreen() {
+        const QSize wanted(970, 572), least(890, 480);
+        const QMargins frame(1, 28, 1, 1);
+        QCOMPARE(fittedSize(wanted, least, frame, {1366, 740}), wanted);
+        QCOMPARE(fittedSize(wanted, least, frame, {1093, 592}), QSize(970, 563));
+        QCOMPARE(fittedSize(wanted, least, frame, {911, 493}), QSize(909, 480));
+        QCOMPARE(fittedSize(wanted, least, frame, {640, 480}), least);
     }
 
     void soundThatCannotPlayIsSilent() {

@@ -1,15 +1,22 @@
 // The copy window on its own: its state after the load, the size list, the alignment bar,
-// that neither size nor alignment touches the text or its copy, and the text's scroll bar.
+// that neither size nor alignment touches the text or its copy, the text's scroll bar, and
+// its exports, which carry the text and leave nothing behind when cancelled.
 #include <QApplication>
 #include <QClipboard>
 #include <QPointer>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 
 #include "Copy1.h"
+#include "FontSubstitutions.h"
 #include "SurahCatalogue.h"
+#include "TextExport.h"
+#include "WebSites.h"
 
 using namespace Qt::StringLiterals;
 
@@ -62,6 +69,50 @@ double shownPlace(const Copy1& copy) {
 
 QString asShown(QString text) {
     return text.replace(u"\r\n"_s, QString(QChar::ParagraphSeparator));
+}
+
+QByteArray run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(120000) || process.exitCode() != 0)
+        qWarning() << program << process.readAllStandardError();
+    return process.readAllStandardOutput();
+}
+
+// The paragraphs of an HTML page or an ODT's content.xml, their tags dropped; ODF writes an
+// empty paragraph as one tag and runs of blanks as counts.
+QString markupText(const QString& markup) {
+    static const QRegularExpression paragraph(u"<(p|text:p)\\b[^>]*?(?:/>|>(.*?)</\\1>)"_s,
+                                              QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression blanks(u"<text:s(?: text:c=\"(\\d+)\")?/>"_s);
+    static const QRegularExpression tag(u"<[^>]*>"_s);
+    QString text;
+    for (const QRegularExpressionMatch& match : paragraph.globalMatch(markup)) {
+        QString content = match.captured(2);
+        for (QRegularExpressionMatch run = blanks.match(content); run.hasMatch();
+             run = blanks.match(content)) {
+            const int count = run.captured(1).isEmpty() ? 1 : run.captured(1).toInt();
+            content.replace(run.capturedStart(), run.capturedLength(), QString(count, u' '));
+        }
+        text += content.remove(tag)
+                    .replace(u"&lt;"_s, u"<"_s)
+                    .replace(u"&gt;"_s, u">"_s)
+                    .replace(u"&amp;"_s, u"&"_s) +
+                u"\r\n"_s;
+    }
+    return text;
+}
+
+// The letters and digits of a text, sorted: a PDF reader gives shaped Arabic in the order
+// of the page, its marks not always beside their letters.
+QString lettersOf(const QString& text) {
+    QString letters;
+    for (const QChar c : text.normalized(QString::NormalizationForm_KC)) {
+        if (c.isLetterOrNumber())
+            letters += c;
+    }
+    std::sort(letters.begin(), letters.end());
+    return letters;
 }
 
 }  // namespace
@@ -156,6 +207,75 @@ class TestCopy1 : public QObject {
         QCOMPARE(bar->value(), 0);
     }
 
+    // Each export carries the window's text, the source line after it; Arabic and Latin
+    // paragraphs, marks and no-break spaces come through.
+    void exportsCarryTheText_data() {
+        QTest::addColumn<ExportButton::Format>("format");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("PDF") << ExportButton::Format::Pdf << u"text.pdf"_s;
+        QTest::newRow("HTML") << ExportButton::Format::Html << u"text.html"_s;
+        QTest::newRow("ODT") << ExportButton::Format::Odt << u"text.odt"_s;
+    }
+    void exportsCarryTheText() {
+        QFETCH(ExportButton::Format, format);
+        QFETCH(QString, name);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(name);
+        Copy1 copy{QString()};
+        // A PDF reader finds no letters behind a ligature glyph such as the font's one for the
+        // Name, so this text has none.
+        const QString text =
+            QString(kText).replace(u"اللَّهِ"_s, u"رَبِّ"_s) + u"<b>&amp;</b> 1 < 2\r\n"_s;
+        copy.Text1->setPlainText(text);
+        QCOMPARE(copy.Export1->save(format, path), ExportOutcome::Saved);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{name});
+        const QString expected = text + WebSites::kTextSourceLine;
+        switch (format) {
+            case ExportButton::Format::Pdf: {
+                const QString extracted = QString::fromUtf8(run(u"pdftotext"_s, {path, u"-"_s}));
+                QCOMPARE(lettersOf(extracted), lettersOf(expected));
+                break;
+            }
+            case ExportButton::Format::Html: {
+                QFile page(path);
+                QVERIFY(page.open(QIODevice::ReadOnly));
+                QCOMPARE(markupText(QString::fromUtf8(page.readAll())), expected + u"\r\n"_s);
+                break;
+            }
+            case ExportButton::Format::Odt:
+                QCOMPARE(markupText(
+                             QString::fromUtf8(run(u"unzip"_s, {u"-p"_s, path, u"content.xml"_s}))),
+                         text + u"\r\n"_s + WebSites::kTextSourceLine + u"\r\n"_s);
+                break;
+        }
+    }
+
+    // A cancelled export, at its start or in its middle, leaves the chosen path as it was:
+    // an earlier file stays whole, and no other file appears beside it.
+    void cancelledExportLeavesThePathAlone() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"text"_s);
+        for (const qint64 cancelAt : {qint64(0), qint64(2000)}) {
+            TextExport exporter(wholeQuranShape(), ExportStyle{QFont(), Qt::AlignRight},
+                                [&](qint64 done, qint64) { return done < cancelAt; });
+            QCOMPARE(exporter.savePdf(path), ExportOutcome::Cancelled);
+            QCOMPARE(exporter.saveHtml(path), ExportOutcome::Cancelled);
+            QCOMPARE(exporter.saveOdt(path), ExportOutcome::Cancelled);
+            QVERIFY(QDir(folder.path()).isEmpty());
+        }
+        QFile earlier(path);
+        QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write("earlier") == 7);
+        earlier.close();
+        TextExport exporter(kText, ExportStyle{}, [](qint64, qint64) { return false; });
+        QCOMPARE(exporter.savePdf(path), ExportOutcome::Cancelled);
+        QVERIFY(earlier.open(QIODevice::ReadOnly));
+        QCOMPARE(earlier.readAll(), "earlier");
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{u"text"_s});
+        // A folder that cannot be written to is a failure, not a crash.
+        QCOMPARE(TextExport(kText, ExportStyle{}).saveHtml(folder.filePath(u"none/text"_s)),
+                 ExportOutcome::Failed);
+    }
+
     // Escape closes the window like its close button: it announces that and unloads.
     void closing_data() {
         QTest::addColumn<bool>("escape");
@@ -178,6 +298,7 @@ class TestCopy1 : public QObject {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    installFontSubstitutions();
     TestCopy1 test;
     return QTest::qExec(&test, argc, argv);
 }

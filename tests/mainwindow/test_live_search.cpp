@@ -1,5 +1,6 @@
 // Searching as the user types, stepping through matches, choosing surahs, and what the panes
 // and the count line show for each, driven through the real window.
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -11,6 +12,7 @@
 #include "RecordGrid.h"
 #include "SurahBox.h"
 #include "SurahCatalogue.h"
+#include "VerseNoteStore.h"
 
 using namespace Qt::StringLiterals;
 
@@ -47,6 +49,11 @@ class TestLiveSearch : public QObject {
         const int matches = w.sources.Data1->recordCount();
         QVERIFY(matches > 0);
         QCOMPARE(control<RecordGrid>(w, u"DBGrid1"_s)->model()->rowCount(), matches);
+        // The verse text takes the width the references leave, the longest of them whole.
+        const auto* grid = control<RecordGrid>(w, u"DBGrid1"_s);
+        QCOMPARE(grid->columnWidth(0) + grid->columnWidth(1), grid->viewport()->width());
+        QVERIFY(grid->columnWidth(0) > grid->columnWidth(1));
+        QVERIFY(grid->columnWidth(1) > grid->fontMetrics().horizontalAdvance(u" الشعراء 227"_s));
         const qint64 first = w.sources.Data1->field(u"No1"_s).toLongLong();
         QVERIFY(control<QPlainTextEdit>(w, u"Text4"_s)
                     ->toPlainText()
@@ -54,6 +61,10 @@ class TestLiveSearch : public QObject {
         QVERIFY(control<QTimer>(w, u"Timer11"_s)->isActive());
         QVERIFY(fx.settle());
         QCOMPARE(control<QLabel>(w, u"Text3"_s)->text(), QString::number(matches) + u' ' + w.Text6);
+        // The box, where the focus is, tells a screen reader the count too.
+        QCOMPARE(QAccessible::queryAccessibleInterface(control<QLineEdit>(w, u"Text"_s))
+                     ->text(QAccessible::Description),
+                 QString::number(matches) + u" matches"_s);
         QCOMPARE(w.sources.Data1->absolutePosition(), 0);
         QCOMPARE(fx.storedValue(u"Kalima"_s), u"الرحمن"_s);
     }
@@ -575,6 +586,21 @@ class TestLiveSearch : public QObject {
                     .startsWith(u"( "_s + verseOf(7 + 255) + u" ) "_s));
         QVERIFY(
             control<QPlainTextEdit>(w, u"TE3"_s)->toPlainText().endsWith(u"]  Al-Baqarah (255)"_s));
+        // Said by the reading controls, whichever has the focus.
+        for (const QString& reading : {u"Combo1"_s, u"DBGrid2"_s})
+            QCOMPARE(QAccessible::queryAccessibleInterface(control<QWidget>(w, reading))
+                         ->text(QAccessible::Description),
+                     u"Al-Baqarah 255"_s);
+
+        // A bookmark on the verse shown is marked beside its pane, whose text stays as it was.
+        const QString verseText = control<QPlainTextEdit>(w, u"Text4"_s)->toPlainText();
+        auto* mark = control<QLabel>(w, u"NoteMark1"_s);
+        QVERIFY(!mark->isVisible());
+        w.findChild<QAction*>(u"ToggleBookmark"_s)->trigger();
+        QVERIFY(mark->isVisible());
+        QVERIFY(fx.sources.notes->find(2, 255)->bookmark);
+        QCOMPARE(fx.sources.notes->all().size(), 1u);
+        QCOMPARE(control<QPlainTextEdit>(w, u"Text4"_s)->toPlainText(), verseText);
 
         // Past the surah's end: its last verse, and a word that says so.
         w.goToVerse(surahs[0], 9);
@@ -585,6 +611,7 @@ class TestLiveSearch : public QObject {
         auto* note = w.findChild<QMessageBox*>();
         QVERIFY(note && note->isVisible());
         QVERIFY(note->text().contains(u"7"_s));
+        QVERIFY(!mark->isVisible());
     }
 
     void choosingSurahs() {

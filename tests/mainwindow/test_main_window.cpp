@@ -1,9 +1,11 @@
 // The main window's shell: its controls at creation, the two modes, the menus and the exit.
 #include <xcb/xcb.h>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QClipboard>
 #include <QMenuBar>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -238,6 +240,13 @@ class TestMainWindow : public QObject {
                                    u"  SearchEnglish=Search the English explanation"_s,
                                    u"  ="_s,
                                    u"  GoToVerse=Go to Verse…"_s,
+                                   u"NotesMenu=Notes"_s,
+                                   u"  ToggleBookmark=Toggle bookmark"_s,
+                                   u"  EditNote=Edit note…"_s,
+                                   u"  NotesList=Bookmarks and notes…"_s,
+                                   u"  ="_s,
+                                   u"  ExportNotes=Export…"_s,
+                                   u"  ImportNotes=Import…"_s,
                                    u"ViewMenu=View"_s,
                                    u"  DayPage=Day page"_s,
                                    u"  NightPage=Night page"_s,
@@ -403,7 +412,8 @@ class TestMainWindow : public QObject {
     }
 
     // A larger window gives the panes the extra height and width and the grids the extra
-    // height; a smaller one, down to the least size, keeps every control inside its frame.
+    // height; a smaller one, down to the least size (small enough for 1366x768 at a scale of
+    // 1.5 with a panel and a title bar), keeps every control inside its frame.
     // At every size in the lists each pane shows a whole line and scrolls by the wheel.
     void followsTheWindowSize() {
         MainWindowFixture fx;
@@ -432,7 +442,7 @@ class TestMainWindow : public QObject {
         QCOMPARE(overlaps(w.centralWidget()), madeOverlaps);
 
         const QSize least = w.minimumSize();
-        QVERIFY2(least.width() <= 960 && least.height() <= 540,
+        QVERIFY2(least.width() <= 900 && least.height() <= 480,
                  qPrintable(u"%1x%2"_s.arg(least.width()).arg(least.height())));
         w.resize(least);
         QVERIFY(QTest::qWaitFor([&] { return w.size() == least; }));
@@ -597,6 +607,51 @@ class TestMainWindow : public QObject {
         QTest::newRow("close request over the about window") << u"about"_s;
         QTest::newRow("close request over the surah copy window") << u"surat"_s;
     }
+    // What a screen reader hears from a real display's accessibility: while the user types and
+    // steps through the matches in the search box, focus is reported by the box alone; the
+    // number of matches, and in reading the verse reached, are said without moving it.
+    void aScreenReaderHearsTheFocusedControl() {
+        PrivateXServer server;
+        QVERIFY2(!server.display().isEmpty(), "Xvfb starts");
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+        environment.insert(u"DISPLAY"_s, server.display());
+        environment.insert(u"QT_LINUX_ACCESSIBILITY_ALWAYS_ON"_s, u"1"_s);
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        // A session bus of its own, with the accessibility bus started as a desktop would.
+        child.start(
+            u"dbus-run-session"_s,
+            {u"--"_s, u"sh"_s, u"-c"_s,
+             u"dbus-send --session --print-reply --dest=org.freedesktop.DBus "
+             "/org/freedesktop/DBus "
+             "org.freedesktop.DBus.StartServiceByName string:org.a11y.Bus uint32:0 >/dev/null && "
+             "exec \"$0\" --heard"_s,
+             QCoreApplication::applicationFilePath()});
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitCode(), 0);
+        const QStringList heard = QString::fromUtf8(child.readAllStandardOutput()).split(u'\n');
+        const auto focused = [&](qsizetype from, qsizetype to) {
+            QStringList lines;
+            for (qsizetype i = from; i < to; ++i) {
+                if (heard[i].startsWith(u"focused"_s))
+                    lines.append(heard[i]);
+            }
+            return lines;
+        };
+        const qsizetype stepped = heard.indexOf(u"stepped"_s);
+        QVERIFY2(stepped > 0, qPrintable(heard.join(u'|')));
+        // The box had the focus throughout: nothing else claims it.
+        QCOMPARE(focused(0, stepped), QStringList());
+        QVERIFY2(heard.indexOf(QRegularExpression(u"^said by Text: [0-9]+ matches$"_s)) >= 0,
+                 qPrintable(heard.join(u'|')));
+        // Into reading: the focus goes from the search box to the surah box.
+        QCOMPARE(focused(stepped, heard.size()), QStringList{u"focused Combo1"_s});
+        const QString verse = SurahCatalogue::instance().rows()[17].transliteration + u" 10"_s;
+        QVERIFY2(heard.indexOf(u"said by Combo1: "_s + verse) > stepped,
+                 qPrintable(heard.join(u'|')));
+    }
+
     void exitEndsTheProcess() {
         QFETCH(QString, how);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -647,9 +702,48 @@ static int exitChild(int argc, char* argv[]) {
     return 3;
 }
 
+// Child process for aScreenReaderHearsTheFocusedControl: types a word, steps through its
+// matches, goes to a verse, and prints what the accessibility events told.
+static int heardChild(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    MainWindowFixture::intervals = MainWindowFixture::kQuick;
+    MainWindowFixture fx(Stored{{u"Kalima"_s, QString()}});
+    Quran1& w = *fx.window;
+    fx.settle();
+    auto* box = control<QLineEdit>(w, u"Text"_s);
+    w.activateWindow();
+    if (!QTest::qWaitForWindowActive(&w))
+        return 2;
+    box->setFocus();
+    // The accessibility bus answers in its own time.
+    if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, 20000))
+        return 4;
+    QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+        const QString by = event->object() ? event->object()->objectName() : u"?"_s;
+        const QString child = event->child() >= 0 ? u" cell"_s : QString();
+        if (event->type() == QAccessible::Focus)
+            printf("focused %s\n", qPrintable(by + child));
+        else if (event->type() == QAccessible::DescriptionChanged)
+            printf("said by %s: %s\n", qPrintable(by),
+                   qPrintable(event->accessibleInterface()->text(QAccessible::Description)));
+    });
+    MainWindowFixture::type(box, u"الكهف"_s);
+    fx.settle();
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up})
+        QTest::keyClick(box, key);
+    fx.settle();
+    puts("stepped");
+    w.goToVerse(SurahCatalogue::instance().rows()[17], 10);
+    fx.settle();
+    QAccessible::installUpdateHandler(nullptr);
+    return 0;
+}
+
 int main(int argc, char* argv[]) {
     if (argc == 3 && qstrcmp(argv[1], "--exit-by") == 0)
         return exitChild(argc, argv);
+    if (argc == 2 && qstrcmp(argv[1], "--heard") == 0)
+        return heardChild(argc, argv);
     QApplication app(argc, argv);
     TestMainWindow test;
     return QTest::qExec(&test, argc, argv);

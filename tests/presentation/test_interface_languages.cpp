@@ -1,14 +1,19 @@
 // The interface languages on the real windows: the Lang menu, the start-up step, the reset,
 // the surah copy window and the panes' reading order.
+#include <QAccessible>
+#include <QActionGroup>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 
+#include "Copy1.h"
 #include "ExpectedCaptions.h"
 #include "MainWindowFixture.h"
 #include "RecordGrid.h"
+#include "SurahCatalogue.h"
 #include "Surat1.h"
 #include "WebSites.h"
 
@@ -139,6 +144,22 @@ QString okButtonText() {
     return box.button(QDialogButtonBox::Ok)->text();
 }
 
+// What a screen reader hears as the name of `widget`: a list is named by the label it is
+// labelled by (Qt names it by its value), anything else by its own name.
+QString heardName(QWidget* widget) {
+    QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(widget);
+    if (heard->role() == QAccessible::ComboBox) {
+        const auto labels = heard->relations(QAccessible::Label);
+        // The first label a screen reader takes; an enclosing frame is no label of its own.
+        for (const auto& [label, relation] : labels) {
+            if (label->role() == QAccessible::StaticText)
+                return label->text(QAccessible::Name);
+        }
+        return u"<no label>"_s;
+    }
+    return heard->text(QAccessible::Name);
+}
+
 bool startedUp(const Quran1& w) {
     return QTest::qWaitFor([&] { return !control<QTimer>(w, u"Timer3"_s)->isActive(); });
 }
@@ -193,20 +214,51 @@ class TestInterfaceLanguages : public QObject {
     }
 
     // Qt's own texts follow the language where the system has a translation (Arabic, not
-    // Kurdish), and none of them mirrors the windows.
+    // Kurdish). Arabic and Kurdish readers have the menu bar, the menus and the other windows
+    // from the right; the main window's controls keep their places in every language.
     void qtOwnTextsFollowTheLanguage() {
         MainWindowFixture fx(Stored{{u"Lang"_s, kArabic}});
         Quran1& w = *fx.window;
         QVERIFY(startedUp(w));
         QCOMPARE(okButtonText(), u"حسنًا"_s);
-        QCoreApplication::processEvents();
-        QCOMPARE(w.layoutDirection(), Qt::LeftToRight);
+        const auto* file = control<QMenu>(w, u"File"_s);
+        const auto* lang = control<QMenu>(w, u"Lang"_s);
+        const auto* grids = control<QWidget>(w, u"Frame2"_s);
+        const int gridsLeft = grids->x();
+        const auto checkDirection = [&](Qt::LayoutDirection direction) {
+            QCoreApplication::processEvents();
+            const QRect fileAt = w.menuBar()->actionGeometry(file->menuAction());
+            const QRect langAt = w.menuBar()->actionGeometry(lang->menuAction());
+            QCOMPARE(fileAt.left() > langAt.left(), direction == Qt::RightToLeft);
+            QCOMPARE(fileAt.right() > w.menuBar()->width() / 2, direction == Qt::RightToLeft);
+            QCOMPARE(file->layoutDirection(), direction);
+            QCOMPARE(w.surat1()->layoutDirection(), direction);
+            // Made once, out of sight: it turns with the languages chosen after it.
+            const Copy1* copy = w.surat1()->copy1();
+            QCOMPARE(copy->layoutDirection(), direction);
+            QCOMPARE(copy->Combo1->layoutDirection(), direction);
+            QCOMPARE(grids->layoutDirection(), Qt::LeftToRight);
+            QCOMPARE(grids->x(), gridsLeft);
+            QCOMPARE(control<QWidget>(w, u"DBGrid1"_s)->layoutDirection(), Qt::RightToLeft);
+            // The note that a surah has fewer verses than asked for.
+            w.goToVerse(SurahCatalogue::instance().rows()[0], 99);
+            QMessageBox* note = nullptr;
+            QVERIFY(QTest::qWaitFor([&] { return (note = w.findChild<QMessageBox*>()); }));
+            QCOMPARE(note->layoutDirection(), direction);
+            note->close();
+            QVERIFY(QTest::qWaitFor([&] { return !w.findChild<QMessageBox*>(); }));
+        };
+        checkDirection(Qt::RightToLeft);
         control<QAction>(w, u"Ku"_s)->trigger();
         QCOMPARE(okButtonText(), u"OK"_s);
+        checkDirection(Qt::RightToLeft);
+        control<QAction>(w, u"En"_s)->trigger();
+        checkDirection(Qt::LeftToRight);
         control<QAction>(w, u"Ar"_s)->trigger();
         QCOMPARE(okButtonText(), u"حسنًا"_s);
         control<QAction>(w, u"Reset1"_s)->trigger();
         QCOMPARE(okButtonText(), u"OK"_s);
+        checkDirection(Qt::LeftToRight);
     }
 
     // A name that is no language as written shows English, and stays stored until the user
@@ -340,7 +392,8 @@ class TestInterfaceLanguages : public QObject {
 
     // A screen reader hears the controls in the interface language: a caption without its
     // placing blanks, a label's caption for the box beside it, and for a pane, a grid's
-    // headers and a bold box the texts given for them.
+    // columns, a bold box and each list (the from and to lists, a font and its size apart)
+    // the texts given for them.
     void accessibleTextsFollowTheLanguage_data() {
         QTest::addColumn<Action>("action");
         QTest::addColumn<QStringList>("expected");
@@ -348,23 +401,45 @@ class TestInterfaceLanguages : public QObject {
                                 << QStringList{
                                        u"الآية"_s,
                                        u"الآية المختارة مع اسم سورتها ورقمها، للقراءة فقط."_s,
-                                       u"قائمة Zephyrane"_s,
+                                       u"تطابق"_s,
+                                       u"السورة والآية"_s,
                                        u"قائمة الايات"_s,
                                        u"واضح"_s,
                                        u"حروف عريضة في مربع التفسير العربي."_s,
                                        u"السورة الأولى"_s,
-                                       u"سطر"_s};
+                                       u"الآية الأولى"_s,
+                                       u"سطر"_s,
+                                       u"خط الآية"_s,
+                                       u"حجم خط الآية"_s,
+                                       u"السورة"_s,
+                                       u"حجم الحروف"_s,
+                                       u"النص المنسوخ"_s,
+                                       u"المحاذاة"_s,
+                                       u"الموضع في النص"_s,
+                                       u"الملف"_s,
+                                       u"بحث"_s};
         QTest::newRow("Kurdish")
             << Action::Ku
             << QStringList{
                    u"ئایەت"_s,
                    u"ئایەتی هەڵبژێردراو لەگەڵ ناوی سوورەتەکەی و ژمارەکەی، تەنها بۆ خوێندنەوە."_s,
-                   u"كليشه\u200Cى Zephyrane"_s,
+                   u"دۆزراوە"_s,
+                   u"سوورەت و ئایەت"_s,
                    u"چوار چيوه\u200Cى ئايه\u200Cت"_s,
                    u"ئه\u200Cستور"_s,
                    u"پیتی ئەستوور لە چوارچێوەی تەفسیری عەرەبی."_s,
                    u"یەکەم سوورەت"_s,
-                   u"ديّـر"_s};
+                   u"یەکەم ئایەت"_s,
+                   u"ديّـر"_s,
+                   u"فۆنتی ئایەت"_s,
+                   u"قەبارەی فۆنتی ئایەت"_s,
+                   u"سوورەت"_s,
+                   u"قەبارەی پیت"_s,
+                   u"دەقی لەبەرگیراو"_s,
+                   u"ڕیزکردن"_s,
+                   u"شوێن لە دەقدا"_s,
+                   u"مه\u200Cله\u200Cف"_s,
+                   u"گەڕان"_s};
     }
     void accessibleTextsFollowTheLanguage() {
         QFETCH(Action, action);
@@ -375,24 +450,53 @@ class TestInterfaceLanguages : public QObject {
         const auto spoken = [&w] {
             const auto* pane = control<QWidget>(w, u"Text4"_s);
             const auto* bold = control<QWidget>(w, u"Check1"_s);
-            return QStringList{pane->accessibleName(),
-                               pane->accessibleDescription(),
-                               control<RecordGrid>(w, u"DBGrid1"_s)
-                                   ->model()
-                                   ->headerData(0, Qt::Horizontal, Qt::AccessibleTextRole)
-                                   .toString(),
-                               control<QWidget>(w, u"Frame1"_s)->accessibleName(),
-                               bold->accessibleName(),
-                               bold->accessibleDescription(),
-                               w.surat1()->Combo1->accessibleName(),
-                               w.surat1()->findChild<QWidget*>(u"Check5"_s)->accessibleName()};
+            const QAbstractItemModel* results = control<RecordGrid>(w, u"DBGrid1"_s)->model();
+            // Made once, out of sight: it speaks the languages chosen after it.
+            Copy1* copy = w.surat1()->copy1();
+            QAccessibleInterface* menus = QAccessible::queryAccessibleInterface(w.menuBar());
+            return QStringList{
+                pane->accessibleName(),
+                pane->accessibleDescription(),
+                results->headerData(0, Qt::Horizontal, Qt::AccessibleTextRole).toString(),
+                results->headerData(1, Qt::Horizontal, Qt::AccessibleTextRole).toString(),
+                control<QWidget>(w, u"Frame1"_s)->accessibleName(),
+                bold->accessibleName(),
+                bold->accessibleDescription(),
+                heardName(w.surat1()->Combo1),
+                heardName(w.surat1()->Combo2),
+                w.surat1()->findChild<QWidget*>(u"Check5"_s)->accessibleName(),
+                heardName(control<QWidget>(w, u"Combo2"_s)),
+                heardName(control<QWidget>(w, u"Combo6"_s)),
+                heardName(control<QWidget>(w, u"Combo1"_s)),
+                heardName(copy->Combo1),
+                heardName(copy->Text1),
+                heardName(copy->HScroll1),
+                heardName(copy->findChild<QWidget*>(u"Text1Bar"_s)),
+                menus->child(0)->text(QAccessible::Name),   // File
+                menus->child(3)->text(QAccessible::Name)};  // Search
         };
         const QStringList english = spoken();
+        // The Search menu's items say that they are checked or not, four of them a choice of one;
+        // the ornament is not read.
+        QAccessibleInterface* search =
+            QAccessible::queryAccessibleInterface(control<QMenu>(w, u"SearchMenu"_s));
+        int choices = 0;
+        for (int item = 0; item < search->childCount(); ++item) {
+            const auto* menuItem = qobject_cast<QAction*>(search->child(item)->object());
+            QCOMPARE(search->child(item)->state().checkable, menuItem->isCheckable());
+            if (menuItem->actionGroup() && menuItem->actionGroup()->isExclusive())
+                ++choices;
+        }
+        QCOMPARE(choices, 4);
+        QAccessibleInterface* ornament =
+            QAccessible::queryAccessibleInterface(control<QWidget>(w, u"List2"_s));
+        QVERIFY(ornament->text(QAccessible::Name).isEmpty() && ornament->state().invisible);
         QCOMPARE(english.first(), u"Verse"_s);
+        // The copy window hears of the language change by a posted event.
         run(w, action);
-        QCOMPARE(spoken(), expected);
+        QTRY_COMPARE_WITH_TIMEOUT(spoken(), expected, 10000);
         run(w, Action::En);
-        QCOMPARE(spoken(), english);
+        QTRY_COMPARE_WITH_TIMEOUT(spoken(), english, 10000);
     }
 
     void panesReadingOrderOneSecondAfterStart_data() {

@@ -1,7 +1,7 @@
 // Pictures of the program as a reader sees it, for the README: the main window searching and
-// reading in each interface language, the Search menu's additions, the copy options, a verse as
-// a picture, the night page and the two copy windows. Taken from the screen, so run it on a real
-// or virtual display:
+// reading in each interface language, the Search menu's additions, bookmarks and notes, the copy
+// options, a verse as a picture, the night page and the two copy windows. Taken from the screen,
+// so run it on a real or virtual display:
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/tools/screenshots/screenshots docs/screenshots
 #include <QApplication>
 #include <QDir>
@@ -13,10 +13,12 @@
 #include "FontSubstitutions.h"
 #include "GoToVerseDialog.h"
 #include "MainWindowFixture.h"
+#include "NotesWindow.h"
 #include "RecordGrid.h"
 #include "SurahBox.h"
 #include "SurahCatalogue.h"
 #include "Surat1.h"
+#include "VerseNoteStore.h"
 
 using namespace Qt::StringLiterals;
 
@@ -97,7 +99,7 @@ int main(int argc, char* argv[]) {
     take(&w, u"search-english-explanation"_s);
     menuItem(u"SearchVerses"_s)->trigger();
     {
-        GoToVerseDialog ask(Qt::LeftToRight, w.engine(), &w);
+        GoToVerseDialog ask(w.engine(), &w);
         ask.findChild<QLineEdit*>(u"surah"_s)->setText(u"baq"_s);
         ask.findChild<QLineEdit*>(u"verse"_s)->setText(u"255"_s);
         ask.show();
@@ -106,6 +108,21 @@ int main(int argc, char* argv[]) {
     w.goToVerse(SurahCatalogue::instance().rows()[1], 255);
     fx.settle();
     take(&w, u"reading-2-255"_s);
+
+    // Bookmarks and notes: the mark over the verse pane, and their list.
+    VerseNoteStore& notes = *fx.sources.notes;
+    notes.setNote(2, 255, u"Ayat al-Kursi: read it at night, before sleep."_s, nullptr);
+    notes.setBookmark(2, 255, true, nullptr);
+    notes.setNote(18, 10, u"The youths of the cave, and their prayer for mercy."_s, nullptr);
+    notes.setBookmark(36, 1, true, nullptr);
+    w.goToVerse(SurahCatalogue::instance().rows()[1], 255);
+    fx.settle();
+    take(&w, u"notes-mark"_s);
+    {
+        NotesWindow list(notes, MainWindowFixture::lists(), UiLanguage::English, &w);
+        list.show();
+        take(&list, u"notes-list"_s);
+    }
 
     // The copy options, and 112:1 as a picture with its English explanation.
     {

@@ -1,0 +1,221 @@
+#include "TextExport.h"
+
+#include <QBuffer>
+#include <QFontInfo>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentWriter>
+#include <QTextLayout>
+#include <QTextStream>
+#include <vector>
+
+#include "WebSites.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The paragraphs of a text whose every paragraph ends in a line break: the last one holds
+// nothing and is left out.
+QStringList paragraphsOf(const QString& text) {
+    QStringList paragraphs;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\r' || c == u'\n' || c == QChar::ParagraphSeparator) {
+            paragraphs.append(text.mid(start, i - start));
+            if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
+                ++i;
+            start = i + 1;
+        }
+    }
+    if (start < text.size())
+        paragraphs.append(text.mid(start));
+    return paragraphs;
+}
+
+Qt::LayoutDirection directionOf(const QString& paragraph) {
+    return paragraph.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+}
+
+// The installed family that shows `font`: other programs know the program's font names
+// only through it.
+QString shownFamily(const QFont& font) {
+    return QFontInfo(font).family();
+}
+
+QFont sourceLineFont(const QFont& textFont) {
+    return QFont(textFont.family(), 10);
+}
+
+// Writes through `write` into a temporary file beside `path` and puts it in place only when
+// `write` completes.
+bool saveAtomically(const QString& path, const std::function<bool(QSaveFile&)>& write) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (!write(file)) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+}  // namespace
+
+TextExport::TextExport(const QString& text, ExportStyle style, ExportProgress progress)
+    : paragraphs_(paragraphsOf(text)), style_(std::move(style)), progress_(std::move(progress)) {
+    for (const QString& paragraph : std::as_const(paragraphs_))
+        total_ += paragraph.size() + 1;
+}
+
+bool TextExport::report(qint64 done) {
+    cancelled_ = cancelled_ || (progress_ && !progress_(done, total_));
+    return !cancelled_;
+}
+
+ExportOutcome TextExport::outcome(bool saved) const {
+    return saved        ? ExportOutcome::Saved
+           : cancelled_ ? ExportOutcome::Cancelled
+                        : ExportOutcome::Failed;
+}
+
+bool TextExport::paint(QPagedPaintDevice& device) {
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    const qreal width = device.width();
+    const qreal height = device.height();
+    qreal y = 0;
+    qint64 done = 0;
+
+    // Lays a paragraph out into lines a page wide, breaking the page where a line would not
+    // fit, then draws it. One paragraph's lines are held at a time.
+    const auto layOut = [&](const QString& text, const QFont& font, Qt::Alignment alignment) {
+        QTextLayout layout(text, font, &device);
+        QTextOption option(alignment | Qt::AlignAbsolute);
+        option.setTextDirection(directionOf(text));
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.setCacheEnabled(false);
+        std::vector<bool> startsPage;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            const bool breaks = y > 0 && y + line.height() > height;
+            if (breaks)
+                y = 0;
+            line.setPosition(QPointF(0, y));
+            y += line.height();
+            startsPage.push_back(breaks);
+        }
+        layout.endLayout();
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            if (startsPage[size_t(i)] && !device.newPage())
+                return false;
+            layout.lineAt(i).draw(&painter, QPointF());
+            if (i % 256 == 255 && !report(done + layout.lineAt(i).textStart()))
+                return false;
+        }
+        return true;
+    };
+
+    for (const QString& paragraph : std::as_const(paragraphs_)) {
+        if (!layOut(paragraph, style_.font, style_.alignment) ||
+            !report(done += paragraph.size() + 1)) {
+            painter.end();
+            return false;
+        }
+    }
+    y += QFontMetricsF(style_.font, &device).height();
+    const bool painted =
+        layOut(WebSites::kTextSourceLine, sourceLineFont(style_.font), Qt::AlignHCenter);
+    return painter.end() && painted;
+}
+
+ExportOutcome TextExport::savePdf(const QString& path) {
+    return outcome(saveAtomically(path, [&](QSaveFile& file) {
+        QPdfWriter writer(&file);
+        writer.setResolution(300);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        writer.setCreator(u"Zephyrane"_s);
+        return paint(writer);
+    }));
+}
+
+ExportOutcome TextExport::saveHtml(const QString& path) {
+    return outcome(saveAtomically(path, [&](QSaveFile& file) {
+        static constexpr const char* kAlignments[] = {"left", "center", "right"};
+        const int alignment = style_.alignment & Qt::AlignLeft      ? 0
+                              : style_.alignment & Qt::AlignHCenter ? 1
+                                                                    : 2;
+        const QFont& font = style_.font;
+        QTextStream out(&file);
+        out << "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<style>\n"
+            << "body { font-family: '" << shownFamily(font) << "', '" << font.family()
+            << "', serif; font-size: " << font.pointSizeF()
+            << "pt; font-weight: " << (font.bold() ? "bold" : "normal") << "; }\n"
+            << "p { margin: 0; min-height: 1.2em; text-align: " << kAlignments[alignment]
+            << "; white-space: pre-wrap; }\n"
+            << "p.source { margin-top: 1.2em; font-size: 10pt; font-weight: normal; "
+               "text-align: center; }\n</style>\n</head>\n<body>\n";
+        qint64 done = 0;
+        for (const QString& paragraph : std::as_const(paragraphs_)) {
+            out << "<p dir=\"" << (paragraph.isRightToLeft() ? "rtl" : "ltr") << "\">"
+                << paragraph.toHtmlEscaped() << "</p>\n";
+            if (!report(done += paragraph.size() + 1))
+                return false;
+        }
+        out << "<p class=\"source\" dir=\"ltr\">" << WebSites::kTextSourceLine.toHtmlEscaped()
+            << "</p>\n</body>\n</html>\n";
+        out.flush();
+        return out.status() == QTextStream::Ok && file.error() == QFileDevice::NoError;
+    }));
+}
+
+ExportOutcome TextExport::saveOdt(const QString& path) {
+    QTextDocument document;
+    document.setUndoRedoEnabled(false);
+    QTextCursor cursor(&document);
+    QTextCharFormat textFormat;
+    QFont font = style_.font;
+    font.setFamily(shownFamily(font));
+    textFormat.setFont(font);
+    qint64 done = 0;
+    bool first = true;
+    const auto append = [&](const QString& text, const QTextCharFormat& format,
+                            Qt::Alignment alignment) {
+        QTextBlockFormat block;
+        // The writer knows no absolute alignment; the explicit direction makes left left.
+        block.setAlignment(alignment);
+        block.setLayoutDirection(directionOf(text));
+        if (first)
+            cursor.setBlockFormat(block);
+        else
+            cursor.insertBlock(block);
+        first = false;
+        cursor.insertText(text, format);
+    };
+    cursor.beginEditBlock();
+    for (const QString& paragraph : std::as_const(paragraphs_)) {
+        append(paragraph, textFormat, style_.alignment);
+        if (!report(done += paragraph.size() + 1))
+            return outcome(false);
+    }
+    QTextCharFormat sourceFormat;
+    sourceFormat.setFont(sourceLineFont(font));
+    append(QString(), sourceFormat, Qt::AlignHCenter);
+    append(WebSites::kTextSourceLine, sourceFormat, Qt::AlignHCenter);
+    cursor.endEditBlock();
+    // The writer closes the device it writes to, which a save file does not allow.
+    QBuffer package;
+    if (!QTextDocumentWriter(&package, "odf").write(&document))
+        return outcome(false);
+    return outcome(saveAtomically(path, [&](QSaveFile& file) {
+        return file.write(package.data()) == package.data().size();
+    }));
+}

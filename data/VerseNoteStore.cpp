@@ -1,0 +1,230 @@
+#include "VerseNoteStore.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+#include "SqliteDatabase.h"
+#include "WhyFailed.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QStringList kColumns = {u"Surah"_s, u"Verse"_s, u"Bookmark"_s, u"Note"_s, u"Changed"_s};
+
+// The schema in one transaction: a kill while it is made leaves a file without tables, which the
+// next start makes again.
+bool makeSchema(SqliteDatabase& database) {
+    return database.execute(u"BEGIN IMMEDIATE") &&
+           database.execute(
+               u"CREATE TABLE Notes (Surah INTEGER NOT NULL, Verse INTEGER NOT NULL, "
+               u"Bookmark INTEGER NOT NULL, Note TEXT NOT NULL, "
+               u"Changed INTEGER NOT NULL, PRIMARY KEY (Surah, Verse))") &&
+           database.execute(u"COMMIT");
+}
+
+// Why `database` is no notes database; empty when it is one, or has no tables yet.
+QString unfitSchema(const SqliteDatabase& database) {
+    QString why;
+    if (!database.passesQuickCheck(&why))
+        return why;
+    const QString table = database.tableName(u"Notes", &why);
+    if (!why.isEmpty())
+        return why;
+    if (table.isEmpty()) {
+        const QString tables = database.firstText(u"SELECT count(*) FROM sqlite_master", &why);
+        return tables == u"0" ? QString() : u"it holds other tables than notes"_s;
+    }
+    const QStringList columns = database.columnNames(table);
+    for (const QString& column : kColumns) {
+        if (fieldIndex(columns, column) < 0)
+            return u"its notes table has no field %1"_s.arg(column);
+    }
+    return {};
+}
+
+// A name beside `path` that no file has yet.
+QString damagedName(const QString& path) {
+    const QString base =
+        path + u".damaged-"_s + QDateTime::currentDateTimeUtc().toString(u"yyyyMMdd-HHmmss"_s);
+    QString name = base;
+    for (int n = 2; QFileInfo::exists(name); ++n)
+        name = base + u'-' + QString::number(n);
+    return name;
+}
+
+// Moves the file, with the journal that belongs to it, out of the way of a new one.
+bool moveAside(const QString& path, QString* movedTo) {
+    *movedTo = damagedName(path);
+    if (!QFile::rename(path, *movedTo))
+        return false;
+    for (const QString& suffix : {u"-journal"_s, u"-wal"_s}) {
+        if (QFileInfo::exists(path + suffix))
+            QFile::rename(path + suffix, *movedTo + suffix);
+    }
+    return true;
+}
+
+}  // namespace
+
+VerseNoteStore::VerseNoteStore(std::unique_ptr<SqliteDatabase> database)
+    : database_(std::move(database)) {}
+
+VerseNoteStore::~VerseNoteStore() = default;
+
+const QString& VerseNoteStore::path() const {
+    return database_->path();
+}
+
+std::unique_ptr<VerseNoteStore> VerseNoteStore::open(const QString& path,
+                                                     NotesFileProblem* problem) {
+    using Kind = NotesFileProblem::Kind;
+    *problem = {};
+    problem->path = path;
+    auto fail = [&](const QString& why) -> std::unique_ptr<VerseNoteStore> {
+        problem->kind = Kind::NotKept;
+        problem->detail = why;
+        return nullptr;
+    };
+    const QFileInfo file(path);
+    if (file.isDir())
+        return fail(u"it is a folder"_s);
+    if (file.exists() && !file.isReadable())
+        return fail(u"the file cannot be read"_s);
+    // A kill before the first write leaves an empty file: nothing to keep.
+    if (file.exists() && file.size() == 0)
+        QFile::remove(path);
+
+    QString why;
+    std::unique_ptr<SqliteDatabase> database;
+    if (QFileInfo::exists(path)) {
+        database = SqliteDatabase::open(path, SqliteDatabase::Mode::ReadWrite, &why);
+        if (database)
+            why = unfitSchema(*database);
+        if (!database || !why.isEmpty()) {
+            database.reset();
+            QString movedTo;
+            if (!moveAside(path, &movedTo))
+                return fail(u"%1, and it cannot be moved aside"_s.arg(why));
+            problem->kind = Kind::MovedAside;
+            problem->detail = why;
+            problem->movedTo = movedTo;
+        }
+    }
+    if (!database) {
+        database = SqliteDatabase::open(path, SqliteDatabase::Mode::Create, &why);
+        if (!database)
+            return fail(why);
+    }
+    // Each change waits until it is on the disk; a journal the kill left behind is rolled back
+    // by the next open.
+    if (!database->execute(u"PRAGMA journal_mode = DELETE") ||
+        !database->execute(u"PRAGMA synchronous = FULL"))
+        return fail(database->lastError());
+    QString unread;
+    if (database->tableName(u"Notes", &unread).isEmpty() && !makeSchema(*database))
+        return fail(database->lastError());
+    if (database->isReadOnly())
+        problem->kind = Kind::ReadOnly;
+    return std::unique_ptr<VerseNoteStore>(new VerseNoteStore(std::move(database)));
+}
+
+namespace {
+
+VerseNote noteOfRow(const SqliteStatement& row) {
+    return {int(row.columnInt64(0)), int(row.columnInt64(1)), row.columnInt64(2) != 0,
+            row.columnText(3), QDateTime::fromMSecsSinceEpoch(row.columnInt64(4), Qt::UTC)};
+}
+
+}  // namespace
+
+std::optional<VerseNote> VerseNoteStore::find(int surah, int verse) const {
+    SqliteStatement row = database_->prepare(
+        u"SELECT Surah, Verse, Bookmark, Note, Changed FROM Notes WHERE Surah = ?1 AND Verse = ?2");
+    row.bindInt64(1, surah);
+    row.bindInt64(2, verse);
+    if (!row.step())
+        return std::nullopt;
+    return noteOfRow(row);
+}
+
+std::vector<VerseNote> VerseNoteStore::all() const {
+    SqliteStatement rows = database_->prepare(
+        u"SELECT Surah, Verse, Bookmark, Note, Changed FROM Notes ORDER BY Surah, Verse");
+    std::vector<VerseNote> notes;
+    while (rows.step())
+        notes.push_back(noteOfRow(rows));
+    return notes;
+}
+
+bool VerseNoteStore::write(const VerseNote& note) {
+    SqliteStatement statement =
+        note.isEmpty() ? database_->prepare(u"DELETE FROM Notes WHERE Surah = ?1 AND Verse = ?2")
+                       : database_->prepare(
+                             u"INSERT OR REPLACE INTO Notes (Surah, Verse, Bookmark, Note, "
+                             u"Changed) VALUES (?1, ?2, ?3, ?4, ?5)");
+    if (!statement.isValid())
+        return false;
+    statement.bindInt64(1, note.surah);
+    statement.bindInt64(2, note.verse);
+    if (!note.isEmpty()) {
+        statement.bindInt64(3, note.bookmark ? 1 : 0);
+        // A null text would bind as NULL, which the table refuses.
+        statement.bindText(4, note.note.isNull() ? QStringView(u"") : QStringView(note.note));
+        statement.bindInt64(5, note.changed.toMSecsSinceEpoch());
+    }
+    statement.step();
+    return !statement.failed();
+}
+
+bool VerseNoteStore::put(const VerseNote& note, QString* why) {
+    // A statement alone is a transaction of its own.
+    if (write(note))
+        return true;
+    return ::fail(why, u"%1: %2"_s.arg(path(), database_->lastError()));
+}
+
+bool VerseNoteStore::setBookmark(int surah, int verse, bool bookmark, QString* why) {
+    VerseNote note = find(surah, verse).value_or(VerseNote{surah, verse, false, {}, {}});
+    note.bookmark = bookmark;
+    note.changed = QDateTime::currentDateTimeUtc();
+    return put(note, why);
+}
+
+bool VerseNoteStore::setNote(int surah, int verse, const QString& text, QString* why) {
+    VerseNote note = find(surah, verse).value_or(VerseNote{surah, verse, false, {}, {}});
+    note.note = text;
+    note.changed = QDateTime::currentDateTimeUtc();
+    return put(note, why);
+}
+
+bool VerseNoteStore::remove(int surah, int verse, QString* why) {
+    return put(VerseNote{surah, verse, false, {}, {}}, why);
+}
+
+std::optional<VerseNoteStore::MergeCount> VerseNoteStore::merge(const std::vector<VerseNote>& notes,
+                                                                QString* why) {
+    auto failed = [&]() -> std::optional<MergeCount> {
+        tellWhy(why, u"%1: %2"_s.arg(path(), database_->lastError()));
+        if (database_->inTransaction())
+            database_->execute(u"ROLLBACK");
+        return std::nullopt;
+    };
+    if (!database_->execute(u"BEGIN IMMEDIATE"))
+        return failed();
+    MergeCount count;
+    for (const VerseNote& note : notes) {
+        const std::optional<VerseNote> here = find(note.surah, note.verse);
+        if (here && here->changed >= note.changed) {
+            ++count.kept;
+            continue;
+        }
+        if (!write(note))
+            return failed();
+        ++count.taken;
+    }
+    if (!database_->execute(u"COMMIT"))
+        return failed();
+    return count;
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+#include <memory>
+
+#include "InterfaceLanguage.h"
+#include "VerseNoteStore.h"
+
+class QAction;
+class QLabel;
+class QMainWindow;
+class QMenu;
+class QWidget;
+struct Surah;
+struct VerseLists;
+
+// The Notes menu of the main window and the mark beside its verse pane: bookmarks and notes on
+// the verse shown, their list, export and import. Without a store (none could be kept) its
+// items are disabled; why is told once the window is up.
+class VerseNotesMenu : public QObject {
+    Q_OBJECT
+
+  public:
+    using GoToVerse = std::function<void(const Surah& surah, int verse)>;
+
+    // The menu goes at the end of `window`'s menu bar, the mark over the top of `verseFrame`.
+    VerseNotesMenu(QMainWindow& window, QWidget& verseFrame, std::shared_ptr<VerseNoteStore> store,
+                   const NotesFileProblem& storeProblem, const VerseLists& verseLists,
+                   GoToVerse goToVerse);
+
+    // The verse now in the panes, by its ordinal; 0 for none.
+    void showVerse(qint64 ordinal);
+    // In the interface language applied; the first one also tells what opening the store met.
+    void writeCaptions(UiLanguage language);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void toggleBookmark();
+    void editNote();
+    void openList();
+    void exportAll();
+    void importFile();
+    void showMark();
+    void placeMark();
+    void caption();
+    void tell(const QString& text, bool problem);
+    void tellStoreProblem();
+    // Surah and verse of the verse shown; none without one.
+    std::optional<std::pair<int, int>> verseShown() const;
+
+    QMainWindow& window_;
+    QWidget& verseFrame_;
+    std::shared_ptr<VerseNoteStore> store_;
+    const VerseLists& verseLists_;
+    GoToVerse goToVerse_;
+    UiLanguage language_ = UiLanguage::English;
+    qint64 ordinal_ = 0;
+    std::optional<NotesFileProblem> untold_;  // told once a language is applied
+
+    QMenu* menu_;
+    QAction *bookmark_, *note_, *list_, *export_, *import_;
+    QLabel* mark_;
+};

@@ -1,0 +1,135 @@
+#include "MenuItemAccessible.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+
+namespace {
+
+// The menu or menu bar that shows `action`; none for an action no menu shows.
+QWidget* shownIn(const QAction& action) {
+    for (QObject* holder : action.associatedObjects()) {
+        if (qobject_cast<QMenuBar*>(holder) || qobject_cast<QMenu*>(holder))
+            return static_cast<QWidget*>(holder);
+    }
+    return nullptr;
+}
+
+class MenuItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+  public:
+    MenuItemAccessible(QAction* action, QWidget* owner) : action_(action), owner_(owner) {}
+
+    bool isValid() const override { return action_ && owner_; }
+    QObject* object() const override { return action_; }
+    QWindow* window() const override { return owner_ ? owner_->window()->windowHandle() : nullptr; }
+    QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> relations(
+        QAccessible::Relation) const override {
+        return {};
+    }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(owner_);
+    }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 && action_->menu()
+                   ? QAccessible::queryAccessibleInterface(action_->menu())
+                   : nullptr;
+    }
+    int childCount() const override { return action_->menu() ? 1 : 0; }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child && action_->menu() && child->object() == action_->menu() ? 0 : -1;
+    }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) {
+            // A menu is named without the brackets of its title (see writeCaption).
+            if (action_->menu() && !action_->menu()->accessibleName().isEmpty())
+                return action_->menu()->accessibleName();
+            return QString(action_->text()).remove(u'&').simplified();
+        }
+        if (t == QAccessible::Accelerator)
+            return action_->shortcut().toString(QKeySequence::NativeText);
+        return {};
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QRect rect() const override {
+        QRect at;
+        if (auto* bar = qobject_cast<QMenuBar*>(owner_))
+            at = bar->actionGeometry(action_);
+        else if (auto* menu = qobject_cast<QMenu*>(owner_))
+            at = menu->actionGeometry(action_);
+        return at.translated(owner_->mapToGlobal(QPoint(0, 0)));
+    }
+
+    // Only these two roles let the menu count the item among its children.
+    QAccessible::Role role() const override {
+        return action_->isSeparator() ? QAccessible::Separator : QAccessible::MenuItem;
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        if (!owner_->isVisible() || !action_->isVisible())
+            state.invisible = true;
+        QAction* active = nullptr;
+        if (auto* bar = qobject_cast<QMenuBar*>(owner_))
+            active = bar->activeAction();
+        else if (auto* menu = qobject_cast<QMenu*>(owner_))
+            active = menu->activeAction();
+        state.focused = active == action_;
+        state.focusable = true;
+        state.disabled = action_->isSeparator() || !action_->isEnabled();
+        state.checkable = action_->isCheckable();
+        state.checked = action_->isChecked();
+        state.hasPopup = action_->menu() != nullptr;
+        return state;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+    QStringList actionNames() const override {
+        if (action_->isSeparator() || !action_->isEnabled())
+            return {};
+        return {action_->menu() ? showMenuAction() : pressAction()};
+    }
+    void doAction(const QString& name) override {
+        if (!action_->isEnabled())
+            return;
+        if (name == pressAction()) {
+            action_->trigger();
+        } else if (name == showMenuAction()) {
+            if (auto* bar = qobject_cast<QMenuBar*>(owner_))
+                bar->setActiveAction(action_);
+            else if (auto* menu = qobject_cast<QMenu*>(owner_))
+                menu->setActiveAction(action_);
+        }
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+  private:
+    QPointer<QAction> action_;
+    QPointer<QWidget> owner_;
+};
+
+QAccessibleInterface* menuItems(const QString& className, QObject* object) {
+    if (className != QLatin1StringView("QAction"))
+        return nullptr;
+    auto* action = static_cast<QAction*>(object);
+    QWidget* owner = shownIn(*action);
+    return owner ? new MenuItemAccessible(action, owner) : nullptr;
+}
+
+}  // namespace
+
+void hearMenuItemsAsSeen() {
+    static const bool installed = [] {
+        QAccessible::installFactory(menuItems);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+// Makes a menu heard by its title without the brackets it is set between: Qt names a menu bar's
+// item by its caption as written. Every menu item is then heard through this program's own
+// account of it, otherwise as Qt's. Takes effect for the items a screen reader meets from now on.
+void hearMenuItemsAsSeen();

@@ -1,0 +1,187 @@
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "NoteExchange.h"
+#include "SqliteDatabase.h"
+#include "VerseNoteStore.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The rows of RFC 4180 text, as a spreadsheet reads them.
+QList<QStringList> csvRows(QString text) {
+    if (text.startsWith(u'\uFEFF'))
+        text.remove(0, 1);
+    QList<QStringList> rows;
+    QStringList row;
+    QString field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (quoted) {
+            if (c == u'"' && i + 1 < text.size() && text[i + 1] == u'"')
+                field += text[++i];
+            else if (c == u'"')
+                quoted = false;
+            else
+                field += c;
+        } else if (c == u'"') {
+            quoted = true;
+        } else if (c == u',') {
+            row.append(std::exchange(field, {}));
+        } else if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
+            row.append(std::exchange(field, {}));
+            rows.append(std::exchange(row, {}));
+            ++i;
+        } else {
+            field += c;
+        }
+    }
+    return rows;
+}
+
+QString reference(int surah, int verse) {
+    return u"S%1, v%2"_s.arg(surah).arg(verse);
+}
+
+QDateTime at(const QString& iso) {
+    return QDateTime::fromString(iso, Qt::ISODateWithMs);
+}
+
+}  // namespace
+
+class TestVerseNotes : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    QString path_;
+
+    std::unique_ptr<VerseNoteStore> open(NotesFileProblem* problem = nullptr) {
+        NotesFileProblem ignored;
+        return VerseNoteStore::open(path_, problem ? problem : &ignored);
+    }
+
+  private slots:
+    void init() {
+        path_ = dir_.filePath(u"Notes.sqlite"_s);
+        QFile::remove(path_);
+    }
+
+    // Each change is on the disk before the call returns: a second connection sees it while
+    // the first is still open, as a program started after a kill would.
+    void changesAreWrittenThrough() {
+        NotesFileProblem problem;
+        const auto store = open(&problem);
+        QVERIFY(store);
+        QCOMPARE(problem.kind, NotesFileProblem::Kind::None);
+        const QString longNote = u"تأمل, \"quote\"\nسەرنج "_s.repeated(2000);
+        QString why;
+        QVERIFY(store->setBookmark(2, 255, true, &why));
+        QVERIFY(store->setNote(18, 10, longNote, &why));
+        QVERIFY(store->setNote(36, 1, u"Ya-Sin"_s, &why));
+        QVERIFY(store->setNote(36, 1, QString(), &why));  // neither bookmark nor text: gone
+
+        const auto again = open();
+        QVERIFY(again);
+        const std::vector<VerseNote> notes = again->all();
+        QCOMPARE(notes.size(), 2u);
+        QCOMPARE(notes[0].surah, 2);
+        QVERIFY(notes[0].bookmark);
+        QCOMPARE(notes[1].note, longNote);
+        QVERIFY(!notes[1].bookmark);
+        QVERIFY(again->remove(2, 255, &why));
+        QVERIFY(!store->find(2, 255));
+    }
+
+    void mergeKeepsTheNewerNote() {
+        const auto store = open();
+        QString why;
+        QVERIFY(store->setNote(1, 1, u"written here, now"_s, &why));
+        QVERIFY(store->setNote(1, 2, u"written here, now"_s, &why));
+        const QDateTime now = store->find(1, 2)->changed;  // the later of the two
+        const std::vector<VerseNote> incoming = {{1, 1, true, u"older copy"_s, now.addSecs(-60)},
+                                                 {1, 2, false, u"newer copy"_s, now.addMSecs(1)},
+                                                 {114, 6, true, u"new verse"_s, now.addDays(-400)}};
+        const auto count = store->merge(incoming, &why);
+        QVERIFY(count);
+        QCOMPARE(count->taken, 2);
+        QCOMPARE(count->kept, 1);
+        QCOMPARE(store->find(1, 1)->note, u"written here, now"_s);
+        QCOMPARE(*store->find(1, 2), incoming[1]);
+        QCOMPARE(*store->find(114, 6), incoming[2]);
+
+        // What an export holds imports as it was; a file that is not one imports nothing.
+        const auto read =
+            NoteExchange::fromJson(NoteExchange::toJson(store->all(), reference), &why);
+        QVERIFY(read);
+        QCOMPARE(*read, store->all());
+        for (const char* bad :
+             {"{\"notes\": [{\"surah\": 1, \"verse\": 1, \"note\": \"x\"", "[1, 2]",
+              "{\"notes\": [{\"surah\": 115, \"verse\": 1, \"changed\": "
+              "\"2026-01-01T00:00:00Z\"}]}",
+              "{\"notes\": [{\"surah\": 1, \"verse\": 8, \"changed\": \"2026-01-01T00:00:00Z\"}]}",
+              "{\"notes\": [{\"surah\": 1, \"verse\": 1, \"changed\": \"yesterday\"}]}"}) {
+            why.clear();
+            QVERIFY2(!NoteExchange::fromJson(bad, &why), bad);
+            QVERIFY(!why.isEmpty());
+        }
+    }
+
+    void csvQuotingRoundTrips() {
+        const std::vector<VerseNote> notes = {
+            {2, 255, true, u"plain"_s, at(u"2026-12-13T17:00:00.123Z"_s)},
+            {3, 7, false, u"a, b; \"quoted\"\r\nnext line\nو \"هذا\", أيضاً"_s,
+             at(u"2026-01-02T03:04:05.006Z"_s)}};
+        const QList<QStringList> rows =
+            csvRows(QString::fromUtf8(NoteExchange::toCsv(notes, reference)));
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(rows[0], (QStringList{u"surah"_s, u"verse"_s, u"reference"_s, u"bookmark"_s,
+                                       u"note"_s, u"changed"_s}));
+        QCOMPARE(rows[2], (QStringList{u"3"_s, u"7"_s, reference(3, 7), u"0"_s, notes[1].note,
+                                       u"2026-01-02T03:04:05.006Z"_s}));
+        QCOMPARE(rows[1][3], u"1"_s);
+    }
+
+    // A file that is not a notes database is kept byte for byte beside the new one.
+    void damagedFileIsMovedAsideNotEmptied() {
+        const QByteArray garbage = QByteArray("SQLite format 3").append(4096, '\x5a');
+        QByteArray otherSchema;
+        {
+            QString why;
+            auto other = SqliteDatabase::open(path_, SqliteDatabase::Mode::Create, &why);
+            QVERIFY(other->execute(u"CREATE TABLE Diary (Day TEXT)"));
+        }
+        QFile file(path_);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        otherSchema = file.readAll();
+        file.close();
+        for (const QByteArray& content : {garbage, otherSchema}) {
+            QDir(dir_.path()).removeRecursively();
+            QDir().mkpath(dir_.path());
+            QFile damaged(path_);
+            QVERIFY(damaged.open(QIODevice::WriteOnly));
+            damaged.write(content);
+            damaged.close();
+
+            NotesFileProblem problem;
+            const auto store = open(&problem);
+            QVERIFY(store);
+            QVERIFY(store->all().empty());
+            QString why;
+            QVERIFY(store->setBookmark(1, 1, true, &why));
+            const QStringList aside =
+                QDir(dir_.path()).entryList({u"Notes.sqlite.damaged-*"_s}, QDir::Files);
+            QCOMPARE(aside.size(), 1);
+            QCOMPARE(problem.kind, NotesFileProblem::Kind::MovedAside);
+            QCOMPARE(problem.movedTo, dir_.filePath(aside[0]));
+            QFile kept(dir_.filePath(aside[0]));
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), content);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestVerseNotes)
+#include "test_verse_notes.moc"
