@@ -95,5 +95,7 @@ inline constexpr Setting<OnOff> kCopyVowels{{u"CopyVowels", u"1"}};
 inline constexpr Setting<Text> kCopyReference{{u"CopyReference", u"specified"}};
 inline constexpr Setting<Text> kCopyDigits{{u"CopyDigits", u"western"}};
 inline constexpr Setting<Text> kCopyBrackets{{u"CopyBrackets", u"plain"}};
+// How light the page is: "day", "night" or "sepia"; any other text reads as day.
+inline constexpr Setting<Text> kPageTheme{{u"PageTheme", u"day"}};
 
 }  // namespace settings

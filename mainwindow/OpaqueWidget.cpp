@@ -16,6 +16,8 @@ class Opaque : public QObject {
         widget->installEventFilter(this);
     }
 
+    void setGround(const QColor& ground) { ground_ = ground; }
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* widget = static_cast<QWidget*>(watched);
@@ -52,6 +54,14 @@ void keepScrollArea(QAbstractScrollArea* area, const QColor& ground) {
         keep(area->viewport(), ground);
     keep(area->verticalScrollBar(), {});
     keep(area->horizontalScrollBar(), {});
+}
+
+void setGround(QWidget* widget, const QColor& ground) {
+    for (QObject* child : widget->children()) {
+        if (auto* opaque = dynamic_cast<Opaque*>(child))
+            opaque->setGround(ground);
+    }
+    widget->update();
 }
 
 }  // namespace OpaqueWidget

@@ -16,5 +16,7 @@ void keep(QWidget* widget, const QColor& ground);
 // A scroll area's scroll bars, which both styles in use fill edge to edge, and with a valid
 // `ground` its viewport, filled with it.
 void keepScrollArea(QAbstractScrollArea* area, const QColor& ground);
+// A kept widget's new `ground`, for a new page theme.
+void setGround(QWidget* widget, const QColor& ground);
 
 }  // namespace OpaqueWidget

@@ -54,8 +54,7 @@ QPlainTextEdit* pane(QWidget* parent, const QString& name, const QColor& backgro
     // appears under.
     edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     edit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    edit->setStyleSheet(
-        u"QPlainTextEdit { color: white; background-color: %1; }"_s.arg(background.name()));
+    // Its colours come with the page theme.
     OpaqueWidget::keepScrollArea(edit, background);
     QTextOption option = edit->document()->defaultTextOption();
     option.setAlignment(alignment | Qt::AlignAbsolute);
@@ -109,6 +108,8 @@ Quran1::Quran1(const Quran1Sources& sources_, const Quran1Intervals& intervals_,
     engine_.setPlaces(sources.places);
     setObjectName(u"Quran1"_s);
     setWindowTitle(tr("Zephyrane"));
+    // Before any control exists, so that none is ever drawn in another theme.
+    takeStoredPageTheme();
     createControls();
     createMenus();
     Form_Load();
@@ -179,16 +180,16 @@ void Quran1::createControls() {
         frame->setTitle(tr("Frame3"));
     Frame2->setTitle(tr("Type Place"));
 
-    const QColor olive(64, 64, 0);
-    const QColor teal(0, 64, 64);
+    const QColor verse = PageThemes::verseColours(PageThemes::inForce()).background;
+    const QColor explanation = PageThemes::explanationColours(PageThemes::inForce()).background;
     const auto right = Qt::AlignRight;
-    Text4 = pane(Frame1, u"Text4"_s, olive, right);
+    Text4 = pane(Frame1, u"Text4"_s, verse, right);
     Text4->setGeometry(8, 20, 673, 98);
-    TE2 = pane(Frame4, u"TE2"_s, teal, right);
+    TE2 = pane(Frame4, u"TE2"_s, explanation, right);
     TE2->setGeometry(8, 20, 329, 136);
-    Te1 = pane(Frame5, u"Te1"_s, teal, right);
+    Te1 = pane(Frame5, u"Te1"_s, explanation, right);
     Te1->setGeometry(8, 20, 329, 136);
-    TE3 = pane(Frame3, u"TE3"_s, teal, Qt::AlignLeft);
+    TE3 = pane(Frame3, u"TE3"_s, explanation, Qt::AlignLeft);
     TE3->setGeometry(8, 20, 673, 54);
 
     // Under each pane its style controls, then its copy buttons (the English pane has room for
@@ -231,8 +232,7 @@ void Quran1::createControls() {
     Text8->setText(tr(" أيـــة "));
     Command14 = button(Frame2, u"Command14"_s, tr("نسخ سورة"), {136, 82, 121, 24});
     // A typed letter or a chosen surah repaints its box alone, not the frame beneath it.
-    for (QWidget* box :
-         {static_cast<QWidget*>(Text), static_cast<QWidget*>(Combo1), static_cast<QWidget*>(Adad1)})
+    for (QWidget* box : boxesOnTheGround())
         OpaqueWidget::keep(box, Skin1.groundColour());
     List2 = control<Ornament>(Frame2, u"List2"_s, {8, 110, 249, 20});
     List2->setAlignment(Qt::AlignCenter);
@@ -267,7 +267,12 @@ void Quran1::createControls() {
     Label3 = control<QLabel>(client, u"Label3"_s, {0, 0, 0, 0});
     Label1->hide();
     Label3->hide();
+    colourPanes();
     followClientSize();
+}
+
+std::array<QWidget*, 3> Quran1::boxesOnTheGround() const {
+    return {Text, Combo1, Adad1};
 }
 
 void Quran1::followClientSize() {
@@ -330,6 +335,7 @@ void Quran1::createMenus() {
     notesMenu_ =
         new VerseNotesMenu(*this, *Frame1, sources.notes, sources.notesProblem, *sources.verseLists,
                            [this](const Surah& surah, int verse) { goToVerse(surah, verse); });
+    createViewMenu();
     File->setObjectName(u"File"_s);
     Copy->setObjectName(u"Copy"_s);
     Lang->setObjectName(u"Lang"_s);
@@ -465,6 +471,8 @@ void Quran1::connectHandlers() {
         if (const std::optional<QString> verse = engine_.verseToRemember())
             sources.store->write(settings::kLastVerse, *verse);
     });
+    for (const auto& [choice, theme] : pageThemes_)
+        connect(choice, &QAction::triggered, this, &Quran1::PageTheme_Click);
     connect(Web1, &QAction::triggered, this, [this] { openPage(WebSites::islamicSite()); });
     connect(Web2, &QAction::triggered, this, [this] { openPage(WebSites::programPage()); });
 

@@ -14,6 +14,7 @@
 
 #include "InterfaceLanguage.h"
 #include "MainWindowMode.h"
+#include "PageTheme.h"
 #include "PaneTexts.h"
 #include "PunctualTimer.h"
 #include "QuranEngine.h"
@@ -175,12 +176,15 @@ class Quran1 : public QMainWindow, public SurahReader {
     void CopyOptions_Click();      // File menu, Copy Options: how copies write a verse
     void VersePicture_Click();     // File menu, Save Verse as Picture
     void SearchHint_Take();        // F8: the item the search hint offers turned on
+    void PageTheme_Click();        // the View menu's choice of Day, Night or Sepia
 
     struct PaneStyle;
     // The four panes with their style controls and settings-row fields.
     std::array<PaneStyle, 4> paneStyles() const;
 
     void createControls();
+    // The boxes that fill their corners with the window's ground.
+    std::array<QWidget*, 3> boxesOnTheGround() const;
     // How the controls follow a client area larger or smaller than designed.
     void followClientSize();
     void createMenus();
@@ -230,6 +234,12 @@ class Quran1 : public QMainWindow, public SurahReader {
     void writeCaptions();
     void captionSearchMenu();
     void captionCopyItems();
+    // The page theme: the stored one put in force, the View menu offering the three, and the
+    // panes with their marks painted in the one in force.
+    void takeStoredPageTheme();
+    void createViewMenu();
+    void captionViewMenu();
+    void colourPanes();
     // The accessible names and descriptions beyond the captions.
     void describeControls();
     // Shows a page of the Help menu, or says in the interface language that it cannot.
@@ -254,6 +264,8 @@ class Quran1 : public QMainWindow, public SurahReader {
     // Beside the count line, which it leaves as it is: what another search would find.
     QLabel* searchHint_ = nullptr;
     QAction* offered_ = nullptr;  // the item the hint offers, none without a hint
+    QMenu* viewMenu_ = nullptr;
+    std::vector<std::pair<QAction*, PageTheme>> pageThemes_;  // the View menu's choices
     UiLanguage language_ = UiLanguage::English;
 
     // The texts last written into the panes, which the copies take exactly as written: a

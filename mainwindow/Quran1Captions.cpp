@@ -72,6 +72,7 @@ void Quran1::writeCaptions() {
     captionSearchMenu();
     notesMenu_->writeCaptions(language_);
     captionCopyItems();
+    captionViewMenu();
 }
 
 void Quran1::describeControls() {

@@ -15,12 +15,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// The matched words' ground in the verse pane: a gold that white letters stay readable on.
-const QColor kMatchMark(150, 112, 0);
-}  // namespace
-
 void Quran1::fillPanes(const PaneTexts& texts) {
     // Laying out a long Arabic explanation costs more than the search: a pane whose text
     // stays the same is left alone.
@@ -79,7 +73,8 @@ QTextEdit::ExtraSelection matchMark(QPlainTextEdit* pane, qsizetype start, qsize
     mark.cursor = QTextCursor(pane->document());
     mark.cursor.setPosition(int(start));
     mark.cursor.setPosition(int(start + length), QTextCursor::KeepAnchor);
-    mark.format.setBackground(kMatchMark);
+    // A ground the pane's letters stay readable on.
+    mark.format.setBackground(PageThemes::verseColours(PageThemes::inForce()).mark);
     return mark;
 }
 

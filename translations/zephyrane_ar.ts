@@ -22,47 +22,47 @@
 <context>
     <name>Copy1</name>
     <message>
-        <location filename="../copying/Copy1.cpp" line="65"/>
+        <location filename="../copying/Copy1.cpp" line="70"/>
         <source>Copy</source>
         <translation>نسخ</translation>
     </message>
     <message>
-        <location filename="../copying/Copy1.cpp" line="66"/>
+        <location filename="../copying/Copy1.cpp" line="71"/>
         <source>Copied text</source>
         <translation>النص المنسوخ</translation>
     </message>
     <message>
-        <location filename="../copying/Copy1.cpp" line="67"/>
+        <location filename="../copying/Copy1.cpp" line="72"/>
         <source>The text of the chosen verses, to select and copy with the field&apos;s commands.</source>
         <translation>نص الآيات المختارة، لتحديده ونسخه بأوامر الحقل.</translation>
     </message>
     <message>
-        <location filename="../copying/Copy1.cpp" line="68"/>
+        <location filename="../copying/Copy1.cpp" line="73"/>
         <source>Position in the text</source>
         <translation>الموضع في النص</translation>
     </message>
     <message>
-        <location filename="../copying/Copy1.cpp" line="69"/>
+        <location filename="../copying/Copy1.cpp" line="74"/>
         <source>Where the lines in view stand in the whole text.</source>
         <translation>موضع الأسطر الظاهرة من النص كله.</translation>
     </message>
     <message>
-        <location filename="../copying/Copy1.cpp" line="70"/>
+        <location filename="../copying/Copy1.cpp" line="75"/>
         <source>Letter size</source>
         <translation>حجم الحروف</translation>
     </message>
     <message>
-        <location filename="../copying/Copy1.cpp" line="70"/>
+        <location filename="../copying/Copy1.cpp" line="75"/>
         <source>The letter size of the copied text.</source>
         <translation>حجم حروف النص المنسوخ.</translation>
     </message>
     <message>
-        <location filename="../copying/Copy1.cpp" line="71"/>
+        <location filename="../copying/Copy1.cpp" line="76"/>
         <source>Alignment</source>
         <translation>المحاذاة</translation>
     </message>
     <message>
-        <location filename="../copying/Copy1.cpp" line="72"/>
+        <location filename="../copying/Copy1.cpp" line="77"/>
         <source>Aligns the lines to the left, to the centre or to the right.</source>
         <translation>يحاذي الأسطر إلى اليسار أو الوسط أو اليمين.</translation>
     </message>
@@ -77,7 +77,7 @@
     <message>
         <location filename="../copying/CopyOptionsDialog.cpp" line="30"/>
         <source>Ornate brackets ﴾ ﴿ around the verse</source>
-        <translation>الآية بين قوسين مزخرفين ﴾ ﴿</translation>
+        <translation>الآية بين قوسين مزخرفين ﴿ ﴾</translation>
     </message>
     <message>
         <location filename="../copying/CopyOptionsDialog.cpp" line="32"/>
@@ -314,588 +314,588 @@
 <context>
     <name>Quran1</name>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="109"/>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="25"/>
+        <location filename="../mainwindow/Quran1.cpp" line="110"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="26"/>
         <source>Zephyrane</source>
         <translation>Zephyrane</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="27"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="28"/>
         <source>    &lt;&lt;  File &gt;&gt;   </source>
         <translation>   &lt;&lt;  الملف &gt;&gt;   </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="28"/>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="42"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="29"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="43"/>
         <source>Surat(s) Copy</source>
         <translation>نسخ السورة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="298"/>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="29"/>
+        <location filename="../mainwindow/Quran1.cpp" line="312"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="30"/>
         <source>Copy   </source>
         <translation>نسخ   </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="196"/>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="30"/>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="43"/>
+        <location filename="../mainwindow/Quran1.cpp" line="199"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="31"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="44"/>
         <source>A&apos;ia Copy</source>
         <translation>نسخ الأية</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="31"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="32"/>
         <source>A&apos;ia Copy + Explanation Arabic</source>
         <translation>نسخ الأية +     تفسير العربي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="32"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="33"/>
         <source>A&apos;ia Copy + Explanation English</source>
         <translation>نسخ الأية + تفسير الإنجليزي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="33"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="34"/>
         <source>A&apos;ia Copy + Explanation Kurdish</source>
         <translation>نسخ الأية +   تفسير الكُـردي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="175"/>
+        <location filename="../mainwindow/Quran1.cpp" line="178"/>
         <source>A&apos;ia Leg</source>
         <translation>قائمة الايات</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="177"/>
+        <location filename="../mainwindow/Quran1.cpp" line="180"/>
         <source>Frame3</source>
         <translation>Frame3</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="178"/>
+        <location filename="../mainwindow/Quran1.cpp" line="181"/>
         <source>Type Place</source>
         <translation>موقع الكتابة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="197"/>
+        <location filename="../mainwindow/Quran1.cpp" line="200"/>
         <source>A&apos;ia + All </source>
         <translation>أية + جميع</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="206"/>
+        <location filename="../mainwindow/Quran1.cpp" line="209"/>
         <source>A&apos;ia+Arabic </source>
         <translation>أية + عربي </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="211"/>
+        <location filename="../mainwindow/Quran1.cpp" line="214"/>
         <source>القرآن الكريم</source>
         <translation>القرآن الكريم</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="212"/>
+        <location filename="../mainwindow/Quran1.cpp" line="215"/>
         <source>البحث</source>
         <translation>البحث</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="229"/>
+        <location filename="../mainwindow/Quran1.cpp" line="232"/>
         <source> أيـــة </source>
         <translation>أيـــة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="230"/>
+        <location filename="../mainwindow/Quran1.cpp" line="233"/>
         <source>نسخ سورة</source>
         <translation>نسخ السورة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="296"/>
+        <location filename="../mainwindow/Quran1.cpp" line="310"/>
         <source>      &lt;&lt;  File &gt;&gt;</source>
         <translation>   &lt;&lt;  الملف &gt;&gt;   </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="297"/>
+        <location filename="../mainwindow/Quran1.cpp" line="311"/>
         <source>Surat(s)  Copy</source>
         <translation>نسخ السورة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="299"/>
+        <location filename="../mainwindow/Quran1.cpp" line="313"/>
         <source>                 Copy A&apos;ia</source>
         <translation>نسخ الأية</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="300"/>
+        <location filename="../mainwindow/Quran1.cpp" line="314"/>
         <source>  Copy A&apos;ia + Arabic</source>
         <translation>نسخ الأية +     تفسير العربي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="301"/>
+        <location filename="../mainwindow/Quran1.cpp" line="315"/>
         <source> Copy A&apos;ia + English</source>
         <translation>نسخ الأية + تفسير الإنجليزي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="302"/>
+        <location filename="../mainwindow/Quran1.cpp" line="316"/>
         <source>Copy A&apos;ia + Kurdish</source>
         <translation>نسخ الأية +   تفسير الكُـردي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="307"/>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="34"/>
+        <location filename="../mainwindow/Quran1.cpp" line="321"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="35"/>
         <source>Reset</source>
         <translation>إعادة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="308"/>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="35"/>
+        <location filename="../mainwindow/Quran1.cpp" line="322"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="36"/>
         <source>End</source>
         <translation>النهاية </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="309"/>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="36"/>
+        <location filename="../mainwindow/Quran1.cpp" line="323"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="37"/>
         <source>&lt;&lt;Language&gt;&gt;</source>
         <translation>  &lt;&lt;  اللغة  &gt;&gt;  </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="315"/>
+        <location filename="../mainwindow/Quran1.cpp" line="329"/>
         <source>Help</source>
         <translation>المساعد</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="317"/>
-        <location filename="../mainwindow/Quran1.cpp" line="318"/>
-        <location filename="../mainwindow/Quran1.cpp" line="319"/>
+        <location filename="../mainwindow/Quran1.cpp" line="331"/>
+        <location filename="../mainwindow/Quran1.cpp" line="332"/>
+        <location filename="../mainwindow/Quran1.cpp" line="333"/>
         <source>Home Page</source>
         <translation>الصفحة الرئيسية</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="37"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="38"/>
         <source>    &lt;&lt; Help &gt;&gt;   </source>
         <translation>    &lt;&lt;المساعد&gt;&gt;   </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="316"/>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="38"/>
+        <location filename="../mainwindow/Quran1.cpp" line="330"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="39"/>
         <source>About</source>
         <translation>حول</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="39"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="40"/>
         <source> Visitation </source>
         <translation> زيارة </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="40"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="41"/>
         <source>Serch</source>
         <translation>البحث</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="41"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="42"/>
         <source>The Vire Vozov</source>
         <translation>القرآن الكريم</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="44"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="45"/>
         <source>A&apos;ia + All</source>
         <translation>أية + جميع</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="198"/>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="45"/>
+        <location filename="../mainwindow/Quran1.cpp" line="201"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="46"/>
         <source>A&apos;ia + Arabic </source>
         <translation>أية + عربي </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="199"/>
-        <location filename="../mainwindow/Quran1.cpp" line="203"/>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="46"/>
+        <location filename="../mainwindow/Quran1.cpp" line="202"/>
+        <location filename="../mainwindow/Quran1.cpp" line="206"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="47"/>
         <source>A&apos;ia + Kurdish</source>
         <translation>أية + كُـردي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="200"/>
-        <location filename="../mainwindow/Quran1.cpp" line="208"/>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="47"/>
+        <location filename="../mainwindow/Quran1.cpp" line="203"/>
+        <location filename="../mainwindow/Quran1.cpp" line="211"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="48"/>
         <source>A&apos;ia + English</source>
         <translation>أية + إنجليزي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="48"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="49"/>
         <source>Arabic Copy</source>
         <translation>نسخ العربي </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="49"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="50"/>
         <source>Kurdish Copy</source>
         <translation>نسخ الكُـردي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="50"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="51"/>
         <source>English Copy</source>
         <translation>نسخ الإنجليزي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="97"/>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="51"/>
+        <location filename="../mainwindow/Quran1.cpp" line="98"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="52"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="53"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="54"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="55"/>
         <source>Bold</source>
         <translation>واضح</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="55"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="56"/>
         <source>  A&apos;ia Leg  </source>
         <translation>  قائمة الايات  </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="56"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="57"/>
         <source> Type Place </source>
         <translation> موقع الكتابة </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="58"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="59"/>
         <source>Arabic                The Miasar Explanation</source>
         <translation> عــربي       التفسير الميسر</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="60"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="61"/>
         <source>Kurdish                  The Easy Explanation</source>
         <translation> كـُـردي       التفسير السهل</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="62"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="63"/>
         <source>English     The Noble Qur&apos;an Explanation</source>
         <translation> إنجليزي       التفسير النبيل‏</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="63"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="64"/>
         <source>Leg Zephyrane</source>
         <translation>قائمة Zephyrane</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="64"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="65"/>
         <source>Zephyrane</source>
         <comment>verse grid</comment>
         <translation>قائمة Zephyrane</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="65"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="66"/>
         <source>A&apos;ia</source>
         <translation>أيـــة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="66"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="67"/>
         <source>Number</source>
         <translation>عـــدد </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="36"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="37"/>
         <source>&lt;&lt;Language&gt;&gt;</source>
         <comment>start-up</comment>
         <translation>  &lt;&lt;  اللغة  &gt;&gt;  </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="42"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="43"/>
         <source>Surat Copy</source>
         <comment>start-up</comment>
         <translation>نسخ سورة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="48"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="49"/>
         <source>Copy Arabic </source>
         <comment>start-up</comment>
         <translation>نسخ العربي </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="49"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="50"/>
         <source>Copy Kurdish</source>
         <comment>start-up</comment>
         <translation>نسخ الكُـردي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="50"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="51"/>
         <source>Copy English</source>
         <comment>start-up</comment>
         <translation>نسخ الإنجليزي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="57"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="58"/>
         <source>Arabic               The Miasar Explanation</source>
         <comment>reset</comment>
         <translation> عــربي       التفسير الميسر</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="59"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="60"/>
         <source>Kurdish                The Easy Explanation</source>
         <comment>reset</comment>
         <translation> كـُـردي       التفسير السهل</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="61"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="62"/>
         <source>English        The Noble Qur&apos;an Explanation</source>
         <comment>reset</comment>
         <translation> إنجليزي       التفسير النبيل‏</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="76"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="79"/>
         <source>Search word</source>
         <translation>كلمة البحث</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="77"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="80"/>
         <source>Type a word of a verse; the matching verses are listed below, the Up and Down arrows step through them.</source>
         <translation>اكتب كلمة من آية؛ تظهر الآيات المطابقة في القائمة أدناه، ويتنقل السهمان للأعلى وللأسفل بين النتائج.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="79"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="82"/>
         <source>Surah</source>
         <translation>السورة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="80"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="83"/>
         <source>Choose or type the surah to read; its verses are listed below.</source>
         <translation>اختر السورة المراد قراءتها أو اكتب اسمها؛ تظهر آياتها في القائمة أدناه.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="81"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="84"/>
         <source>Count line</source>
         <translation>سطر العدد</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="82"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="85"/>
         <source>How many verses hold the search word, or what another search would find.</source>
         <translation>كم آية فيها كلمة البحث، أو ما سيجده بحث آخر.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="83"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="86"/>
         <source>Place in the mushaf</source>
         <translation>الموضع في المصحف</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="84"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="87"/>
         <source>The juz, quarter and page of the verse shown.</source>
         <translation>الجزء والربع والصفحة للآية المعروضة.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="85"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="88"/>
         <source>Number of verses</source>
         <translation>عدد الآيات</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="85"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="88"/>
         <source>How many verses the chosen surah has.</source>
         <translation>عدد آيات السورة المختارة.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="86"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="89"/>
         <source>Verses</source>
         <translation>آيات</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="86"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="89"/>
         <source>The unit of the number beside it.</source>
         <translation>وحدة العدد المجاور.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="87"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="90"/>
         <source>Search results</source>
         <translation>نتائج البحث</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="88"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="91"/>
         <source>The verses that hold the search word; the arrow keys choose the verse the panes show.</source>
         <translation>الآيات التي فيها كلمة البحث؛ تختار مفاتيح الأسهم آية تظهر في مربعات النص.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="90"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="93"/>
         <source>Verses of the surah</source>
         <translation>آيات السورة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="91"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="94"/>
         <source>The verses of the chosen surah; the arrow keys choose the verse the panes show.</source>
         <translation>آيات السورة المختارة؛ تختار مفاتيح الأسهم آية تظهر في مربعات النص.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="92"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="95"/>
         <source>Match</source>
         <translation>تطابق</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="92"/>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="93"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="95"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="96"/>
         <source>Surah and verse</source>
         <translation>السورة والآية</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="93"/>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="94"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="96"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="97"/>
         <source>Verse</source>
         <translation>الآية</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="94"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="97"/>
         <source>The chosen verse with its surah and number, to read only.</source>
         <translation>الآية المختارة مع اسم سورتها ورقمها، للقراءة فقط.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="95"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="98"/>
         <source>Arabic explanation</source>
         <translation>التفسير العربي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="96"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="99"/>
         <source>The Miasar explanation of the verse in Arabic, to read only.</source>
         <translation>التفسير الميسر للآية بالعربية، للقراءة فقط.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="97"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="100"/>
         <source>Kurdish explanation</source>
         <translation>التفسير الكردي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="98"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="101"/>
         <source>The Easy explanation of the verse in Kurdish, to read only.</source>
         <translation>التفسير السهل للآية بالكردية، للقراءة فقط.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="99"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="102"/>
         <source>English explanation</source>
         <translation>التفسير الإنجليزي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="100"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="103"/>
         <source>The Noble explanation of the verse in English, to read only.</source>
         <translation>التفسير النبيل للآية بالإنجليزية، للقراءة فقط.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="101"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="104"/>
         <source>Verse font</source>
         <translation>خط الآية</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="101"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="104"/>
         <source>The font of the verse pane.</source>
         <translation>خط مربع الآية.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="102"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="105"/>
         <source>Verse font size</source>
         <translation>حجم خط الآية</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="102"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="105"/>
         <source>The letter size of the verse pane.</source>
         <translation>حجم حروف مربع الآية.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="103"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="106"/>
         <source>Bold letters in the verse pane.</source>
         <translation>حروف عريضة في مربع الآية.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="104"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="107"/>
         <source>Arabic explanation font</source>
         <translation>خط التفسير العربي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="105"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="108"/>
         <source>The font of the Arabic explanation pane.</source>
         <translation>خط مربع التفسير العربي.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="106"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="109"/>
         <source>Arabic explanation font size</source>
         <translation>حجم خط التفسير العربي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="107"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="110"/>
         <source>The letter size of the Arabic explanation pane.</source>
         <translation>حجم حروف مربع التفسير العربي.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="108"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="111"/>
         <source>Bold letters in the Arabic explanation pane.</source>
         <translation>حروف عريضة في مربع التفسير العربي.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="109"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="112"/>
         <source>Kurdish explanation font</source>
         <translation>خط التفسير الكردي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="110"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="113"/>
         <source>The font of the Kurdish explanation pane.</source>
         <translation>خط مربع التفسير الكردي.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="111"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="114"/>
         <source>Kurdish explanation font size</source>
         <translation>حجم خط التفسير الكردي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="112"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="115"/>
         <source>The letter size of the Kurdish explanation pane.</source>
         <translation>حجم حروف مربع التفسير الكردي.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="113"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="116"/>
         <source>Bold letters in the Kurdish explanation pane.</source>
         <translation>حروف عريضة في مربع التفسير الكردي.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="114"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="117"/>
         <source>English explanation font</source>
         <translation>خط التفسير الإنجليزي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="115"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="118"/>
         <source>The font of the English explanation pane.</source>
         <translation>خط مربع التفسير الإنجليزي.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="116"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="119"/>
         <source>English explanation font size</source>
         <translation>حجم خط التفسير الإنجليزي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="117"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="120"/>
         <source>The letter size of the English explanation pane.</source>
         <translation>حجم حروف مربع التفسير الإنجليزي.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="118"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="121"/>
         <source>Bold letters in the English explanation pane.</source>
         <translation>حروف عريضة في مربع التفسير الإنجليزي.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="122"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="125"/>
         <source>Search</source>
         <translation>بحث</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="123"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="126"/>
         <source>Ignore letter forms and vowels</source>
         <translation>تجاهل أشكال الحروف والتشكيل</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="124"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="127"/>
         <source>Also find words with attached letters</source>
         <translation>البحث أيضًا عن الكلمات المتصلة بحروف</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Search.cpp" line="47"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="44"/>
         <source>Juz %1 · Quarter %2 · Page %3</source>
         <translation>الجزء %1 · ربع الحزب %2 · الصفحة %3</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Search.cpp" line="51"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="48"/>
         <source> · Sajda</source>
         <translation> · سجدة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Search.cpp" line="200"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="195"/>
         <source>1 match</source>
         <translation>نتيجة واحدة</translation>
     </message>
     <message numerus="yes">
-        <location filename="../mainwindow/Quran1Search.cpp" line="200"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="195"/>
         <source>%n matches</source>
         <translation>
             <numerusform>لا نتائج</numerusform>
@@ -907,32 +907,32 @@
         </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Search.cpp" line="210"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="208"/>
         <source>%1 ignoring letter forms (F8)</source>
         <translation>%1 بتجاهل أشكال الحروف (F8)</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Search.cpp" line="210"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="208"/>
         <source>%1 with attached letters (F8)</source>
         <translation>%1 مع الحروف المتصلة (F8)</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="125"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="128"/>
         <source>Search the verses</source>
         <translation>البحث في الآيات</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="125"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="128"/>
         <source>Search the Arabic explanation</source>
         <translation>البحث في التفسير العربي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="126"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="129"/>
         <source>Search the Kurdish explanation</source>
         <translation>البحث في التفسير الكردي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="127"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="130"/>
         <source>Search the English explanation</source>
         <translation>البحث في التفسير الإنجليزي</translation>
     </message>
@@ -952,18 +952,18 @@
         <translation>البحث في هذا الجزء</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="134"/>
-        <location filename="../mainwindow/Quran1Reading.cpp" line="151"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="133"/>
+        <location filename="../mainwindow/Quran1Reading.cpp" line="162"/>
         <source>Go to Verse…</source>
         <translation>الانتقال إلى آية…</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Reading.cpp" line="152"/>
+        <location filename="../mainwindow/Quran1Reading.cpp" line="163"/>
         <source>%1 has %2 verses; its last verse is shown.</source>
         <translation>سورة %1 فيها %2 آية؛ عُرضت آخر آية منها.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="487"/>
+        <location filename="../mainwindow/Quran1.cpp" line="470"/>
         <source>No web browser could be started to open:
 %1</source>
         <translation>تعذّر تشغيل متصفح الإنترنت لفتح:
@@ -1002,6 +1002,26 @@
         <translation>تعذّر حفظ الصورة في:
 %1
 %2</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1Theme.cpp" line="49"/>
+        <source>View</source>
+        <translation>عرض</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1Theme.cpp" line="50"/>
+        <source>Day page</source>
+        <translation>صفحة نهارية</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1Theme.cpp" line="50"/>
+        <source>Night page</source>
+        <translation>صفحة ليلية</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1Theme.cpp" line="50"/>
+        <source>Sepia page</source>
+        <translation>صفحة بلون الورق القديم</translation>
     </message>
 </context>
 <context>

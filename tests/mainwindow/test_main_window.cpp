@@ -250,7 +250,11 @@ class TestMainWindow : public QObject {
                                    u"  NotesList=Bookmarks and notes…"_s,
                                    u"  ="_s,
                                    u"  ExportNotes=Export…"_s,
-                                   u"  ImportNotes=Import…"_s};
+                                   u"  ImportNotes=Import…"_s,
+                                   u"ViewMenu=View"_s,
+                                   u"  DayPage=Day page"_s,
+                                   u"  NightPage=Night page"_s,
+                                   u"  SepiaPage=Sepia page"_s};
         QCOMPARE(menuTree(w.menuBar()), menus);
     }
 
@@ -378,16 +382,39 @@ class TestMainWindow : public QObject {
                  u"\uFD3F بسم الله الرحمن الرحيم \uFD3E (1:1)"_s);
     }
 
-    // Each pane shows its own coloured ground, also where no text covers it.
+    // Each pane shows its own coloured ground, also where no text covers it: Day's olive and
+    // teal, or those of the theme chosen in the View menu, which is stored and reaches the
+    // grids, the surah copy window made before, and stays after a change of language.
+    void panesShowTheirGround_data() {
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("day") << QString() << QString();
+        QTest::newRow("night") << u"NightPage"_s << u"night"_s;
+        QTest::newRow("sepia") << u"SepiaPage"_s << u"sepia"_s;
+    }
     void panesShowTheirGround() {
+        QFETCH(QString, choice);
+        QFETCH(QString, stored);
         MainWindowFixture fx;
         Quran1& w = *fx.window;
         QVERIFY(fx.settle());
+        Surat1* surahCopy = w.surat1();
+        if (!choice.isEmpty()) {
+            control<QAction>(w, u"Ar"_s)->trigger();
+            control<QAction>(w, choice)->trigger();
+            control<QAction>(w, u"En"_s)->trigger();
+        }
+        QCOMPARE(fx.sources.store->read(settings::kPageTheme.key), stored);
+        // A verse saved as a picture is painted on the page it is read on.
+        QCOMPARE(w.versePicture(300, {}).pixelColor(1, 1), currentPageColours().background);
         control<QLineEdit>(w, u"Text"_s)->setText(u"ظظظظ"_s);  // matches no verse
         QVERIFY(fx.settle());
         const QImage shot = w.grab().toImage();
-        const QColor olive(0x40, 0x40, 0x00);
-        const QColor teal(0x00, 0x40, 0x40);
+        const QColor olive =
+            choice.isEmpty() ? QColor(0x40, 0x40, 0x00) : currentPageColours().background;
+        const QColor teal = choice.isEmpty()
+                                ? QColor(0x00, 0x40, 0x40)
+                                : PageThemes::explanationColours(PageThemes::inForce()).background;
         const std::pair<QPlainTextEdit*, QColor> panes[] = {
             {control<QPlainTextEdit>(w, u"Text4"_s), olive},
             {control<QPlainTextEdit>(w, u"Te1"_s), teal},
@@ -399,9 +426,15 @@ class TestMainWindow : public QObject {
             for (const QPoint corner : {viewport->rect().topLeft(), viewport->rect().bottomRight()})
                 QCOMPARE(shot.pixelColor(viewport->mapTo(&w, corner)), colour);
         }
-        // And the empty result grid its white ground.
+        // And the empty result grid its white ground by day, the theme's otherwise.
         const QWidget* grid = control<RecordGrid>(w, u"DBGrid1"_s)->viewport();
-        QCOMPARE(shot.pixelColor(grid->mapTo(&w, grid->rect().bottomRight())), QColor(Qt::white));
+        const QColor gridGround = shot.pixelColor(grid->mapTo(&w, grid->rect().bottomRight()));
+        QCOMPARE(gridGround == QColor(Qt::white), choice.isEmpty());
+        QCOMPARE(gridGround.lightness() < 64, stored == u"night"_s);
+        QCOMPARE(surahCopy->grab().toImage().pixelColor(2, 2),
+                 Skin(SkinKind::SurahCopy).groundColour());
+        QCOMPARE(surahCopy->Combo1->palette().color(QPalette::Base).lightness() < 64,
+                 stored == u"night"_s);
     }
 
     // A larger window gives the panes the extra height and width and the grids the extra

@@ -1,6 +1,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -9,17 +10,19 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include "PageTheme.h"
 #include "Skin.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// A window shaped like the program's: a caption, a button and a text pane.
+// A window shaped like the program's: a caption, a button, a field and a text pane.
 struct SkinnedWindow {
     QMainWindow window;
     QLabel* caption = nullptr;
     QPushButton* button = nullptr;
+    QLineEdit* field = nullptr;
     QPlainTextEdit* pane = nullptr;
 
     SkinnedWindow() {
@@ -27,9 +30,11 @@ struct SkinnedWindow {
         auto* layout = new QVBoxLayout(central);
         caption = new QLabel(u"Caption"_s);
         button = new QPushButton(u"Button"_s);
+        field = new QLineEdit;
         pane = new QPlainTextEdit;
         layout->addWidget(caption);
         layout->addWidget(button);
+        layout->addWidget(field);
         layout->addWidget(pane);
         window.setCentralWidget(central);
         window.resize(300, 200);
@@ -62,7 +67,8 @@ double contrast(const QColor& a, const QColor& b) {
 
 // The ground of `area` in `image` against the colour that stands out most from it there: the
 // text drawn on it.
-double textContrast(const QImage& image, const QRect& area) {
+double textContrast(const QImage& image, const QRect& cell) {
+    const QRect area = cell.intersected(image.rect());
     const QColor ground = image.pixelColor(area.left() + 1, area.center().y());
     double most = 1;
     for (int y = area.top(); y <= area.bottom(); ++y)
@@ -71,12 +77,27 @@ double textContrast(const QImage& image, const QRect& area) {
     return most;
 }
 
+// Every skinned kind in every page theme.
+void addKindsAndThemes() {
+    QTest::addColumn<SkinKind>("kind");
+    QTest::addColumn<PageTheme>("theme");
+    for (const auto& [kind, kindName] :
+         {std::pair{SkinKind::Green, "green"}, std::pair{SkinKind::SurahCopy, "surah copy"}}) {
+        for (const auto& [theme, themeName] :
+             {std::pair{PageTheme::Day, "day"}, std::pair{PageTheme::Night, "night"},
+              std::pair{PageTheme::Sepia, "sepia"}})
+            QTest::addRow("%s, %s", kindName, themeName) << kind << theme;
+    }
+}
+
 }  // namespace
 
 class TestSkin : public QObject {
     Q_OBJECT
 
   private slots:
+    void cleanup() { PageThemes::setInForce(PageTheme::Day); }
+
     void kindsLookDistinct() {
         QList<QColor> colours;
         for (SkinKind kind : {SkinKind::Green, SkinKind::SurahCopy, SkinKind::SettingsOnly}) {
@@ -87,6 +108,14 @@ class TestSkin : public QObject {
         QVERIFY(colours[0] != colours[1]);
         QVERIFY(colours[0] != colours[2]);
         QVERIFY(colours[1] != colours[2]);
+
+        for (PageTheme theme : {PageTheme::Night, PageTheme::Sepia}) {
+            PageThemes::setInForce(theme);
+            SkinnedWindow skinned;
+            Skin(SkinKind::Green).SkinWindow(&skinned.window);
+            QVERIFY(!colours.contains(skinned.windowColour()));
+            colours.append(skinned.windowColour());
+        }
     }
 
     void repeatedCallKeepsTheLookAndReachesNewControls() {
@@ -103,30 +132,41 @@ class TestSkin : public QObject {
         QCOMPARE(skinned.windowColour(), before);
         QCOMPARE(groundColour(skinned.button), buttonBefore);
         QCOMPARE(groundColour(added), buttonBefore);
+
+        // A new theme reaches the windows skinned before it, and leaves them as they were when
+        // it is undone.
+        PageThemes::setInForce(PageTheme::Night);
+        Skin::reskinOpenWindows();
+        QCOMPARE_NE(skinned.windowColour(), before);
+        QCOMPARE_NE(groundColour(added), buttonBefore);
+        PageThemes::setInForce(PageTheme::Day);
+        Skin::reskinOpenWindows();
+        QCOMPARE(skinned.windowColour(), before);
+        QCOMPARE(groundColour(added), buttonBefore);
     }
 
-    void textStaysLegibleAndPanesKeepTheirColours_data() {
-        QTest::addColumn<SkinKind>("kind");
-        QTest::newRow("green") << SkinKind::Green;
-        QTest::newRow("surah copy") << SkinKind::SurahCopy;
-    }
+    void textStaysLegibleAndPanesKeepTheirColours_data() { addKindsAndThemes(); }
     void textStaysLegibleAndPanesKeepTheirColours() {
         QFETCH(SkinKind, kind);
+        QFETCH(PageTheme, theme);
+        PageThemes::setInForce(theme);
         SkinnedWindow skinned;
-        QPalette panePalette = skinned.pane->palette();
-        panePalette.setColor(QPalette::Base, QColor(0xff, 0xff, 0xcc));
-        skinned.pane->setPalette(panePalette);
+        skinned.pane->setStyleSheet(u"QPlainTextEdit { background-color: #ffffcc; }"_s);
 
         Skin(kind).SkinWindow(&skinned.window);
         skinned.window.ensurePolished();
         for (QWidget* control :
-             {static_cast<QWidget*>(skinned.caption), static_cast<QWidget*>(skinned.button)}) {
+             {static_cast<QWidget*>(skinned.caption), static_cast<QWidget*>(skinned.button),
+              static_cast<QWidget*>(skinned.field)}) {
             control->ensurePolished();
             const QPalette palette = control->palette();
             const QColor text = palette.color(control->foregroundRole());
             const QColor ground =
                 control == skinned.caption ? skinned.windowColour() : groundColour(control);
             QVERIFY2(contrast(text, ground) >= 4.5, control->metaObject()->className());
+            // The night page has no bright ground to glare.
+            if (control != skinned.button)
+                QCOMPARE(luminance(ground) < 0.1, theme == PageTheme::Night);
         }
         QCOMPARE(groundColour(skinned.pane->viewport()), QColor(0xff, 0xff, 0xcc));
 
@@ -139,10 +179,19 @@ class TestSkin : public QObject {
         QVERIFY(contrast(button.pixelColor(0, button.height() / 2), skinned.windowColour()) >= 3);
     }
 
+    void selectedRowsAndMenuItemsStayLegible_data() {
+        QTest::addColumn<PageTheme>("theme");
+        QTest::newRow("day") << PageTheme::Day;
+        QTest::newRow("night") << PageTheme::Night;
+        QTest::newRow("sepia") << PageTheme::Sepia;
+    }
     void selectedRowsAndMenuItemsStayLegible() {
+        QFETCH(PageTheme, theme);
+        PageThemes::setInForce(theme);
         SkinnedWindow skinned;
         auto* grid = new QTableWidget(2, 1);
         grid->setItem(0, 0, new QTableWidgetItem(u"Selected row"_s));
+        grid->setItem(1, 0, new QTableWidgetItem(u"Other row"_s));
         skinned.window.centralWidget()->layout()->addWidget(grid);
         auto* menu = new QMenu(&skinned.window);
         QAction* item = menu->addAction(u"Selected item"_s);
@@ -151,21 +200,23 @@ class TestSkin : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&skinned.window));
 
         grid->selectRow(0);
-        QVERIFY(textContrast(grid->viewport()->grab().toImage(),
-                             grid->visualRect(grid->model()->index(0, 0))) >= 4.5);
+        const QImage rows = grid->viewport()->grab().toImage();
+        for (int row : {0, 1})
+            QVERIFY(textContrast(rows, grid->visualRect(grid->model()->index(row, 0))) >= 4.5);
+        const QRect other = grid->visualRect(grid->model()->index(1, 0));
+        QCOMPARE(luminance(rows.pixelColor(other.left() + 1, other.center().y())) < 0.1,
+                 theme == PageTheme::Night);
         menu->popup(skinned.window.mapToGlobal(QPoint(10, 10)));
         QVERIFY(QTest::qWaitForWindowExposed(menu));
         menu->setActiveAction(item);
         QVERIFY(textContrast(menu->grab().toImage(), menu->actionGeometry(item)) >= 4.5);
     }
 
-    void selectedListItemsStayLegible_data() {
-        QTest::addColumn<SkinKind>("kind");
-        QTest::newRow("green") << SkinKind::Green;
-        QTest::newRow("surah copy") << SkinKind::SurahCopy;
-    }
+    void selectedListItemsStayLegible_data() { addKindsAndThemes(); }
     void selectedListItemsStayLegible() {
         QFETCH(SkinKind, kind);
+        QFETCH(PageTheme, theme);
+        PageThemes::setInForce(theme);
         SkinnedWindow skinned;
         auto* list = new QComboBox;
         list->addItems({u"First"_s, u"Second"_s});
@@ -179,6 +230,25 @@ class TestSkin : public QObject {
         const QPalette palette = items->palette();
         QVERIFY(contrast(palette.color(QPalette::Highlight),
                          palette.color(QPalette::HighlightedText)) >= 4.5);
+        QVERIFY(contrast(palette.color(QPalette::Base), palette.color(QPalette::Text)) >= 4.5);
+    }
+
+    // The panes' letters on their ground, on a search match's mark and in a selection; Night
+    // is dark and Sepia light. A stored name that is no theme's is Day.
+    void pageColoursStayLegible() {
+        for (PageTheme theme : {PageTheme::Day, PageTheme::Night, PageTheme::Sepia}) {
+            for (const PageColours& pane :
+                 {PageThemes::verseColours(theme), PageThemes::explanationColours(theme)}) {
+                QVERIFY(contrast(pane.text, pane.background) >= 4.5);
+                QVERIFY(contrast(pane.text, pane.mark) >= 4.5);
+                QCOMPARE(luminance(pane.background) < 0.1, theme != PageTheme::Sepia);
+            }
+            const PageColours selection = PageThemes::selectionColours(theme);
+            if (selection.background.isValid())
+                QVERIFY(contrast(selection.text, selection.background) >= 4.5);
+            QCOMPARE(PageThemes::fromStoredName(PageThemes::storedName(theme)), theme);
+        }
+        QCOMPARE(PageThemes::fromStoredName(u"Night"), PageTheme::Day);
     }
 };
 

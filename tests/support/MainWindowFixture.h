@@ -59,6 +59,7 @@ class MainWindowFixture {
         sources.store->write(settings::kSearchIn.key, QString());
         sources.store->write(settings::kLastVerse.key, QString());
         sources.store->write(settings::kSearchScope.key, QString());
+        sources.store->write(settings::kPageTheme.key, QString());
         const settings::Declaration copyOptions[] = {
             settings::kCopyVowels, settings::kCopyReference, settings::kCopyDigits,
             settings::kCopyBrackets};

@@ -1,7 +1,7 @@
 // Pictures of the program as a reader sees it, for the README: the main window searching and
 // reading in each interface language, the Search menu's additions, bookmarks and notes, the copy
-// options, a verse as a picture, and the two copy windows. Taken from the screen, so run it on a
-// real or virtual display:
+// options, a verse as a picture, the night page and the two copy windows. Taken from the screen,
+// so run it on a real or virtual display:
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/tools/screenshots/screenshots docs/screenshots
 #include <QApplication>
 #include <QDir>
@@ -145,6 +145,15 @@ int main(int argc, char* argv[]) {
     searchFor(u"الرحمن"_s);
     take(&w, u"maximised"_s);
     w.setGeometry(opened);
+
+    // The night page, searching as in the English picture above.
+    menuItem(u"NightPage"_s)->trigger();
+    searchFor(u"الرحمن"_s);
+    QTest::keyClick(control<QLineEdit>(w, u"Text"_s), Qt::Key_Down);
+    QTest::keyClick(control<QLineEdit>(w, u"Text"_s), Qt::Key_Down);
+    fx.settle();
+    take(&w, u"night-en"_s);
+    menuItem(u"DayPage"_s)->trigger();
 
     // The first five verses of Al-Baqarah with their English explanation.
     control<QAction>(w, u"Surat"_s)->trigger();
