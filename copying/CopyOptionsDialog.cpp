@@ -21,8 +21,7 @@ void addRow(QFormLayout* form, const QString& label, QWidget* field) {
 
 }  // namespace
 
-CopyOptionsDialog::CopyOptionsDialog(Qt::LayoutDirection direction, const CopyOptions& options,
-                                     QWidget* parent)
+CopyOptionsDialog::CopyOptionsDialog(const CopyOptions& options, QWidget* parent)
     : QDialog(parent),
       vowels_(new QCheckBox(tr("With vowel marks"), this)),
       reference_(new QComboBox(this)),
@@ -30,7 +29,6 @@ CopyOptionsDialog::CopyOptionsDialog(Qt::LayoutDirection direction, const CopyOp
       ornate_(new QCheckBox(tr("Ornate brackets \uFD3E \uFD3F around the verse"), this)) {
     setObjectName(u"CopyOptionsDialog"_s);
     setWindowTitle(tr("Copy Options"));
-    setLayoutDirection(direction);
     vowels_->setObjectName(u"vowels"_s);
     reference_->setObjectName(u"reference"_s);
     digits_->setObjectName(u"digits"_s);

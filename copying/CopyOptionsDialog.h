@@ -13,9 +13,8 @@ class CopyOptionsDialog : public QDialog {
     Q_OBJECT
 
   public:
-    // In the interface language in force, showing `options`.
-    CopyOptionsDialog(Qt::LayoutDirection direction, const CopyOptions& options,
-                      QWidget* parent = nullptr);
+    // In the interface language and direction in force, showing `options`.
+    explicit CopyOptionsDialog(const CopyOptions& options, QWidget* parent = nullptr);
 
     CopyOptions options() const;
 

@@ -11,7 +11,7 @@
 
 using namespace Qt::StringLiterals;
 
-VersePictureDialog::VersePictureDialog(Qt::LayoutDirection direction, QWidget* parent)
+VersePictureDialog::VersePictureDialog(QWidget* parent)
     : QDialog(parent),
       width_(new QSpinBox(this)),
       arabic_(new QCheckBox(tr("With the Arabic explanation"), this)),
@@ -19,7 +19,6 @@ VersePictureDialog::VersePictureDialog(Qt::LayoutDirection direction, QWidget* p
       english_(new QCheckBox(tr("With the English explanation"), this)) {
     setObjectName(u"VersePictureDialog"_s);
     setWindowTitle(tr("Save Verse as Picture"));
-    setLayoutDirection(direction);
     width_->setObjectName(u"width"_s);
     arabic_->setObjectName(u"arabic"_s);
     kurdish_->setObjectName(u"kurdish"_s);

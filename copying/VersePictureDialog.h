@@ -12,8 +12,8 @@ class VersePictureDialog : public QDialog {
     Q_OBJECT
 
   public:
-    // In the interface language in force.
-    explicit VersePictureDialog(Qt::LayoutDirection direction, QWidget* parent = nullptr);
+    // In the interface language and direction in force.
+    explicit VersePictureDialog(QWidget* parent = nullptr);
 
     int pictureWidth() const;
     PictureExplanations explanations() const;

@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 
 #include "CopyOptionsDialog.h"
+#include "PageTheme.h"
 #include "Quran1.h"
 #include "SettingsStore.h"
 #include "SurahCatalogue.h"
@@ -15,14 +16,6 @@
 #include "VersePictureDialog.h"
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-Qt::LayoutDirection directionOf(UiLanguage language) {
-    return language == UiLanguage::English ? Qt::LeftToRight : Qt::RightToLeft;
-}
-
-}  // namespace
 
 CopyStyle Quran1::copyStyle() {
     CopyStyle style{CopyOptions::read(*sources.store), nullptr, language_};
@@ -41,7 +34,7 @@ void Quran1::captionCopyItems() {
 }
 
 void Quran1::CopyOptions_Click() {
-    CopyOptionsDialog ask(directionOf(language_), CopyOptions::read(*sources.store), this);
+    CopyOptionsDialog ask(CopyOptions::read(*sources.store), this);
     if (ask.exec() == QDialog::Accepted)
         ask.options().write(*sources.store);
 }
@@ -52,9 +45,9 @@ QImage Quran1::versePicture(int width, const PictureExplanations& explanations) 
     PaneTexts texts = shown_;
     texts.verse = copiedVerse(shown_, verseLists(), copyStyle());
     const std::array<QFont, 4> fonts{Text4->font(), Te1->font(), TE2->font(), TE3->font()};
-    // The verse pane's page: the colours the reader reads the verse in.
-    const PictureColours colours{Text4->palette().color(QPalette::Base),
-                                 Text4->palette().color(QPalette::Text)};
+    // The page the reader reads the verse on, in the theme in force.
+    const PageColours page = currentPageColours();
+    const PictureColours colours{page.background, page.text};
     return renderVersePicture(versePictureParagraphs(texts, fonts, explanations), colours, width);
 }
 
@@ -65,7 +58,7 @@ void Quran1::VersePicture_Click() {
                                  tr("No verse is shown to make a picture of."));
         return;
     }
-    VersePictureDialog ask(directionOf(language_), this);
+    VersePictureDialog ask(this);
     if (ask.exec() != QDialog::Accepted)
         return;
     const QImage picture = versePicture(ask.pictureWidth(), ask.explanations());

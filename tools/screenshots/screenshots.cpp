@@ -126,8 +126,7 @@ int main(int argc, char* argv[]) {
 
     // The copy options, and 112:1 as a picture with its English explanation.
     {
-        CopyOptionsDialog ask(Qt::LeftToRight,
-                              {false, CopyOptions::Reference::Numbers, CopyOptions::Digits::Western,
+        CopyOptionsDialog ask({false, CopyOptions::Reference::Numbers, CopyOptions::Digits::Western,
                                CopyOptions::Brackets::Ornate},
                               &w);
         ask.show();
