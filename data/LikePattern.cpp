@@ -43,7 +43,7 @@ bool isWildcard(QChar c) {
 
 class LikePattern::Compiler {
   public:
-    explicit Compiler(QStringView pattern) : pattern_(pattern), table_(caseTable()) {}
+    explicit Compiler(QStringView pattern) : pattern_(pattern) {}
 
     std::optional<LikePattern> run() {
         while (pos_ < pattern_.size()) {
@@ -60,7 +60,7 @@ class LikePattern::Compiler {
                 if (!compileList())
                     return std::nullopt;
             } else {
-                push(Op::Literal, table_.fold[c]);
+                push(Op::Literal, caseTable().fold[c]);
             }
         }
         describePrefix();
@@ -102,10 +102,10 @@ class LikePattern::Compiler {
     // foldings of its members that fold elsewhere is exactly the set to test against.
     void addMembers(char16_t low, char16_t high) {
         members_.push_back({low, high});
-        const auto& folding = table_.folding;
+        const auto& folding = caseTable().folding;
         for (auto it = std::lower_bound(folding.begin(), folding.end(), low);
              it != folding.end() && *it <= high; ++it) {
-            const char16_t folded = table_.fold[*it];
+            const char16_t folded = caseTable().fold[*it];
             members_.push_back({folded, folded});
         }
     }
@@ -125,7 +125,7 @@ class LikePattern::Compiler {
     }
 
     void push(Op op, char16_t folded = 0, unsigned setBegin = 0, unsigned setEnd = 0) {
-        const bool exact = op == Op::Literal && !table_.variant.test(folded);
+        const bool exact = op == Op::Literal && !caseTable().variant.test(folded);
         result_.elements_.push_back({op, folded, setBegin, setEnd, exact});
     }
 
@@ -136,13 +136,12 @@ class LikePattern::Compiler {
         result_.literalPrefix_ = pattern_.first(end).toString();
         result_.plainPrefix_ = end + 1 == pattern_.size() && pattern_[end] == u'*';
         const auto cased = std::find_if(pattern_.begin(), pattern_.begin() + end, [this](QChar c) {
-            return table_.variant.test(c.unicode());
+            return caseTable().variant.test(c.unicode());
         });
         result_.caselessPrefix_ = pattern_.first(cased - pattern_.begin()).toString();
     }
 
     QStringView pattern_;
-    const CaseTable& table_;
     qsizetype pos_ = 0;
     std::vector<Interval> members_;
     LikePattern result_;
