@@ -75,6 +75,7 @@ void Copy1::writeCaptions() {
     describe(*Combo1, tr("Letter size"), tr("The letter size of the copied text."));
     describe(*HScroll1, tr("Alignment"),
              tr("Aligns the lines to the left, to the centre or to the right."));
+    Export1->writeCaptions();
 }
 
 void Copy1::Form_Load(const QString& verseFont) {

@@ -34,18 +34,26 @@ ExportProgress following(QProgressDialog& progress) {
 
 ExportButton::ExportButton(QPlainTextEdit* field, QWidget* parent)
     : QToolButton(parent), field_(field) {
+    setPopupMode(QToolButton::InstantPopup);
+    auto* menu = new QMenu(this);
+    SavePdf = menu->addAction(QString(), this, [this] { askAndSave(Format::Pdf); });
+    SaveHtml = menu->addAction(QString(), this, [this] { askAndSave(Format::Html); });
+    SaveOdt = menu->addAction(QString(), this, [this] { askAndSave(Format::Odt); });
+    menu->addSeparator();
+    Print = menu->addAction(QString(), this, &ExportButton::print);
+    setMenu(menu);
+    writeCaptions();
+}
+
+void ExportButton::writeCaptions() {
     setText(tr("Export"));
     setAccessibleName(tr("Export"));
     setAccessibleDescription(tr("Save the text as PDF, HTML or ODT, or print it"));
-    setPopupMode(QToolButton::InstantPopup);
-    auto* menu = new QMenu(this);
-    menu->setAccessibleName(tr("Export"));
-    SavePdf = menu->addAction(tr("Save as &PDF..."), this, [this] { askAndSave(Format::Pdf); });
-    SaveHtml = menu->addAction(tr("Save as &HTML..."), this, [this] { askAndSave(Format::Html); });
-    SaveOdt = menu->addAction(tr("Save as &ODT..."), this, [this] { askAndSave(Format::Odt); });
-    menu->addSeparator();
-    Print = menu->addAction(tr("P&rint..."), this, &ExportButton::print);
-    setMenu(menu);
+    menu()->setAccessibleName(tr("Export"));
+    SavePdf->setText(tr("Save as &PDF..."));
+    SaveHtml->setText(tr("Save as &HTML..."));
+    SaveOdt->setText(tr("Save as &ODT..."));
+    Print->setText(tr("P&rint..."));
 }
 
 ExportStyle ExportButton::style() const {

@@ -16,6 +16,8 @@ class ExportButton : public QToolButton {
     enum class Format { Pdf, Html, Odt };
 
     ExportButton(QPlainTextEdit* field, QWidget* parent);
+    // In the interface language in force; again on each language switch.
+    void writeCaptions();
 
     // Saves the field's text to `path` under the progress window; tells the user of a failure.
     ExportOutcome save(Format format, const QString& path);

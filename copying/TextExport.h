@@ -33,8 +33,6 @@ class TextExport {
     // Paints on `device`, page after page; false once cancelled or when the device fails.
     bool paint(QPagedPaintDevice& device);
 
-    const QStringList& paragraphs() const { return paragraphs_; }
-
   private:
     // Passes on the progress; false once the user has cancelled.
     bool report(qint64 done);

@@ -49,7 +49,6 @@ NotesWindow::NotesWindow(VerseNoteStore& store, const VerseLists& verseLists, Ui
       remove_(new QPushButton(tr("Delete"), this)) {
     setObjectName(u"NotesWindow"_s);
     setWindowTitle(tr("Bookmarks and notes"));
-    setLayoutDirection(language == UiLanguage::English ? Qt::LeftToRight : Qt::RightToLeft);
     resize(720, 420);
 
     filter_->setObjectName(u"NotesFilter"_s);

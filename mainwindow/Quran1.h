@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "InterfaceLanguage.h"
 #include "MainWindowMode.h"
@@ -251,7 +252,7 @@ class Quran1 : public QMainWindow, public SurahReader {
     // The File menu's additions beside the specified copies.
     QAction *copyOptions_ = nullptr, *versePicture_ = nullptr;
     // The verses without vowel marks, read when a copy first asks for them.
-    QStringList unvoweled_;
+    std::optional<QStringList> unvoweled_;
     // The four choices of what the box searches, each naming its table (none: the verses).
     std::vector<std::pair<QAction*, QString>> searchIn_;
     // The three choices of where the search looks, each with its scope and how it is stored.

@@ -21,9 +21,11 @@ CopyStyle Quran1::copyStyle() {
     CopyStyle style{CopyOptions::read(*sources.store), nullptr, language_};
     if (!style.options.vowels) {
         // Read on first need: most readers never copy without the marks.
-        if (unvoweled_.isEmpty() && sources.verseDatabase)
-            unvoweled_ = readUnvoweledVerses(*sources.verseDatabase);
-        style.unvoweled = &unvoweled_;
+        // Read once: a database without the text is not asked again at every copy.
+        if (!unvoweled_)
+            unvoweled_ =
+                sources.verseDatabase ? readUnvoweledVerses(*sources.verseDatabase) : QStringList();
+        style.unvoweled = &*unvoweled_;
     }
     return style;
 }

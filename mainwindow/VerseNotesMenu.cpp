@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMainWindow>
@@ -121,6 +122,9 @@ void VerseNotesMenu::caption() {
 }
 
 void VerseNotesMenu::showVerse(qint64 ordinal) {
+    // The panes refill on every keystroke; the mark changes only with the verse.
+    if (ordinal == ordinal_)
+        return;
     ordinal_ = ordinal;
     showMark();
 }
@@ -174,7 +178,6 @@ bool VerseNotesMenu::eventFilter(QObject* watched, QEvent* event) {
 void VerseNotesMenu::tell(const QString& text, bool problem) {
     auto* box = new QMessageBox(problem ? QMessageBox::Warning : QMessageBox::Information,
                                 tr("Bookmarks and notes"), text, QMessageBox::Ok, &window_);
-    box->setLayoutDirection(language_ == UiLanguage::English ? Qt::LeftToRight : Qt::RightToLeft);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }
@@ -200,7 +203,6 @@ void VerseNotesMenu::editNote() {
     QInputDialog ask(&window_);
     ask.setObjectName(u"NoteEditor"_s);
     ask.setOption(QInputDialog::UsePlainTextEditForTextInput);
-    ask.setLayoutDirection(language_ == UiLanguage::English ? Qt::LeftToRight : Qt::RightToLeft);
     ask.setWindowTitle(tr("Edit note…"));
     const QString reference = NotesWindow::reference(verse->first, verse->second, language_);
     ask.setLabelText(tr("Note on %1:").arg(reference));
@@ -237,7 +239,7 @@ void VerseNotesMenu::exportAll() {
         return;
     const bool asCsv = path.endsWith(u".csv"_s, Qt::CaseInsensitive) ||
                        (chosenType == csv && !path.endsWith(u".json"_s, Qt::CaseInsensitive));
-    if (!path.contains(u'.'))
+    if (QFileInfo(path).suffix().isEmpty())
         path += asCsv ? u".csv"_s : u".json"_s;
     const std::vector<VerseNote> notes = store_->all();
     const auto reference = [this](int surah, int verse) {

@@ -176,8 +176,7 @@ constexpr ThemedSkin kSurahCopyNight = {
 constexpr ThemedSkin kSurahCopySepia = {
     {"#f3e8cf", "#3b2a10", "#b89a5e", "#8a5a2b", "#6b4420", "#4a2e14", "#9a6633", "#5a3a1c",
      "#e6dac4", "#b8a482", "#9c8866", "#1d5fa8", "#8a5a2b"},
-    {"#6b4420", "#8a5a2b", "#f7efdc", "#3b2a10", "#a88c5a", "#7a4f26", "#6b4420", "#e2d3b2",
-     "#3b2a10", "#a88c5a", "#8a5a2b"},
+    kGreenSepia.bars,
     {"#fffaf0", "#3b2a10", "#d8c8a4"}};
 
 const ThemedSkin& themed(const ThemedSkin& day, const ThemedSkin& night, const ThemedSkin& sepia) {

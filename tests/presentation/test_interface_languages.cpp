@@ -416,6 +416,7 @@ class TestInterfaceLanguages : public QObject {
                                        u"النص المنسوخ"_s,
                                        u"المحاذاة"_s,
                                        u"الموضع في النص"_s,
+                                       u"تصدير"_s,
                                        u"الملف"_s,
                                        u"بحث"_s};
         QTest::newRow("Kurdish")
@@ -438,6 +439,7 @@ class TestInterfaceLanguages : public QObject {
                    u"دەقی لەبەرگیراو"_s,
                    u"ڕیزکردن"_s,
                    u"شوێن لە دەقدا"_s,
+                   u"هەناردن"_s,
                    u"مه\u200Cله\u200Cف"_s,
                    u"گەڕان"_s};
     }
@@ -472,6 +474,7 @@ class TestInterfaceLanguages : public QObject {
                 heardName(copy->Text1),
                 heardName(copy->HScroll1),
                 heardName(copy->findChild<QWidget*>(u"Text1Bar"_s)),
+                heardName(copy->Export1),
                 menus->child(0)->text(QAccessible::Name),   // File
                 menus->child(3)->text(QAccessible::Name)};  // Search
         };
