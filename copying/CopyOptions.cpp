@@ -101,7 +101,7 @@ QString copiedVerse(const PaneTexts& panes, const VerseLists& lists, const CopyS
     const Surah* surah = SurahCatalogue::instance().findByOrdinal(panes.ordinal);
     if (style.options == CopyOptions{} || !surah)
         return panes.verse;
-    const int verse = int(panes.ordinal - SurahCatalogue::instance().firstOrdinal(*surah) + 1);
+    const int verse = SurahCatalogue::instance().verseNumber(*surah, panes.ordinal);
     QString text;
     if (style.options.brackets == Brackets::Ornate)
         text = kOrnateOpening + u' ' + style.verseText(lists, panes.ordinal) + u' ' +

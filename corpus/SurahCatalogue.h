@@ -34,6 +34,10 @@ class SurahCatalogue {
     qint64 firstOrdinal(const Surah& surah) const {
         return firstOrdinals_[std::size_t(surah.number - 1)];
     }
+    // The number within `surah` of the verse of this ordinal, which the surah holds.
+    int verseNumber(const Surah& surah, qint64 ordinal) const {
+        return int(ordinal - firstOrdinal(surah) + 1);
+    }
     // The surah a reader names: its number, or its Arabic name (letter forms folded) or
     // transliteration (without case, with or without its article: "baq", "Al-Baq"), whole or
     // its beginning. A whole name wins; among beginnings the first in catalogue order wins.

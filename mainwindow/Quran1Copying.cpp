@@ -66,7 +66,7 @@ void Quran1::VersePicture_Click() {
     const QImage picture = versePicture(ask.pictureWidth(), ask.explanations());
     QGuiApplication::clipboard()->setImage(picture);
 
-    const int verse = int(shown_.ordinal - SurahCatalogue::instance().firstOrdinal(*surah) + 1);
+    const int verse = SurahCatalogue::instance().verseNumber(*surah, shown_.ordinal);
     QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (!QDir(folder).exists())
         folder = QDir::homePath();

@@ -113,7 +113,7 @@ std::optional<std::pair<const Surah*, int>> QuranEngine::placeStart(const PlaceA
     const Surah* surah = ordinal ? catalogue.findByOrdinal(*ordinal) : nullptr;
     if (!surah)
         return std::nullopt;
-    return std::pair{surah, int(*ordinal - catalogue.firstOrdinal(*surah) + 1)};
+    return std::pair{surah, catalogue.verseNumber(*surah, *ordinal)};
 }
 
 std::optional<int> QuranEngine::surahPosition(const QString& stored, int count) {

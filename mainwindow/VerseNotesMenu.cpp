@@ -134,7 +134,7 @@ std::optional<std::pair<int, int>> VerseNotesMenu::verseShown() const {
     const Surah* surah = catalogue.findByOrdinal(ordinal_);
     if (!surah)
         return std::nullopt;
-    return std::pair{surah->number, int(ordinal_ - catalogue.firstOrdinal(*surah) + 1)};
+    return std::pair{surah->number, catalogue.verseNumber(*surah, ordinal_)};
 }
 
 void VerseNotesMenu::showMark() {
