@@ -215,6 +215,9 @@ std::optional<VerseNoteStore::MergeCount> VerseNoteStore::merge(const std::vecto
         return failed();
     MergeCount count;
     for (const VerseNote& note : notes) {
+        // A row with neither bookmark nor text holds nothing to take; written, it would delete.
+        if (note.isEmpty())
+            continue;
         const std::optional<VerseNote> here = find(note.surah, note.verse);
         if (here && here->changed >= note.changed) {
             ++count.kept;

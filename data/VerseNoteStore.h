@@ -61,7 +61,8 @@ class VerseNoteStore {
     bool setNote(int surah, int verse, const QString& note, QString* why);
     bool remove(int surah, int verse, QString* why);
 
-    // Takes each of `notes` whose verse has no note here or an older one; all or nothing.
+    // Takes each of `notes` whose verse has no note here or an older one; all or nothing. An
+    // empty one is passed over, counted neither taken nor kept: it never removes a note.
     struct MergeCount {
         int taken = 0;
         int kept = 0;  // those where this store's note is as new or newer
