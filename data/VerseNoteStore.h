@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
 #include <memory>
@@ -40,6 +41,8 @@ struct NotesFileProblem {
 // through in a transaction of its own, on a file with full synchronous writes, so a program
 // killed at any moment keeps every change it had made.
 class VerseNoteStore {
+    Q_DECLARE_TR_FUNCTIONS(VerseNoteStore)
+
   public:
     // The store in `path`, made when missing. A file that is not a notes database (damaged, or
     // of another schema) is moved aside to `path`.damaged-<time> and a new one made. Empty when
