@@ -102,7 +102,7 @@ void NotesWindow::fill() {
     for (int row = 0; row < int(notes.size()); ++row) {
         const VerseNote& note = notes[size_t(row)];
         const qint64 ordinal =
-            catalogue.firstOrdinal(catalogue.rows()[size_t(note.surah - 1)]) + note.verse - 1;
+            catalogue.verseOrdinal(catalogue.rows()[size_t(note.surah - 1)], note.verse);
         const QString mark = note.bookmark ? u"★ "_s : QString();
         auto* where = new QTableWidgetItem(mark + reference(note.surah, note.verse, language_));
         where->setData(Qt::UserRole, QVariant::fromValue(std::pair{note.surah, note.verse}));

@@ -101,7 +101,7 @@ void QuranEngine::anchorScopeToStoredVerse(const QString& storedSurah, const QSt
         return;
     const SurahCatalogue& catalogue = SurahCatalogue::instance();
     const Surah& surah = catalogue.rows()[std::size_t(*position)];
-    scopeAnchor_ = catalogue.firstOrdinal(surah) + storedVerseNumber(surah, storedVerse) - 1;
+    scopeAnchor_ = catalogue.verseOrdinal(surah, storedVerseNumber(surah, storedVerse));
 }
 
 std::optional<OrdinalRange> QuranEngine::scopeVerses() const {
@@ -113,8 +113,8 @@ std::optional<OrdinalRange> QuranEngine::scopeVerses() const {
             const Surah* surah = catalogue.findByOrdinal(scopeAnchor_);
             if (!surah)
                 return std::nullopt;
-            const qint64 first = catalogue.firstOrdinal(*surah);
-            return OrdinalRange{first, first + surah->verseCount - 1};
+            return OrdinalRange{catalogue.firstOrdinal(*surah),
+                                catalogue.verseOrdinal(*surah, surah->verseCount)};
         }
         case Scope::Juz:
             return places_.juzOf(scopeAnchor_);
