@@ -33,9 +33,7 @@ QString opening(const QString& verse) {
 
 QString NotesWindow::reference(int surah, int verse, UiLanguage language) {
     const Surah& named = SurahCatalogue::instance().rows()[size_t(surah - 1)];
-    return u"%1 %2"_s
-        .arg(language == UiLanguage::English ? named.transliteration : named.arabicName)
-        .arg(verse);
+    return u"%1 %2"_s.arg(surahName(named, language)).arg(verse);
 }
 
 NotesWindow::NotesWindow(VerseNoteStore& store, const VerseLists& verseLists, UiLanguage language,

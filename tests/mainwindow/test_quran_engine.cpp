@@ -413,7 +413,7 @@ class TestQuranEngine : public QObject {
         QVERIFY(e.goToVerse(surahs[0], 9));
         QCOMPARE(fx.verses->absolutePosition(), 6);
         QVERIFY(e.readingPanes()->english.endsWith(u"]  Al-Fatiha (7)"_s));
-        QCOMPARE(e.verseShownName(false), surahs[0].arabicName + u" 7"_s);
+        QCOMPARE(e.verseShownName(UiLanguage::Kurdish), surahs[0].arabicName + u" 7"_s);
     }
 
     // "juz N" and "page N" in the three languages' words go to the first verse there; numbers
