@@ -74,7 +74,7 @@ QTextEdit::ExtraSelection matchMark(QPlainTextEdit* pane, qsizetype start, qsize
     mark.cursor.setPosition(int(start));
     mark.cursor.setPosition(int(start + length), QTextCursor::KeepAnchor);
     // A ground the pane's letters stay readable on.
-    mark.format.setBackground(PageThemes::verseColours(PageThemes::inForce()).mark);
+    mark.format.setBackground(currentPageColours().mark);
     return mark;
 }
 
