@@ -110,24 +110,27 @@
         <translation>عربية مشرقية (٠١٢٣)</translation>
     </message>
     <message>
-        <location filename="../copying/CopyOptionsDialog.cpp" line="47"/>
+        <location filename="../copying/CopyOptionsDialog.cpp" line="51"/>
         <source>OK</source>
         <translation>موافق</translation>
     </message>
     <message>
         <location filename="../copying/CopyOptionsDialog.cpp" line="48"/>
-        <source>Cancel</source>
-        <translation>إلغاء</translation>
-    </message>
-    <message>
-        <location filename="../copying/CopyOptionsDialog.cpp" line="54"/>
         <source>Reference:</source>
         <translation>مرجع الآية:</translation>
     </message>
     <message>
-        <location filename="../copying/CopyOptionsDialog.cpp" line="55"/>
+        <location filename="../copying/CopyOptionsDialog.cpp" line="49"/>
         <source>Digits of the reference:</source>
         <translation>أرقام المرجع:</translation>
+    </message>
+</context>
+<context>
+    <name>DialogButtons</name>
+    <message>
+        <location filename="../presentation/DialogButtons.cpp" line="11"/>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
@@ -215,32 +218,27 @@
 <context>
     <name>GoToVerseDialog</name>
     <message>
-        <location filename="../mainwindow/GoToVerseDialog.cpp" line="21"/>
+        <location filename="../mainwindow/GoToVerseDialog.cpp" line="20"/>
         <source>Go to Verse…</source>
         <translation>الانتقال إلى آية…</translation>
     </message>
     <message>
-        <location filename="../mainwindow/GoToVerseDialog.cpp" line="35"/>
+        <location filename="../mainwindow/GoToVerseDialog.cpp" line="28"/>
         <source>Verse:</source>
         <translation>الآية:</translation>
     </message>
     <message>
-        <location filename="../mainwindow/GoToVerseDialog.cpp" line="28"/>
+        <location filename="../mainwindow/GoToVerseDialog.cpp" line="30"/>
         <source>Go</source>
         <translation>انتقال</translation>
     </message>
     <message>
-        <location filename="../mainwindow/GoToVerseDialog.cpp" line="29"/>
-        <source>Cancel</source>
-        <translation>إلغاء</translation>
-    </message>
-    <message>
-        <location filename="../mainwindow/GoToVerseDialog.cpp" line="34"/>
+        <location filename="../mainwindow/GoToVerseDialog.cpp" line="27"/>
         <source>Surah (number or name), or juz N or page N:</source>
         <translation>السورة (رقمها أو اسمها)، أو الجزء N أو الصفحة N:</translation>
     </message>
     <message>
-        <location filename="../mainwindow/GoToVerseDialog.cpp" line="57"/>
+        <location filename="../mainwindow/GoToVerseDialog.cpp" line="50"/>
         <source>No surah has that number or name.</source>
         <translation>لا توجد سورة بهذا الاسم أو الرقم.</translation>
     </message>
@@ -286,63 +284,63 @@
 <context>
     <name>NotesWindow</name>
     <message>
-        <location filename="../mainwindow/NotesWindow.cpp" line="49"/>
+        <location filename="../mainwindow/NotesWindow.cpp" line="47"/>
         <source>Delete</source>
         <translation>حذف</translation>
     </message>
     <message>
-        <location filename="../mainwindow/NotesWindow.cpp" line="51"/>
-        <location filename="../mainwindow/NotesWindow.cpp" line="62"/>
+        <location filename="../mainwindow/NotesWindow.cpp" line="49"/>
+        <location filename="../mainwindow/NotesWindow.cpp" line="60"/>
         <source>Bookmarks and notes</source>
         <translation>العلامات والملاحظات</translation>
     </message>
     <message>
-        <location filename="../mainwindow/NotesWindow.cpp" line="55"/>
+        <location filename="../mainwindow/NotesWindow.cpp" line="53"/>
         <source>Filter</source>
         <translation>تصفية</translation>
     </message>
     <message>
-        <location filename="../mainwindow/NotesWindow.cpp" line="56"/>
+        <location filename="../mainwindow/NotesWindow.cpp" line="54"/>
         <source>Filter the notes</source>
         <translation>تصفية الملاحظات</translation>
     </message>
     <message>
-        <location filename="../mainwindow/NotesWindow.cpp" line="63"/>
+        <location filename="../mainwindow/NotesWindow.cpp" line="61"/>
         <source>Verse</source>
         <translation>الآية</translation>
     </message>
     <message>
-        <location filename="../mainwindow/NotesWindow.cpp" line="63"/>
+        <location filename="../mainwindow/NotesWindow.cpp" line="61"/>
         <source>Opening</source>
         <translation>بداية الآية</translation>
     </message>
     <message>
-        <location filename="../mainwindow/NotesWindow.cpp" line="63"/>
+        <location filename="../mainwindow/NotesWindow.cpp" line="61"/>
         <source>Note</source>
         <translation>الملاحظة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/NotesWindow.cpp" line="77"/>
+        <location filename="../mainwindow/NotesWindow.cpp" line="75"/>
         <source>Delete the chosen note</source>
         <translation>حذف الملاحظة المختارة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/NotesWindow.cpp" line="80"/>
+        <location filename="../mainwindow/NotesWindow.cpp" line="78"/>
         <source>Go to verse</source>
         <translation>الذهاب إلى الآية</translation>
     </message>
     <message>
-        <location filename="../mainwindow/NotesWindow.cpp" line="84"/>
+        <location filename="../mainwindow/NotesWindow.cpp" line="82"/>
         <source>Close</source>
         <translation>إغلاق</translation>
     </message>
     <message>
-        <location filename="../mainwindow/NotesWindow.cpp" line="88"/>
+        <location filename="../mainwindow/NotesWindow.cpp" line="86"/>
         <source>&amp;Filter:</source>
         <translation>&amp;تصفية:</translation>
     </message>
     <message>
-        <location filename="../mainwindow/NotesWindow.cpp" line="156"/>
+        <location filename="../mainwindow/NotesWindow.cpp" line="154"/>
         <source>The note could not be deleted:
 %1</source>
         <translation>تعذّر حذف الملاحظة:
@@ -991,12 +989,12 @@
     </message>
     <message>
         <location filename="../mainwindow/Quran1Captions.cpp" line="137"/>
-        <location filename="../mainwindow/Quran1Reading.cpp" line="166"/>
+        <location filename="../mainwindow/Quran1Reading.cpp" line="163"/>
         <source>Go to Verse…</source>
         <translation>الانتقال إلى آية…</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Reading.cpp" line="167"/>
+        <location filename="../mainwindow/Quran1Reading.cpp" line="164"/>
         <source>%1 has %2 verses; its last verse is shown.</source>
         <translation>سورة %1 فيها %2 آية؛ عُرضت آخر آية منها.</translation>
     </message>
@@ -1466,47 +1464,42 @@ Kept as they were, being as new or newer here: %2</source>
 <context>
     <name>VersePictureDialog</name>
     <message>
-        <location filename="../copying/VersePictureDialog.cpp" line="17"/>
+        <location filename="../copying/VersePictureDialog.cpp" line="16"/>
         <source>With the Arabic explanation</source>
         <translation>مع التفسير العربي</translation>
     </message>
     <message>
-        <location filename="../copying/VersePictureDialog.cpp" line="18"/>
+        <location filename="../copying/VersePictureDialog.cpp" line="17"/>
         <source>With the Kurdish explanation</source>
         <translation>مع التفسير الكردي</translation>
     </message>
     <message>
-        <location filename="../copying/VersePictureDialog.cpp" line="19"/>
+        <location filename="../copying/VersePictureDialog.cpp" line="18"/>
         <source>With the English explanation</source>
         <translation>مع التفسير الإنجليزي</translation>
     </message>
     <message>
-        <location filename="../copying/VersePictureDialog.cpp" line="21"/>
+        <location filename="../copying/VersePictureDialog.cpp" line="20"/>
         <source>Save Verse as Picture</source>
         <translation>حفظ الآية صورةً</translation>
     </message>
     <message>
-        <location filename="../copying/VersePictureDialog.cpp" line="29"/>
+        <location filename="../copying/VersePictureDialog.cpp" line="28"/>
         <source> px</source>
         <translation> بكسل</translation>
     </message>
     <message>
-        <location filename="../copying/VersePictureDialog.cpp" line="30"/>
+        <location filename="../copying/VersePictureDialog.cpp" line="29"/>
         <source>Width of the picture in pixels</source>
         <translation>عرض الصورة بالبكسل</translation>
     </message>
     <message>
-        <location filename="../copying/VersePictureDialog.cpp" line="33"/>
+        <location filename="../copying/VersePictureDialog.cpp" line="38"/>
         <source>Save…</source>
         <translation>حفظ…</translation>
     </message>
     <message>
-        <location filename="../copying/VersePictureDialog.cpp" line="34"/>
-        <source>Cancel</source>
-        <translation>إلغاء</translation>
-    </message>
-    <message>
-        <location filename="../copying/VersePictureDialog.cpp" line="39"/>
+        <location filename="../copying/VersePictureDialog.cpp" line="32"/>
         <source>Width:</source>
         <translation>العرض:</translation>
     </message>

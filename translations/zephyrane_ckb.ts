@@ -110,24 +110,27 @@
         <translation>عەرەبی-هیندی (٠١٢٣)</translation>
     </message>
     <message>
-        <location filename="../copying/CopyOptionsDialog.cpp" line="47"/>
+        <location filename="../copying/CopyOptionsDialog.cpp" line="51"/>
         <source>OK</source>
         <translation>باشە</translation>
     </message>
     <message>
         <location filename="../copying/CopyOptionsDialog.cpp" line="48"/>
-        <source>Cancel</source>
-        <translation>وازهێنان</translation>
-    </message>
-    <message>
-        <location filename="../copying/CopyOptionsDialog.cpp" line="54"/>
         <source>Reference:</source>
         <translation>سەرچاوەی ئایەت:</translation>
     </message>
     <message>
-        <location filename="../copying/CopyOptionsDialog.cpp" line="55"/>
+        <location filename="../copying/CopyOptionsDialog.cpp" line="49"/>
         <source>Digits of the reference:</source>
         <translation>ژمارەکانی سەرچاوە:</translation>
+    </message>
+</context>
+<context>
+    <name>DialogButtons</name>
+    <message>
+        <location filename="../presentation/DialogButtons.cpp" line="11"/>
+        <source>Cancel</source>
+        <translation>وازهێنان</translation>
     </message>
 </context>
 <context>
@@ -215,32 +218,27 @@
 <context>
     <name>GoToVerseDialog</name>
     <message>
-        <location filename="../mainwindow/GoToVerseDialog.cpp" line="21"/>
+        <location filename="../mainwindow/GoToVerseDialog.cpp" line="20"/>
         <source>Go to Verse…</source>
         <translation>چوون بۆ ئایەت…</translation>
     </message>
     <message>
-        <location filename="../mainwindow/GoToVerseDialog.cpp" line="35"/>
+        <location filename="../mainwindow/GoToVerseDialog.cpp" line="28"/>
         <source>Verse:</source>
         <translation>ئایەت:</translation>
     </message>
     <message>
-        <location filename="../mainwindow/GoToVerseDialog.cpp" line="28"/>
+        <location filename="../mainwindow/GoToVerseDialog.cpp" line="30"/>
         <source>Go</source>
         <translation>بڕۆ</translation>
     </message>
     <message>
-        <location filename="../mainwindow/GoToVerseDialog.cpp" line="29"/>
-        <source>Cancel</source>
-        <translation>وازهێنان</translation>
-    </message>
-    <message>
-        <location filename="../mainwindow/GoToVerseDialog.cpp" line="34"/>
+        <location filename="../mainwindow/GoToVerseDialog.cpp" line="27"/>
         <source>Surah (number or name), or juz N or page N:</source>
         <translation>سوورەت (ژمارە یان ناو)، یان بەش N یان لاپەڕە N:</translation>
     </message>
     <message>
-        <location filename="../mainwindow/GoToVerseDialog.cpp" line="57"/>
+        <location filename="../mainwindow/GoToVerseDialog.cpp" line="50"/>
         <source>No surah has that number or name.</source>
         <translation>هیچ سوورەتێک بەو ژمارە یان ناوە نییە.</translation>
     </message>
@@ -286,63 +284,63 @@
 <context>
     <name>NotesWindow</name>
     <message>
-        <location filename="../mainwindow/NotesWindow.cpp" line="49"/>
+        <location filename="../mainwindow/NotesWindow.cpp" line="47"/>
         <source>Delete</source>
         <translation>سڕینەوە</translation>
     </message>
     <message>
-        <location filename="../mainwindow/NotesWindow.cpp" line="51"/>
-        <location filename="../mainwindow/NotesWindow.cpp" line="62"/>
+        <location filename="../mainwindow/NotesWindow.cpp" line="49"/>
+        <location filename="../mainwindow/NotesWindow.cpp" line="60"/>
         <source>Bookmarks and notes</source>
         <translation>نیشانە و تێبینییەکان</translation>
     </message>
     <message>
-        <location filename="../mainwindow/NotesWindow.cpp" line="55"/>
+        <location filename="../mainwindow/NotesWindow.cpp" line="53"/>
         <source>Filter</source>
         <translation>پاڵاوتن</translation>
     </message>
     <message>
-        <location filename="../mainwindow/NotesWindow.cpp" line="56"/>
+        <location filename="../mainwindow/NotesWindow.cpp" line="54"/>
         <source>Filter the notes</source>
         <translation>پاڵاوتنی تێبینییەکان</translation>
     </message>
     <message>
-        <location filename="../mainwindow/NotesWindow.cpp" line="63"/>
+        <location filename="../mainwindow/NotesWindow.cpp" line="61"/>
         <source>Verse</source>
         <translation>ئایەت</translation>
     </message>
     <message>
-        <location filename="../mainwindow/NotesWindow.cpp" line="63"/>
+        <location filename="../mainwindow/NotesWindow.cpp" line="61"/>
         <source>Opening</source>
         <translation>سەرەتای ئایەت</translation>
     </message>
     <message>
-        <location filename="../mainwindow/NotesWindow.cpp" line="63"/>
+        <location filename="../mainwindow/NotesWindow.cpp" line="61"/>
         <source>Note</source>
         <translation>تێبینی</translation>
     </message>
     <message>
-        <location filename="../mainwindow/NotesWindow.cpp" line="77"/>
+        <location filename="../mainwindow/NotesWindow.cpp" line="75"/>
         <source>Delete the chosen note</source>
         <translation>سڕینەوەی تێبینیی هەڵبژێردراو</translation>
     </message>
     <message>
-        <location filename="../mainwindow/NotesWindow.cpp" line="80"/>
+        <location filename="../mainwindow/NotesWindow.cpp" line="78"/>
         <source>Go to verse</source>
         <translation>چوون بۆ ئایەت</translation>
     </message>
     <message>
-        <location filename="../mainwindow/NotesWindow.cpp" line="84"/>
+        <location filename="../mainwindow/NotesWindow.cpp" line="82"/>
         <source>Close</source>
         <translation>داخستن</translation>
     </message>
     <message>
-        <location filename="../mainwindow/NotesWindow.cpp" line="88"/>
+        <location filename="../mainwindow/NotesWindow.cpp" line="86"/>
         <source>&amp;Filter:</source>
         <translation>&amp;پاڵاوتن:</translation>
     </message>
     <message>
-        <location filename="../mainwindow/NotesWindow.cpp" line="156"/>
+        <location filename="../mainwindow/NotesWindow.cpp" line="154"/>
         <source>The note could not be deleted:
 %1</source>
         <translation>تێبینییەکە نەسڕدرایەوە:
@@ -987,12 +985,12 @@
     </message>
     <message>
         <location filename="../mainwindow/Quran1Captions.cpp" line="137"/>
-        <location filename="../mainwindow/Quran1Reading.cpp" line="166"/>
+        <location filename="../mainwindow/Quran1Reading.cpp" line="163"/>
         <source>Go to Verse…</source>
         <translation>چوون بۆ ئایەت…</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Reading.cpp" line="167"/>
+        <location filename="../mainwindow/Quran1Reading.cpp" line="164"/>
         <source>%1 has %2 verses; its last verse is shown.</source>
         <translation>سوورەتی %1 %2 ئایەتی هەیە؛ دوا ئایەتی پیشان دراوە.</translation>
     </message>
@@ -1462,47 +1460,42 @@ Kept as they were, being as new or newer here: %2</source>
 <context>
     <name>VersePictureDialog</name>
     <message>
-        <location filename="../copying/VersePictureDialog.cpp" line="17"/>
+        <location filename="../copying/VersePictureDialog.cpp" line="16"/>
         <source>With the Arabic explanation</source>
         <translation>لەگەڵ تەفسیری عەرەبی</translation>
     </message>
     <message>
-        <location filename="../copying/VersePictureDialog.cpp" line="18"/>
+        <location filename="../copying/VersePictureDialog.cpp" line="17"/>
         <source>With the Kurdish explanation</source>
         <translation>لەگەڵ تەفسیری کوردی</translation>
     </message>
     <message>
-        <location filename="../copying/VersePictureDialog.cpp" line="19"/>
+        <location filename="../copying/VersePictureDialog.cpp" line="18"/>
         <source>With the English explanation</source>
         <translation>لەگەڵ تەفسیری ئینگلیزی</translation>
     </message>
     <message>
-        <location filename="../copying/VersePictureDialog.cpp" line="21"/>
+        <location filename="../copying/VersePictureDialog.cpp" line="20"/>
         <source>Save Verse as Picture</source>
         <translation>پاشەکەوتکردنی ئایەت وەک وێنە</translation>
     </message>
     <message>
-        <location filename="../copying/VersePictureDialog.cpp" line="29"/>
+        <location filename="../copying/VersePictureDialog.cpp" line="28"/>
         <source> px</source>
         <translation> پیکسڵ</translation>
     </message>
     <message>
-        <location filename="../copying/VersePictureDialog.cpp" line="30"/>
+        <location filename="../copying/VersePictureDialog.cpp" line="29"/>
         <source>Width of the picture in pixels</source>
         <translation>پانی وێنە بە پیکسڵ</translation>
     </message>
     <message>
-        <location filename="../copying/VersePictureDialog.cpp" line="33"/>
+        <location filename="../copying/VersePictureDialog.cpp" line="38"/>
         <source>Save…</source>
         <translation>پاشەکەوتکردن…</translation>
     </message>
     <message>
-        <location filename="../copying/VersePictureDialog.cpp" line="34"/>
-        <source>Cancel</source>
-        <translation>وازهێنان</translation>
-    </message>
-    <message>
-        <location filename="../copying/VersePictureDialog.cpp" line="39"/>
+        <location filename="../copying/VersePictureDialog.cpp" line="32"/>
         <source>Width:</source>
         <translation>پانی:</translation>
     </message>
