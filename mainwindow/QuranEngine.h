@@ -54,9 +54,12 @@ class QuranEngine {
     static QString cleanBoxText(const QString& box);
     // The live search for the (clean) box text `box`: the query word, the results, the surah.
     void searchFor(const QString& box);
-    // The search button and the start-up step: searched again only for a word that the
-    // keystrokes did not search already (Arabic letters, or no word).
+    // The start-up step: searched again only for a word that the keystrokes did not search
+    // already (Arabic letters, or no word).
     void searchAgainIfNeeded(const QString& box);
+    // The search button: the same, and a surah or juz search keeps to the verse read last; one
+    // search for both.
+    void searchOnPress(const QString& box);
     // The start-up step's search: the stored word in the box taken as the query word first.
     void searchStoredWord(const QString& box);
     // The box's word searched again after a change of how it is searched.
@@ -170,6 +173,8 @@ class QuranEngine {
     static int storedVerseNumber(const Surah& surah, const QString& stored);
     // The results' record source and verses set for the box's word and the scope.
     void aimSearch();
+    // The box's word searched again when the keystrokes did not, or when the scope moved.
+    void searchAgain(const QString& box, bool scopeMoved);
 
     const VerseLists& verseLists_;
     RecordSource& results_;

@@ -60,10 +60,18 @@ void QuranEngine::searchFor(const QString& box) {
 }
 
 void QuranEngine::searchAgainIfNeeded(const QString& box) {
+    searchAgain(box, false);
+}
+
+void QuranEngine::searchOnPress(const QString& box) {
+    searchAgain(box, anchorScopeToVerseShown());
+}
+
+void QuranEngine::searchAgain(const QString& box, bool scopeMoved) {
     box_ = box;
     if (box.isEmpty())
         Te = kNoWord;
-    if ((!box.isEmpty() && box.front() > u'z') || Te == kNoWord) {
+    if (scopeMoved || (!box.isEmpty() && box.front() > u'z') || Te == kNoWord) {
         aimSearch();
         // A word the query cannot take (an apostrophe, an open bracket) finds nothing
         // rather than ending the program.
