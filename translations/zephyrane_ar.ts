@@ -128,7 +128,7 @@
 <context>
     <name>DialogButtons</name>
     <message>
-        <location filename="../presentation/DialogButtons.cpp" line="11"/>
+        <location filename="../presentation/DialogButtons.cpp" line="10"/>
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
@@ -136,81 +136,81 @@
 <context>
     <name>ExportButton</name>
     <message>
-        <location filename="../copying/ExportButton.cpp" line="49"/>
         <location filename="../copying/ExportButton.cpp" line="50"/>
-        <location filename="../copying/ExportButton.cpp" line="52"/>
+        <location filename="../copying/ExportButton.cpp" line="51"/>
+        <location filename="../copying/ExportButton.cpp" line="53"/>
         <source>Export</source>
         <translation>تصدير</translation>
     </message>
     <message>
-        <location filename="../copying/ExportButton.cpp" line="51"/>
+        <location filename="../copying/ExportButton.cpp" line="52"/>
         <source>Save the text as PDF, HTML or ODT, or print it</source>
         <translation>حفظ النص بصيغة PDF أو HTML أو ODT، أو طباعته</translation>
     </message>
     <message>
-        <location filename="../copying/ExportButton.cpp" line="53"/>
+        <location filename="../copying/ExportButton.cpp" line="54"/>
         <source>Save as &amp;PDF...</source>
         <translation>حفظ بصيغة &amp;PDF...</translation>
     </message>
     <message>
-        <location filename="../copying/ExportButton.cpp" line="54"/>
+        <location filename="../copying/ExportButton.cpp" line="55"/>
         <source>Save as &amp;HTML...</source>
         <translation>حفظ بصيغة &amp;HTML...</translation>
     </message>
     <message>
-        <location filename="../copying/ExportButton.cpp" line="55"/>
+        <location filename="../copying/ExportButton.cpp" line="56"/>
         <source>Save as &amp;ODT...</source>
         <translation>حفظ بصيغة &amp;ODT...</translation>
     </message>
     <message>
-        <location filename="../copying/ExportButton.cpp" line="56"/>
+        <location filename="../copying/ExportButton.cpp" line="57"/>
         <source>P&amp;rint...</source>
         <translation>&amp;طباعة...</translation>
     </message>
     <message>
-        <location filename="../copying/ExportButton.cpp" line="68"/>
-        <location filename="../copying/ExportButton.cpp" line="95"/>
+        <location filename="../copying/ExportButton.cpp" line="69"/>
+        <location filename="../copying/ExportButton.cpp" line="96"/>
         <source>Save the text</source>
         <translation>حفظ النص</translation>
     </message>
     <message>
-        <location filename="../copying/ExportButton.cpp" line="78"/>
+        <location filename="../copying/ExportButton.cpp" line="79"/>
         <source>Saving the text...</source>
         <translation>جارٍ حفظ النص...</translation>
     </message>
     <message>
-        <location filename="../copying/ExportButton.cpp" line="78"/>
-        <location filename="../copying/ExportButton.cpp" line="105"/>
+        <location filename="../copying/ExportButton.cpp" line="79"/>
+        <location filename="../copying/ExportButton.cpp" line="106"/>
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
     <message>
-        <location filename="../copying/ExportButton.cpp" line="79"/>
+        <location filename="../copying/ExportButton.cpp" line="80"/>
         <source>Saving the text</source>
         <translation>جارٍ حفظ النص</translation>
     </message>
     <message>
-        <location filename="../copying/ExportButton.cpp" line="96"/>
+        <location filename="../copying/ExportButton.cpp" line="97"/>
         <source>The text could not be saved to %1.</source>
         <translation>تعذّر حفظ النص في %1.</translation>
     </message>
     <message>
-        <location filename="../copying/ExportButton.cpp" line="105"/>
+        <location filename="../copying/ExportButton.cpp" line="106"/>
         <source>Printing the text...</source>
         <translation>جارٍ طباعة النص...</translation>
     </message>
     <message>
-        <location filename="../copying/ExportButton.cpp" line="106"/>
+        <location filename="../copying/ExportButton.cpp" line="107"/>
         <source>Printing the text</source>
         <translation>جارٍ طباعة النص</translation>
     </message>
     <message>
-        <location filename="../copying/ExportButton.cpp" line="109"/>
+        <location filename="../copying/ExportButton.cpp" line="110"/>
         <source>Print</source>
         <translation>طباعة</translation>
     </message>
     <message>
-        <location filename="../copying/ExportButton.cpp" line="109"/>
+        <location filename="../copying/ExportButton.cpp" line="110"/>
         <source>The text could not be printed.</source>
         <translation>تعذّرت طباعة النص.</translation>
     </message>
@@ -926,12 +926,12 @@
         <translation> · سجدة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Search.cpp" line="198"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="195"/>
         <source>1 match</source>
         <translation>نتيجة واحدة</translation>
     </message>
     <message numerus="yes">
-        <location filename="../mainwindow/Quran1Search.cpp" line="198"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="195"/>
         <source>%n matches</source>
         <translation>
             <numerusform>لا نتائج</numerusform>
@@ -943,12 +943,12 @@
         </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Search.cpp" line="211"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="208"/>
         <source>%1 ignoring letter forms (F8)</source>
         <translation>%1 بتجاهل أشكال الحروف (F8)</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Search.cpp" line="211"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="208"/>
         <source>%1 with attached letters (F8)</source>
         <translation>%1 مع الحروف المتصلة (F8)</translation>
     </message>
