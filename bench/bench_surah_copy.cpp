@@ -1,8 +1,9 @@
 // A copy of the whole corpus with all three explanations through the real windows: how many
 // ticks it takes, the wall time, the longest gap between ticks (the windows' responsiveness),
 // the time from the start of the last step until the copy window has painted its text, the
-// cost of a size and an alignment change at the top of the text and inside its longest
-// paragraph, the peak memory, and the time and the memory
+// cost of a size and an alignment change at the top of the text, the view's moves and changes
+// inside its longest paragraph against a stock field that lays the paragraph out whole, the
+// peak memory, and the time and the memory
 // the exports of the copied text take.
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextStream>
 
 #include "Copy1.h"
@@ -67,23 +69,60 @@ qint64 repaintTime(QWidget* widget, const std::function<void()>& change) {
     QElapsedTimer timer;
     timer.start();
     change();
+    widget->update();  // a change that changes nothing paints too
     loop.exec();
     widget->removeEventFilter(&watch);
     return timer.nsecsElapsed();
 }
 
-// The longest paragraph of `text`, whose paragraphs end in CR LF: where it starts and its length.
-std::pair<qsizetype, qsizetype> longestParagraph(const QString& text) {
-    std::pair<qsizetype, qsizetype> longest{0, 0};
-    for (qsizetype start = 0; start < text.size();) {
-        qsizetype end = text.indexOf(QStringLiteral("\r\n"), start);
-        if (end < 0)
-            end = text.size();
-        if (end - start > longest.second)
-            longest = {start, end - start};
-        start = end + 2;
+qint64 median(std::vector<qint64> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// The longest paragraph of `document`.
+QTextBlock longestParagraph(const QTextDocument* document) {
+    QTextBlock longest = document->begin();
+    for (QTextBlock block = longest; block.isValid(); block = block.next()) {
+        if (block.length() > longest.length())
+            longest = block;
     }
     return longest;
+}
+
+// What a reader waits for inside a long paragraph, in milliseconds: the view's first move there
+// from the top, when nothing there is laid out yet, and the medians of five size changes and
+// five alignment changes there.
+struct ParagraphFigures {
+    double scroll = 0;
+    double size = 0;
+    double alignment = 0;
+};
+ParagraphFigures paragraphFigures(QPlainTextEdit& field, int middle) {
+    std::vector<qint64> scroll;
+    std::vector<qint64> size;
+    std::vector<qint64> alignment;
+    QWidget* viewport = field.viewport();
+    for (int round = 0; round < 5; ++round) {
+        repaintTime(viewport, [&] { field.moveCursor(QTextCursor::Start); });
+        scroll.push_back(repaintTime(viewport, [&] {
+            QTextCursor there(field.document());
+            there.setPosition(middle + round * 100);
+            field.setTextCursor(there);
+        }));
+        size.push_back(repaintTime(viewport, [&] {
+            QFont font = field.font();
+            font.setPointSizeF(round % 2 == 0 ? 30 : 20);
+            field.setFont(font);
+        }));
+        alignment.push_back(repaintTime(viewport, [&] {
+            QTextOption option = field.document()->defaultTextOption();
+            option.setAlignment((round % 2 == 0 ? Qt::AlignRight : Qt::AlignHCenter) |
+                                Qt::AlignAbsolute);
+            field.document()->setDefaultTextOption(option);
+        }));
+    }
+    return {ms(scroll.front()), ms(median(size)), ms(median(alignment))};
 }
 
 // Runs `save` in a child process, a copy of the program with the text in its window, so that
@@ -151,22 +190,32 @@ int main(int argc, char* argv[]) {
     QWidget* viewport = copy->Text1->viewport();
     const qint64 sizeNs = repaintTime(viewport, [&] { copy->Combo1->setCurrentIndex(10); });
     const qint64 alignNs = repaintTime(viewport, [&] { copy->HScroll1->setValue(2); });
-    const auto [longestStart, longestLength] = longestParagraph(copy->Text1->exactText());
-    const qint64 scrollNs = repaintTime(viewport, [&] {
-        QTextCursor middle(copy->Text1->document());
-        middle.setPosition(copy->Text1->shownPosition(longestStart + longestLength / 2));
-        copy->Text1->setTextCursor(middle);
-    });
-    const qint64 sizeThereNs = repaintTime(viewport, [&] { copy->Combo1->setCurrentIndex(5); });
-    const qint64 alignThereNs = repaintTime(viewport, [&] { copy->HScroll1->setValue(1); });
+    // The same text in a stock field, which lays a paragraph out whole: the baseline.
+    QPlainTextEdit stock;
+    stock.setPlainText(copy->Text1->exactText());
+    stock.setFont(copy->Text1->font());
+    stock.resize(copy->Text1->size());
+    stock.show();
+    if (!QTest::qWaitForWindowExposed(&stock))
+        return 1;
+    const QTextBlock longest = longestParagraph(stock.document());
+    const ParagraphFigures baseline =
+        paragraphFigures(stock, longest.position() + longest.length() / 2);
+    const qsizetype longestStart = copy->Text1->exactText().indexOf(longest.text());
+    const ParagraphFigures field = paragraphFigures(
+        *copy->Text1, copy->Text1->shownPosition(longestStart + longest.length() / 2));
+    stock.hide();
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     out << "characters=" << characters << " longest_tick_gap_ms=" << ms(ticks.longestGap)
         << " size_change_ms=" << ms(sizeNs) << " alignment_change_ms=" << ms(alignNs) << '\n';
-    out << "longest_paragraph_chars=" << longestLength << " scroll_to_it_ms=" << ms(scrollNs)
-        << " size_change_there_ms=" << ms(sizeThereNs)
-        << " alignment_change_there_ms=" << ms(alignThereNs) << '\n';
+    out << "longest_paragraph_chars=" << longest.length() << ", ms (stock field, ratio):"
+        << " first_scroll_to_it=" << field.scroll << " (" << baseline.scroll << ", "
+        << field.scroll / baseline.scroll << ") size_change_there=" << field.size << " ("
+        << baseline.size << ", " << field.size / baseline.size
+        << ") alignment_change_there=" << field.alignment << " (" << baseline.alignment << ", "
+        << field.alignment / baseline.alignment << ")\n";
     out << "ticks=" << ticks.ticks << " wall_s=" << wallSeconds
         << " show_ms=" << ms(paintedAt - ticks.lastTick)
         << " peak_mb=" << double(usage.ru_maxrss) / 1024.0 << '\n';

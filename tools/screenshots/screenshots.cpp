@@ -157,12 +157,22 @@ int main(int argc, char* argv[]) {
     // The first five verses of Al-Baqarah with their English explanation.
     control<QAction>(w, u"Surat"_s)->trigger();
     Surat1& surahCopy = *w.surat1();
+    if (!QTest::qWaitFor([&] { return !surahCopy.Timer1.isActive(); }))
+        failed.append(u"surah-copy"_s);
+    surahCopy.Combo1->setCurrentIndex(1);
+    surahCopy.Combo3->setCurrentIndex(1);
     surahCopy.Combo4->setCurrentIndex(4);
     surahCopy.Check2->click();
+    fx.settle();
     take(&surahCopy, u"surah-copy"_s);
     surahCopy.Command4->click();
-    if (QTest::qWaitFor([&] { return !surahCopy.Timer2.isActive(); }, 20000))
-        take(surahCopy.copy1(), u"copy"_s);
+    const auto copyShown = [&] {
+        return !surahCopy.Timer2.isActive() && surahCopy.findChild<Copy1*>() &&
+               surahCopy.findChild<Copy1*>()->isVisible();
+    };
+    if (QTest::qWaitFor(copyShown, 20000) &&
+        QTest::qWaitForWindowExposed(surahCopy.findChild<Copy1*>()))
+        take(surahCopy.findChild<Copy1*>(), u"copy"_s);
     else
         failed.append(u"copy"_s);
 
