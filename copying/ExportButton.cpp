@@ -6,8 +6,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
-#include <QStandardPaths>
 
+#include "SaveFolder.h"
 #include "WrittenTextEdit.h"
 
 using namespace Qt::StringLiterals;
@@ -66,11 +66,11 @@ void ExportButton::askAndSave(Format format) {
     static const QString kFilters[] = {u"PDF (*.pdf)"_s, u"HTML (*.html *.htm)"_s,
                                        u"ODT (*.odt)"_s};
     static const QString kSuffixes[] = {u"pdf"_s, u"html"_s, u"odt"_s};
-    QFileDialog dialog(window(), tr("Save the text"),
-                       QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+    QFileDialog dialog(window(), tr("Save the text"), saveFolder(QStandardPaths::DocumentsLocation),
                        kFilters[int(format)]);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(kSuffixes[int(format)]);
+    dialog.selectFile(tr("Quran text") + u'.' + kSuffixes[int(format)]);
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
         save(format, dialog.selectedFiles().constFirst());
 }

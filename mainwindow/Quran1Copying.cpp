@@ -5,11 +5,11 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QSaveFile>
-#include <QStandardPaths>
 
 #include "CopyOptionsDialog.h"
 #include "PageTheme.h"
 #include "Quran1.h"
+#include "SaveFolder.h"
 #include "SettingsStore.h"
 #include "SurahCatalogue.h"
 #include "VersePicture.h"
@@ -67,10 +67,8 @@ void Quran1::VersePicture_Click() {
     QGuiApplication::clipboard()->setImage(picture);
 
     const int verse = SurahCatalogue::instance().verseNumber(*surah, shown_.ordinal);
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    if (!QDir(folder).exists())
-        folder = QDir::homePath();
-    const QString suggested = folder + u"/%1-%2.png"_s.arg(surah->number).arg(verse);
+    const QString suggested = saveFolder(QStandardPaths::PicturesLocation) +
+                              u"/%1-%2.png"_s.arg(surah->number).arg(verse);
     const QString path = QFileDialog::getSaveFileName(this, tr("Save Verse as Picture"), suggested,
                                                       tr("PNG pictures (*.png)"));
     if (path.isEmpty())

@@ -174,6 +174,11 @@
         <translation>حفظ النص</translation>
     </message>
     <message>
+        <location filename="../copying/ExportButton.cpp" line="73"/>
+        <source>Quran text</source>
+        <translation>نص القرآن</translation>
+    </message>
+    <message>
         <location filename="../copying/ExportButton.cpp" line="79"/>
         <source>Saving the text...</source>
         <translation>جارٍ حفظ النص...</translation>
@@ -1021,17 +1026,17 @@
         <translation>لا توجد آية معروضة لتُحفظ صورةً.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Copying.cpp" line="74"/>
+        <location filename="../mainwindow/Quran1Copying.cpp" line="72"/>
         <source>Save Verse as Picture</source>
         <translation>حفظ الآية صورةً</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Copying.cpp" line="75"/>
+        <location filename="../mainwindow/Quran1Copying.cpp" line="73"/>
         <source>PNG pictures (*.png)</source>
         <translation>صور PNG (*.png)</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Copying.cpp" line="82"/>
+        <location filename="../mainwindow/Quran1Copying.cpp" line="80"/>
         <source>The picture could not be saved to:
 %1
 %2</source>

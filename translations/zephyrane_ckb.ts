@@ -174,6 +174,11 @@
         <translation>پاشەکەوتکردنی دەق</translation>
     </message>
     <message>
+        <location filename="../copying/ExportButton.cpp" line="73"/>
+        <source>Quran text</source>
+        <translation>دەقی قورئان</translation>
+    </message>
+    <message>
         <location filename="../copying/ExportButton.cpp" line="79"/>
         <source>Saving the text...</source>
         <translation>دەقەکە پاشەکەوت دەکرێت...</translation>
@@ -1017,17 +1022,17 @@
         <translation>هیچ ئایەتێک نیشان نەدراوە تا بکرێت بە وێنە.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Copying.cpp" line="74"/>
+        <location filename="../mainwindow/Quran1Copying.cpp" line="72"/>
         <source>Save Verse as Picture</source>
         <translation>پاشەکەوتکردنی ئایەت وەک وێنە</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Copying.cpp" line="75"/>
+        <location filename="../mainwindow/Quran1Copying.cpp" line="73"/>
         <source>PNG pictures (*.png)</source>
         <translation>وێنەی PNG (*.png)</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Copying.cpp" line="82"/>
+        <location filename="../mainwindow/Quran1Copying.cpp" line="80"/>
         <source>The picture could not be saved to:
 %1
 %2</source>
