@@ -166,15 +166,19 @@ void ShownText::replace(qsizetype position, qsizetype removed, const QString& ad
 
     const qsizetype writtenStart = writtenPosition(position);
     const qsizetype writtenEnd = writtenPosition(position + removed);
-    // Line breaks typed or pasted into the field are written as the copies write them.
+    // Line breaks typed or pasted into the field are written as the copies write them; an
+    // isolating mark an undo brings back stays a mark.
     QString writtenInserted;
     std::vector<Mark> newMarks;
     for (qsizetype i = 0; i < inserted.size(); ++i) {
-        if (inserted[i] == QChar::ParagraphSeparator) {
+        const QChar c = inserted[i];
+        if (c == QChar::ParagraphSeparator) {
             newMarks.push_back({position + i, writtenStart + writtenInserted.size(), 2});
             writtenInserted += u"\r\n";
+        } else if (c == kLeftToRightIsolate || c == kRightToLeftIsolate || c == kPopIsolate) {
+            newMarks.push_back({position + i, writtenStart + writtenInserted.size(), 0});
         } else {
-            writtenInserted += inserted[i];
+            writtenInserted += c;
         }
     }
     const qsizetype shownShift = inserted.size() - removed;

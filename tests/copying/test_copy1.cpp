@@ -227,6 +227,15 @@ class TestCopy1 : public QObject {
         // "(All" reads from the left, its full stop before its closing bracket.
         QVERIFY(x(u"(All"_s, 0) < x(u"(All"_s, 1));
         QVERIFY(x(u"Allah.)"_s, 5) < x(u"Allah.)"_s, 6));
+        // A cut across an isolating mark, undone, brings the mark back as a mark.
+        QTextCursor cut(copy.Text1->document());
+        cut.setPosition(int(block.text().indexOf(u"] "_s)));
+        cut.setPosition(int(block.text().indexOf(u"All"_s)), QTextCursor::KeepAnchor);
+        copy.Text1->setTextCursor(cut);
+        copy.Text1->cut();
+        QCOMPARE(QGuiApplication::clipboard()->text(), u"] ("_s);
+        copy.Text1->undo();
+        QCOMPARE(copy.Text1->exactText(), mixed);
 
         const QString whole = wholeQuranShape();
         copy.Text1->setExactText(whole);
