@@ -20,13 +20,23 @@ QRect onScreen(const QWidget& widget, const QRect& area) {
     return area.isNull() ? area : area.translated(widget.mapToGlobal(QPoint(0, 0)));
 }
 
-// A row or column header of the grid, or (section -1) the corner between them.
-class GridHeaderAccessible : public QAccessibleInterface {
-  public:
-    GridHeaderAccessible(QTableView* view, Qt::Orientation orientation, int section)
-        : view_(view), orientation_(orientation), section_(section) {}
+// What a cell or header is heard by, from its `data` in a role: named by its text for a screen
+// reader, else by the text it shows.
+template <typename Data>
+QString heardText(QAccessible::Text t, const Data& data) {
+    if (t == QAccessible::Description)
+        return data(Qt::AccessibleDescriptionRole).toString();
+    if (t != QAccessible::Name)
+        return {};
+    const QString name = data(Qt::AccessibleTextRole).toString();
+    return name.isEmpty() ? data(Qt::DisplayRole).toString() : name;
+}
 
-    bool isValid() const override { return view_; }
+// A part of the grid a screen reader reads, without parts of its own.
+class GridPartAccessible : public QAccessibleInterface {
+  public:
+    explicit GridPartAccessible(QTableView* view) : view_(view) {}
+
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return view_ ? view_->window()->windowHandle() : nullptr; }
     QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> relations(
@@ -41,24 +51,29 @@ class GridHeaderAccessible : public QAccessibleInterface {
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-
-    QString text(QAccessible::Text t) const override {
-        if (section_ < 0)
-            return {};
-        const QAbstractItemModel& model = *view_->model();
-        if (t == QAccessible::Description)
-            return model.headerData(section_, orientation_, Qt::AccessibleDescriptionRole)
-                .toString();
-        if (t != QAccessible::Name)
-            return {};
-        const QString name =
-            model.headerData(section_, orientation_, Qt::AccessibleTextRole).toString();
-        return name.isEmpty() ? model.headerData(section_, orientation_).toString() : name;
-    }
     void setText(QAccessible::Text, const QString&) override {}
 
+  protected:
+    QPointer<QTableView> view_;
+};
+
+// A row or column header of the grid, or (section -1) the corner between them.
+class GridHeaderAccessible : public GridPartAccessible {
+  public:
+    GridHeaderAccessible(QTableView* view, Qt::Orientation orientation, int section)
+        : GridPartAccessible(view), orientation_(orientation), section_(section) {}
+
+    bool isValid() const override { return view_; }
+    QString text(QAccessible::Text t) const override {
+        if (!isSection())
+            return {};
+        return heardText(t, [this](int role) {
+            return view_->model()->headerData(section_, orientation_, role);
+        });
+    }
+
     QRect rect() const override {
-        if (section_ < 0)
+        if (!isSection())
             return {};
         const QHeaderView& header = *headerView();
         const int from = header.sectionViewportPosition(section_);
@@ -75,7 +90,7 @@ class GridHeaderAccessible : public QAccessibleInterface {
     }
     QAccessible::State state() const override {
         QAccessible::State state;
-        if (section_ >= 0) {
+        if (isSection()) {
             state.invisible = !headerView()->isVisible();
             state.disabled = !headerView()->isEnabled();
         }
@@ -91,46 +106,28 @@ class GridHeaderAccessible : public QAccessibleInterface {
     }
 
   private:
+    bool isSection() const { return view_ && section_ >= 0; }
     QHeaderView* headerView() const {
         return orientation_ == Qt::Horizontal ? view_->horizontalHeader() : view_->verticalHeader();
     }
 
-    QPointer<QTableView> view_;
     Qt::Orientation orientation_;
     int section_;
 };
 
-class GridCellAccessible : public QAccessibleInterface,
+class GridCellAccessible : public GridPartAccessible,
                            public QAccessibleTableCellInterface,
                            public QAccessibleActionInterface {
   public:
-    GridCellAccessible(QTableView* view, const QModelIndex& index) : view_(view), index_(index) {}
+    GridCellAccessible(QTableView* view, const QModelIndex& index)
+        : GridPartAccessible(view), index_(index) {}
 
     bool isValid() const override { return view_ && index_.isValid(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return view_ ? view_->window()->windowHandle() : nullptr; }
-    QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> relations(
-        QAccessible::Relation) const override {
-        return {};
-    }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override { return table(); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-
     QString text(QAccessible::Text t) const override {
         if (!isValid())
             return {};
-        if (t == QAccessible::Description)
-            return index_.data(Qt::AccessibleDescriptionRole).toString();
-        if (t != QAccessible::Name)
-            return {};
-        const QString name = index_.data(Qt::AccessibleTextRole).toString();
-        return name.isEmpty() ? index_.data().toString() : name;
+        return heardText(t, [this](int role) { return index_.data(role); });
     }
-    void setText(QAccessible::Text, const QString&) override {}
 
     QRect rect() const override {
         if (!isValid())
@@ -146,7 +143,7 @@ class GridCellAccessible : public QAccessibleInterface,
         if (!onScreen(*view_, view_->rect()).intersects(rect()))
             state.invisible = true;
         state.selected = isSelected();
-        // Current is not focused: the keyboard may be elsewhere, in the search box.
+        // Current is not focused while the keyboard is elsewhere, in the search box.
         state.focused = view_->hasFocus() && view_->currentIndex() == index_;
         if (index_.flags() & Qt::ItemIsSelectable) {
             state.selectable = true;
@@ -176,19 +173,14 @@ class GridCellAccessible : public QAccessibleInterface,
     int rowIndex() const override { return index_.row(); }
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
-    QAccessibleInterface* table() const override {
-        return QAccessible::queryAccessibleInterface(view_);
-    }
+    QAccessibleInterface* table() const override { return parent(); }
 
+    // Choosing a cell makes its row the current record; one row always is.
     QStringList actionNames() const override { return {toggleAction()}; }
     void doAction(const QString& name) override {
-        QAccessibleTableInterface* rows = table() ? table()->tableInterface() : nullptr;
-        if (name != toggleAction() || !rows || !isValid())
-            return;
-        if (isSelected())
-            rows->unselectRow(rowIndex());
-        else
-            rows->selectRow(rowIndex());
+        QAccessibleInterface* grid = table();
+        if (name == toggleAction() && isValid() && grid && !isSelected())
+            grid->tableInterface()->selectRow(rowIndex());
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
@@ -205,7 +197,6 @@ class GridCellAccessible : public QAccessibleInterface,
         return {grid->child(childIndexOf(*view_, row, column))};
     }
 
-    QPointer<QTableView> view_;
     QPersistentModelIndex index_;
 };
 
