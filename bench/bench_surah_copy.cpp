@@ -2,7 +2,7 @@
 // ticks it takes, the wall time, the longest gap between ticks (the windows' responsiveness),
 // the time from the start of the last step until the copy window has painted its text, the
 // cost of a size and an alignment change at the top of the text and inside its longest
-// paragraph (a paragraph is laid out whole), the peak memory, and the time and the memory
+// paragraph, the peak memory, and the time and the memory
 // the exports of the copied text take.
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <QTextBlock>
 #include <QTextStream>
 
 #include "Copy1.h"
@@ -73,12 +72,16 @@ qint64 repaintTime(QWidget* widget, const std::function<void()>& change) {
     return timer.nsecsElapsed();
 }
 
-// The longest paragraph of `document`.
-QTextBlock longestBlock(const QTextDocument* document) {
-    QTextBlock longest = document->begin();
-    for (QTextBlock block = longest; block.isValid(); block = block.next()) {
-        if (block.length() > longest.length())
-            longest = block;
+// The longest paragraph of `text`, whose paragraphs end in CR LF: where it starts and its length.
+std::pair<qsizetype, qsizetype> longestParagraph(const QString& text) {
+    std::pair<qsizetype, qsizetype> longest{0, 0};
+    for (qsizetype start = 0; start < text.size();) {
+        qsizetype end = text.indexOf(QStringLiteral("\r\n"), start);
+        if (end < 0)
+            end = text.size();
+        if (end - start > longest.second)
+            longest = {start, end - start};
+        start = end + 2;
     }
     return longest;
 }
@@ -148,10 +151,10 @@ int main(int argc, char* argv[]) {
     QWidget* viewport = copy->Text1->viewport();
     const qint64 sizeNs = repaintTime(viewport, [&] { copy->Combo1->setCurrentIndex(10); });
     const qint64 alignNs = repaintTime(viewport, [&] { copy->HScroll1->setValue(2); });
-    const QTextBlock longest = longestBlock(copy->Text1->document());
+    const auto [longestStart, longestLength] = longestParagraph(copy->Text1->exactText());
     const qint64 scrollNs = repaintTime(viewport, [&] {
-        QTextCursor middle(longest);
-        middle.setPosition(longest.position() + longest.length() / 2);
+        QTextCursor middle(copy->Text1->document());
+        middle.setPosition(copy->Text1->shownPosition(longestStart + longestLength / 2));
         copy->Text1->setTextCursor(middle);
     });
     const qint64 sizeThereNs = repaintTime(viewport, [&] { copy->Combo1->setCurrentIndex(5); });
@@ -161,7 +164,7 @@ int main(int argc, char* argv[]) {
     getrusage(RUSAGE_SELF, &usage);
     out << "characters=" << characters << " longest_tick_gap_ms=" << ms(ticks.longestGap)
         << " size_change_ms=" << ms(sizeNs) << " alignment_change_ms=" << ms(alignNs) << '\n';
-    out << "longest_paragraph_chars=" << longest.length() << " scroll_to_it_ms=" << ms(scrollNs)
+    out << "longest_paragraph_chars=" << longestLength << " scroll_to_it_ms=" << ms(scrollNs)
         << " size_change_there_ms=" << ms(sizeThereNs)
         << " alignment_change_there_ms=" << ms(alignThereNs) << '\n';
     out << "ticks=" << ticks.ticks << " wall_s=" << wallSeconds
@@ -170,7 +173,7 @@ int main(int argc, char* argv[]) {
     out.flush();
 
     QTemporaryDir folder;
-    TextExport exporter(copy->Text1->document()->toRawText(),
+    TextExport exporter(copy->Text1->exactText(),
                         ExportStyle{copy->Text1->font(), Qt::AlignHCenter});
     out << "export_pdf" << exportFigures([&] {
         return exporter.savePdf(folder.filePath(QStringLiteral("quran.pdf")));

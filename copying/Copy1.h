@@ -4,9 +4,9 @@
 #include <QDialog>
 #include <QScrollBar>
 
-#include "ExactCopyEdit.h"
 #include "ExportButton.h"
 #include "Skin.h"
+#include "WrittenTextEdit.h"
 
 // The copy window: shows the text a surah copy built, in a size and alignment of the user's
 // choice, for reading and copying with the field's own commands. Every copy meets a fresh
@@ -21,10 +21,10 @@ class Copy1 : public QDialog {
     void Combo1_Click();
     void HScroll1_Change();
 
-    ExactCopyEdit* Text1 = nullptr;   // the text
-    QComboBox* Combo1 = nullptr;      // point size
-    QScrollBar* HScroll1 = nullptr;   // alignment: left, centred, right
-    ExportButton* Export1 = nullptr;  // saves or prints the text
+    WrittenTextEdit* Text1 = nullptr;  // the text
+    QComboBox* Combo1 = nullptr;       // point size
+    QScrollBar* HScroll1 = nullptr;    // alignment: left, centred, right
+    ExportButton* Export1 = nullptr;   // saves or prints the text
 
   signals:
     // The user closed the window; it is about to be unloaded.

@@ -91,8 +91,7 @@ QString CopyStyle::reference(const Surah& surah, int verse, const QString& speci
         case Reference::Numbers:
             return withDigits(numbers);
         case Reference::Names:
-            return (language == UiLanguage::English ? surah.transliteration : surah.arabicName) +
-                   u' ' + withDigits(numbers);
+            return surahName(surah, language) + u' ' + withDigits(numbers);
     }
     return {};
 }

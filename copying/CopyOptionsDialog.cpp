@@ -2,10 +2,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
-#include <QPushButton>
+
+#include "DialogButtons.h"
 
 using namespace Qt::StringLiterals;
 
@@ -43,18 +43,12 @@ CopyOptionsDialog::CopyOptionsDialog(const CopyOptions& options, QWidget* parent
     digits_->setCurrentIndex(int(options.digits));
     ornate_->setChecked(options.brackets == CopyOptions::Brackets::Ornate);
 
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
     auto* form = new QFormLayout(this);
     form->addRow(vowels_);
     addRow(form, tr("Reference:"), reference_);
     addRow(form, tr("Digits of the reference:"), digits_);
     form->addRow(ornate_);
-    form->addRow(buttons);
+    form->addRow(acceptOrCancelButtons(this, tr("OK")));
 }
 
 CopyOptions CopyOptionsDialog::options() const {

@@ -3,11 +3,12 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QStandardPaths>
+
+#include "WrittenTextEdit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -32,7 +33,7 @@ ExportProgress following(QProgressDialog& progress) {
 
 }  // namespace
 
-ExportButton::ExportButton(QPlainTextEdit* field, QWidget* parent)
+ExportButton::ExportButton(WrittenTextEdit* field, QWidget* parent)
     : QToolButton(parent), field_(field) {
     setPopupMode(QToolButton::InstantPopup);
     auto* menu = new QMenu(this);
@@ -77,7 +78,7 @@ void ExportButton::askAndSave(Format format) {
 ExportOutcome ExportButton::save(Format format, const QString& path) {
     QProgressDialog progress(tr("Saving the text..."), tr("Cancel"), 0, 1000, window());
     prepare(progress, tr("Saving the text"));
-    TextExport exporter(field_->document()->toRawText(), style(), following(progress));
+    TextExport exporter(field_->exactText(), style(), following(progress));
     ExportOutcome outcome = ExportOutcome::Failed;
     switch (format) {
         case Format::Pdf:
@@ -104,7 +105,7 @@ void ExportButton::print() {
         return;
     QProgressDialog progress(tr("Printing the text..."), tr("Cancel"), 0, 1000, window());
     prepare(progress, tr("Printing the text"));
-    TextExport exporter(field_->document()->toRawText(), style(), following(progress));
+    TextExport exporter(field_->exactText(), style(), following(progress));
     if (!exporter.paint(printer) && !progress.wasCanceled())
         QMessageBox::warning(window(), tr("Print"), tr("The text could not be printed."));
 }

@@ -4,7 +4,7 @@
 
 #include "TextExport.h"
 
-class QPlainTextEdit;
+class WrittenTextEdit;
 
 // The copy window's way out for its text: a button whose menu saves the text as PDF, HTML or
 // ODT or prints it, in the font and alignment the field shows, with a progress window whose
@@ -15,7 +15,7 @@ class ExportButton : public QToolButton {
   public:
     enum class Format { Pdf, Html, Odt };
 
-    ExportButton(QPlainTextEdit* field, QWidget* parent);
+    ExportButton(WrittenTextEdit* field, QWidget* parent);
     // In the interface language in force; again on each language switch.
     void writeCaptions();
 
@@ -32,5 +32,5 @@ class ExportButton : public QToolButton {
     void print();
     ExportStyle style() const;
 
-    QPlainTextEdit* field_;
+    WrittenTextEdit* field_;
 };

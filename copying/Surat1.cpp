@@ -291,7 +291,7 @@ Copy1* Surat1::copy1() {
 
 void Surat1::showCopy(const QString& text) {
     Copy1* copyWindow = copy1();
-    copyWindow->Text1->setPlainText(text);
+    copyWindow->Text1->setExactText(text);
     hide();
     copyWindow->setWindowModality(Qt::ApplicationModal);
     copyWindow->show();

@@ -12,6 +12,7 @@
 #include <QTextStream>
 #include <vector>
 
+#include "OppositeRuns.h"
 #include "WebSites.h"
 
 using namespace Qt::StringLiterals;
@@ -35,6 +36,15 @@ QStringList paragraphsOf(const QString& text) {
     if (start < text.size())
         paragraphs.append(text.mid(start));
     return paragraphs;
+}
+
+// `paragraph` as HTML, each run of the other direction set apart so that it keeps its own.
+QString htmlOf(const QString& paragraph) {
+    return withIsolatedRuns(paragraph)
+        .toHtmlEscaped()
+        .replace(kLeftToRightIsolate, u"<bdi dir=\"ltr\">"_s)
+        .replace(kRightToLeftIsolate, u"<bdi dir=\"rtl\">"_s)
+        .replace(kPopIsolate, u"</bdi>"_s);
 }
 
 Qt::LayoutDirection directionOf(const QString& paragraph) {
@@ -95,7 +105,7 @@ bool TextExport::paint(QPagedPaintDevice& device) {
     // Lays a paragraph out into lines a page wide, breaking the page where a line would not
     // fit, then draws it. One paragraph's lines are held at a time.
     const auto layOut = [&](const QString& text, const QFont& font, Qt::Alignment alignment) {
-        QTextLayout layout(text, font, &device);
+        QTextLayout layout(withIsolatedRuns(text), font, &device);
         QTextOption option(alignment | Qt::AlignAbsolute);
         option.setTextDirection(directionOf(text));
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -166,7 +176,7 @@ ExportOutcome TextExport::saveHtml(const QString& path) {
         qint64 done = 0;
         for (const QString& paragraph : std::as_const(paragraphs_)) {
             out << "<p dir=\"" << (paragraph.isRightToLeft() ? "rtl" : "ltr") << "\">"
-                << paragraph.toHtmlEscaped() << "</p>\n";
+                << htmlOf(paragraph) << "</p>\n";
             if (!report(done += paragraph.size() + 1))
                 return false;
         }

@@ -1,12 +1,11 @@
 #include "VersePictureDialog.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QSpinBox>
 
+#include "DialogButtons.h"
 #include "VersePicture.h"
 
 using namespace Qt::StringLiterals;
@@ -29,12 +28,6 @@ VersePictureDialog::VersePictureDialog(QWidget* parent)
     width_->setSuffix(tr(" px"));
     width_->setAccessibleName(tr("Width of the picture in pixels"));
 
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(tr("Save…"), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
     auto* form = new QFormLayout(this);
     auto* widthLabel = new QLabel(tr("Width:"), this);
     widthLabel->setBuddy(width_);
@@ -42,7 +35,7 @@ VersePictureDialog::VersePictureDialog(QWidget* parent)
     form->addRow(arabic_);
     form->addRow(kurdish_);
     form->addRow(english_);
-    form->addRow(buttons);
+    form->addRow(acceptOrCancelButtons(this, tr("Save…")));
 }
 
 int VersePictureDialog::pictureWidth() const {

@@ -38,6 +38,10 @@ class SurahCatalogue {
     int verseNumber(const Surah& surah, qint64 ordinal) const {
         return int(ordinal - firstOrdinal(surah) + 1);
     }
+    // The ordinal of the verse numbered `verse` within `surah`, which holds it.
+    qint64 verseOrdinal(const Surah& surah, int verse) const {
+        return firstOrdinal(surah) + verse - 1;
+    }
     // The surah a reader names: its number, or its Arabic name (letter forms folded) or
     // transliteration (without case, with or without its article: "baq", "Al-Baq"), whole or
     // its beginning. A whole name wins; among beginnings the first in catalogue order wins.

@@ -1,5 +1,6 @@
 #include "NoteExchange.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -31,11 +32,15 @@ QString csvField(const QString& field) {
 QString fault(const VerseNote& note) {
     const auto& surahs = SurahCatalogue::instance().rows();
     if (note.surah < 1 || note.surah > int(surahs.size()))
-        return u"no surah %1"_s.arg(note.surah);
+        return QCoreApplication::translate("NoteExchange", "no surah %1").arg(note.surah);
     if (note.verse < 1 || note.verse > surahs[size_t(note.surah - 1)].verseCount)
-        return u"surah %1 has no verse %2"_s.arg(note.surah).arg(note.verse);
+        return QCoreApplication::translate("NoteExchange", "surah %1 has no verse %2")
+            .arg(note.surah)
+            .arg(note.verse);
     if (!note.changed.isValid())
-        return u"%1:%2 has no valid changed time"_s.arg(note.surah).arg(note.verse);
+        return QCoreApplication::translate("NoteExchange", "%1:%2 has no valid changed time")
+            .arg(note.surah)
+            .arg(note.verse);
     return {};
 }
 
@@ -79,10 +84,12 @@ std::optional<std::vector<VerseNote>> fromJson(const QByteArray& json, QString* 
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (document.isNull())
-        return fail(u"not JSON: %1 at byte %2"_s.arg(error.errorString()).arg(error.offset));
+        return fail(QCoreApplication::translate("NoteExchange", "not JSON: %1 at byte %2")
+                        .arg(error.errorString())
+                        .arg(error.offset));
     const QJsonValue list = document.object().value(kNotes);
     if (!list.isArray())
-        return fail(u"no list of notes"_s);
+        return fail(QCoreApplication::translate("NoteExchange", "no list of notes"));
     std::vector<VerseNote> notes;
     for (const QJsonValue& value : list.toArray()) {
         const QJsonObject row = value.toObject();
@@ -91,12 +98,15 @@ std::optional<std::vector<VerseNote>> fromJson(const QByteArray& json, QString* 
         if (!surah.isDouble() || !verse.isDouble() ||
             !(bookmark.isBool() || bookmark.isUndefined()) ||
             !(text.isString() || text.isUndefined()))
-            return fail(u"note %1 is not a note"_s.arg(notes.size() + 1));
+            return fail(QCoreApplication::translate("NoteExchange", "note %1 is not a note")
+                            .arg(notes.size() + 1));
         const VerseNote note{
             surah.toInt(), verse.toInt(), bookmark.toBool(), text.toString(),
             QDateTime::fromString(row.value(u"changed").toString(), Qt::ISODateWithMs).toUTC()};
         if (const QString wrong = fault(note); !wrong.isEmpty())
-            return fail(u"note %1: %2"_s.arg(notes.size() + 1).arg(wrong));
+            return fail(QCoreApplication::translate("NoteExchange", "note %1: %2")
+                            .arg(notes.size() + 1)
+                            .arg(wrong));
         notes.push_back(note);
     }
     return notes;

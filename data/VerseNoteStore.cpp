@@ -34,12 +34,12 @@ QString unfitSchema(const SqliteDatabase& database) {
         return why;
     if (table.isEmpty()) {
         const QString tables = database.firstText(u"SELECT count(*) FROM sqlite_master", &why);
-        return tables == u"0" ? QString() : u"it holds other tables than notes"_s;
+        return tables == u"0" ? QString() : VerseNoteStore::tr("it holds other tables than notes");
     }
     const QStringList columns = database.columnNames(table);
     for (const QString& column : kColumns) {
         if (fieldIndex(columns, column) < 0)
-            return u"its notes table has no field %1"_s.arg(column);
+            return VerseNoteStore::tr("its notes table has no field %1").arg(column);
     }
     return {};
 }
@@ -89,9 +89,9 @@ std::unique_ptr<VerseNoteStore> VerseNoteStore::open(const QString& path,
     };
     const QFileInfo file(path);
     if (file.isDir())
-        return fail(u"it is a folder"_s);
+        return fail(tr("it is a folder"));
     if (file.exists() && !file.isReadable())
-        return fail(u"the file cannot be read"_s);
+        return fail(tr("the file cannot be read"));
     // A kill before the first write leaves an empty file: nothing to keep.
     if (file.exists() && file.size() == 0)
         QFile::remove(path);
@@ -106,7 +106,7 @@ std::unique_ptr<VerseNoteStore> VerseNoteStore::open(const QString& path,
             database.reset();
             QString movedTo;
             if (!moveAside(path, &movedTo))
-                return fail(u"%1, and it cannot be moved aside"_s.arg(why));
+                return fail(tr("%1, and it cannot be moved aside").arg(why));
             problem->kind = Kind::MovedAside;
             problem->detail = why;
             problem->movedTo = movedTo;
@@ -215,6 +215,9 @@ std::optional<VerseNoteStore::MergeCount> VerseNoteStore::merge(const std::vecto
         return failed();
     MergeCount count;
     for (const VerseNote& note : notes) {
+        // A row with neither bookmark nor text holds nothing to take; written, it would delete.
+        if (note.isEmpty())
+            continue;
         const std::optional<VerseNote> here = find(note.surah, note.verse);
         if (here && here->changed >= note.changed) {
             ++count.kept;

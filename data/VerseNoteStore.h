@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
 #include <memory>
@@ -40,6 +41,8 @@ struct NotesFileProblem {
 // through in a transaction of its own, on a file with full synchronous writes, so a program
 // killed at any moment keeps every change it had made.
 class VerseNoteStore {
+    Q_DECLARE_TR_FUNCTIONS(VerseNoteStore)
+
   public:
     // The store in `path`, made when missing. A file that is not a notes database (damaged, or
     // of another schema) is moved aside to `path`.damaged-<time> and a new one made. Empty when
@@ -61,7 +64,8 @@ class VerseNoteStore {
     bool setNote(int surah, int verse, const QString& note, QString* why);
     bool remove(int surah, int verse, QString* why);
 
-    // Takes each of `notes` whose verse has no note here or an older one; all or nothing.
+    // Takes each of `notes` whose verse has no note here or an older one; all or nothing. An
+    // empty one is passed over, counted neither taken nor kept: it never removes a note.
     struct MergeCount {
         int taken = 0;
         int kept = 0;  // those where this store's note is as new or newer

@@ -1,13 +1,12 @@
 #include "GoToVerseDialog.h"
 
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 #include "DecimalText.h"
+#include "DialogButtons.h"
 #include "QuranEngine.h"
 #include "SurahCatalogue.h"
 
@@ -24,17 +23,11 @@ GoToVerseDialog::GoToVerseDialog(const QuranEngine& engine, QWidget* parent)
     verseField_->setValidator(new QIntValidator(1, 999, verseField_));
     problem_->hide();
 
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(tr("Go"), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &GoToVerseDialog::go);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
     auto* form = new QFormLayout(this);
     form->addRow(tr("Surah (number or name), or juz N or page N:"), surahField_);
     form->addRow(tr("Verse:"), verseField_);
     form->addRow(problem_);
-    form->addRow(buttons);
+    form->addRow(acceptOrCancelButtons(this, tr("Go")));
 }
 
 int GoToVerseDialog::verse() const {
@@ -43,7 +36,7 @@ int GoToVerseDialog::verse() const {
     return int(std::max<qint64>(1, DecimalText::leadingDigits(verseField_->text())));
 }
 
-void GoToVerseDialog::go() {
+void GoToVerseDialog::accept() {
     placeVerse_.reset();
     if (const std::optional<PlaceAsked> asked = parsePlaceAsked(surahField_->text())) {
         const auto start = engine_.placeStart(*asked);
@@ -59,5 +52,5 @@ void GoToVerseDialog::go() {
         surahField_->setFocus();
         return;
     }
-    accept();
+    QDialog::accept();
 }

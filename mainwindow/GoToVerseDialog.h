@@ -22,9 +22,10 @@ class GoToVerseDialog : public QDialog {
     // The verse asked for: 1 for an empty or unreadable field.
     int verse() const;
 
-  private:
-    void go();
+    // Closes the dialog only when the surah field names a place to go to.
+    void accept() override;
 
+  private:
     QLineEdit* surahField_;
     QLineEdit* verseField_;
     QLabel* problem_;

@@ -33,9 +33,7 @@ QString opening(const QString& verse) {
 
 QString NotesWindow::reference(int surah, int verse, UiLanguage language) {
     const Surah& named = SurahCatalogue::instance().rows()[size_t(surah - 1)];
-    return u"%1 %2"_s
-        .arg(language == UiLanguage::English ? named.transliteration : named.arabicName)
-        .arg(verse);
+    return u"%1 %2"_s.arg(surahName(named, language)).arg(verse);
 }
 
 NotesWindow::NotesWindow(VerseNoteStore& store, const VerseLists& verseLists, UiLanguage language,
@@ -102,7 +100,7 @@ void NotesWindow::fill() {
     for (int row = 0; row < int(notes.size()); ++row) {
         const VerseNote& note = notes[size_t(row)];
         const qint64 ordinal =
-            catalogue.firstOrdinal(catalogue.rows()[size_t(note.surah - 1)]) + note.verse - 1;
+            catalogue.verseOrdinal(catalogue.rows()[size_t(note.surah - 1)], note.verse);
         const QString mark = note.bookmark ? u"★ "_s : QString();
         auto* where = new QTableWidgetItem(mark + reference(note.surah, note.verse, language_));
         where->setData(Qt::UserRole, QVariant::fromValue(std::pair{note.surah, note.verse}));

@@ -180,7 +180,7 @@ void Quran1::createControls() {
         frame->setTitle(tr("Frame3"));
     Frame2->setTitle(tr("Type Place"));
 
-    const QColor verse = PageThemes::verseColours(PageThemes::inForce()).background;
+    const QColor verse = currentPageColours().background;
     const QColor explanation = PageThemes::explanationColours(PageThemes::inForce()).background;
     const auto right = Qt::AlignRight;
     Text4 = pane(Frame1, u"Text4"_s, verse, right);

@@ -38,7 +38,7 @@ void Quran1::Timer6_Timer() {
     if (std::optional<PaneTexts> texts = engine_.readingPanes())
         fillPanes(*texts);
     // Whichever of the reading controls has the focus says the verse reached.
-    const QString verse = engine_.verseShownName(language_ == UiLanguage::English);
+    const QString verse = engine_.verseShownName(language_);
     for (QWidget* reading : {static_cast<QWidget*>(Combo1), static_cast<QWidget*>(DBGrid2)})
         announce(*reading, verse);
 }
@@ -160,12 +160,11 @@ void Quran1::goToVerse(const Surah& surah, int verse) {
     const bool pastTheEnd = engine_.goToVerse(surah, verse);
     Timer6.arm(1);
     if (pastTheEnd) {
-        const QString name =
-            language_ == UiLanguage::English ? surah.transliteration : surah.arabicName;
-        auto* note = new QMessageBox(
-            QMessageBox::Information, tr("Go to Verse…"),
-            tr("%1 has %2 verses; its last verse is shown.").arg(name).arg(surah.verseCount),
-            QMessageBox::Ok, this);
+        auto* note = new QMessageBox(QMessageBox::Information, tr("Go to Verse…"),
+                                     tr("%1 has %2 verses; its last verse is shown.")
+                                         .arg(surahName(surah, language_))
+                                         .arg(surah.verseCount),
+                                     QMessageBox::Ok, this);
         note->setAttribute(Qt::WA_DeleteOnClose);
         note->open();
     }

@@ -74,7 +74,7 @@ QTextEdit::ExtraSelection matchMark(QPlainTextEdit* pane, qsizetype start, qsize
     mark.cursor.setPosition(int(start));
     mark.cursor.setPosition(int(start + length), QTextCursor::KeepAnchor);
     // A ground the pane's letters stay readable on.
-    mark.format.setBackground(PageThemes::verseColours(PageThemes::inForce()).mark);
+    mark.format.setBackground(currentPageColours().mark);
     return mark;
 }
 
@@ -171,14 +171,11 @@ bool Quran1::Text_KeyDown(int key) {
 }
 
 void Quran1::SearchAndShow() {
-    engine_.searchAgainIfNeeded(Text->text());
+    engine_.searchOnPress(Text->text());
     fillPanesFromSearchResult();
 }
 
 void Quran1::Command1_Click() {
-    // A surah or juz search keeps to the verse read last.
-    if (engine_.anchorScopeToVerseShown())
-        engine_.requery();
     SearchAndShow();
     setMode(MainWindowMode::Search);
     Timer1.arm(1);

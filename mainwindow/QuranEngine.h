@@ -30,6 +30,7 @@
 #include <QString>
 #include <optional>
 
+#include "InterfaceLanguage.h"
 #include "MainWindowMode.h"
 #include "MatchedWords.h"
 #include "PaneTexts.h"
@@ -53,9 +54,12 @@ class QuranEngine {
     static QString cleanBoxText(const QString& box);
     // The live search for the (clean) box text `box`: the query word, the results, the surah.
     void searchFor(const QString& box);
-    // The search button and the start-up step: searched again only for a word that the
-    // keystrokes did not search already (Arabic letters, or no word).
+    // The start-up step: searched again only for a word that the keystrokes did not search
+    // already (Arabic letters, or no word).
     void searchAgainIfNeeded(const QString& box);
+    // The search button: the same, and a surah or juz search keeps to the verse read last; one
+    // search for both.
+    void searchOnPress(const QString& box);
     // The start-up step's search: the stored word in the box taken as the query word first.
     void searchStoredWord(const QString& box);
     // The box's word searched again after a change of how it is searched.
@@ -142,9 +146,9 @@ class QuranEngine {
     // The surah of the verse shown, as an index into the surah list (the first without one).
     int surahShown() const;
     qint64 currentVerseOrdinal() const;
-    // The verse shown by its surah's name, Arabic or transliterated, and its number in it
+    // The verse shown by its surah's name for a reader of `language` and its number in it
     // ("Al-Kahf 10"); empty without a verse.
-    QString verseShownName(bool transliterated) const;
+    QString verseShownName(UiLanguage language) const;
     // A stored surah position as a selection of the `count` surahs; none outside the list.
     static std::optional<int> surahPosition(const QString& stored, int count);
 
@@ -169,6 +173,8 @@ class QuranEngine {
     static int storedVerseNumber(const Surah& surah, const QString& stored);
     // The results' record source and verses set for the box's word and the scope.
     void aimSearch();
+    // The box's word searched again when the keystrokes did not, or when the scope moved.
+    void searchAgain(const QString& box, bool scopeMoved);
 
     const VerseLists& verseLists_;
     RecordSource& results_;

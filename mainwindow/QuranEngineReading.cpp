@@ -90,11 +90,11 @@ qint64 QuranEngine::currentVerseOrdinal() const {
     return DecimalText::leadingDigits(Text11());
 }
 
-QString QuranEngine::verseShownName(bool transliterated) const {
+QString QuranEngine::verseShownName(UiLanguage language) const {
     const Surah* surah = SurahCatalogue::instance().findByOrdinal(currentVerseOrdinal());
     if (!surah)
         return {};
-    return (transliterated ? surah->transliteration : surah->arabicName) + u' ' +
+    return surahName(*surah, language) + u' ' +
            QString::number(DecimalText::leadingDigits(Text14()));
 }
 

@@ -60,10 +60,18 @@ void QuranEngine::searchFor(const QString& box) {
 }
 
 void QuranEngine::searchAgainIfNeeded(const QString& box) {
+    searchAgain(box, false);
+}
+
+void QuranEngine::searchOnPress(const QString& box) {
+    searchAgain(box, anchorScopeToVerseShown());
+}
+
+void QuranEngine::searchAgain(const QString& box, bool scopeMoved) {
     box_ = box;
     if (box.isEmpty())
         Te = kNoWord;
-    if ((!box.isEmpty() && box.front() > u'z') || Te == kNoWord) {
+    if (scopeMoved || (!box.isEmpty() && box.front() > u'z') || Te == kNoWord) {
         aimSearch();
         // A word the query cannot take (an apostrophe, an open bracket) finds nothing
         // rather than ending the program.
@@ -101,7 +109,7 @@ void QuranEngine::anchorScopeToStoredVerse(const QString& storedSurah, const QSt
         return;
     const SurahCatalogue& catalogue = SurahCatalogue::instance();
     const Surah& surah = catalogue.rows()[std::size_t(*position)];
-    scopeAnchor_ = catalogue.firstOrdinal(surah) + storedVerseNumber(surah, storedVerse) - 1;
+    scopeAnchor_ = catalogue.verseOrdinal(surah, storedVerseNumber(surah, storedVerse));
 }
 
 std::optional<OrdinalRange> QuranEngine::scopeVerses() const {
@@ -113,8 +121,8 @@ std::optional<OrdinalRange> QuranEngine::scopeVerses() const {
             const Surah* surah = catalogue.findByOrdinal(scopeAnchor_);
             if (!surah)
                 return std::nullopt;
-            const qint64 first = catalogue.firstOrdinal(*surah);
-            return OrdinalRange{first, first + surah->verseCount - 1};
+            return OrdinalRange{catalogue.firstOrdinal(*surah),
+                                catalogue.verseOrdinal(*surah, surah->verseCount)};
         }
         case Scope::Juz:
             return places_.juzOf(scopeAnchor_);

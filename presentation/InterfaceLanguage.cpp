@@ -1,6 +1,7 @@
 #include "InterfaceLanguage.h"
 
 #include "Settings.h"
+#include "SurahCatalogue.h"
 
 QString storedName(UiLanguage language) {
     switch (language) {
@@ -20,4 +21,8 @@ std::optional<UiLanguage> languageStoredAs(const QString& name) {
             return language;
     }
     return std::nullopt;
+}
+
+const QString& surahName(const Surah& surah, UiLanguage language) {
+    return language == UiLanguage::English ? surah.transliteration : surah.arabicName;
 }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <optional>
 
+struct Surah;
+
 // The three interface languages.
 enum class UiLanguage { Arabic, English, Kurdish };
 
@@ -15,3 +17,6 @@ enum class CaptionVariant { Menu, StartUp, Reset };
 QString storedName(UiLanguage language);
 // The language stored under exactly `name`; none for any other text.
 std::optional<UiLanguage> languageStoredAs(const QString& name);
+// The surah's name for a reader of `language`: the transliteration in English, the Arabic name
+// for Arabic and Kurdish readers.
+const QString& surahName(const Surah& surah, UiLanguage language);

@@ -70,144 +70,147 @@
 <context>
     <name>CopyOptionsDialog</name>
     <message>
-        <location filename="../copying/CopyOptionsDialog.cpp" line="27"/>
+        <location filename="../copying/CopyOptionsDialog.cpp" line="26"/>
         <source>With vowel marks</source>
         <translation>مع علامات التشكيل</translation>
     </message>
     <message>
-        <location filename="../copying/CopyOptionsDialog.cpp" line="30"/>
+        <location filename="../copying/CopyOptionsDialog.cpp" line="29"/>
         <source>Ornate brackets ﴾ ﴿ around the verse</source>
         <translation>الآية بين قوسين مزخرفين ﴿ ﴾</translation>
     </message>
     <message>
-        <location filename="../copying/CopyOptionsDialog.cpp" line="32"/>
+        <location filename="../copying/CopyOptionsDialog.cpp" line="31"/>
         <source>Copy Options</source>
         <translation>خيارات النسخ</translation>
     </message>
     <message>
-        <location filename="../copying/CopyOptionsDialog.cpp" line="40"/>
+        <location filename="../copying/CopyOptionsDialog.cpp" line="38"/>
         <source>As the verse pane shows it (البقرة 255)</source>
         <translation>كما تظهر في خانة الآية (البقرة 255)</translation>
     </message>
     <message>
-        <location filename="../copying/CopyOptionsDialog.cpp" line="40"/>
+        <location filename="../copying/CopyOptionsDialog.cpp" line="38"/>
         <source>As numbers (2:255)</source>
         <translation>بالأرقام (2:255)</translation>
     </message>
     <message>
-        <location filename="../copying/CopyOptionsDialog.cpp" line="41"/>
+        <location filename="../copying/CopyOptionsDialog.cpp" line="39"/>
         <source>Surah name and numbers (Al-Baqarah 2:255)</source>
         <translation>اسم السورة والأرقام (البقرة ٢:٢٥٥)</translation>
     </message>
     <message>
-        <location filename="../copying/CopyOptionsDialog.cpp" line="42"/>
+        <location filename="../copying/CopyOptionsDialog.cpp" line="40"/>
         <source>Western (0123)</source>
         <translation>غربية (0123)</translation>
     </message>
     <message>
-        <location filename="../copying/CopyOptionsDialog.cpp" line="42"/>
+        <location filename="../copying/CopyOptionsDialog.cpp" line="40"/>
         <source>Arabic-Indic (٠١٢٣)</source>
         <translation>عربية مشرقية (٠١٢٣)</translation>
     </message>
     <message>
-        <location filename="../copying/CopyOptionsDialog.cpp" line="49"/>
+        <location filename="../copying/CopyOptionsDialog.cpp" line="51"/>
         <source>OK</source>
         <translation>موافق</translation>
     </message>
     <message>
-        <location filename="../copying/CopyOptionsDialog.cpp" line="50"/>
-        <source>Cancel</source>
-        <translation>إلغاء</translation>
-    </message>
-    <message>
-        <location filename="../copying/CopyOptionsDialog.cpp" line="56"/>
+        <location filename="../copying/CopyOptionsDialog.cpp" line="48"/>
         <source>Reference:</source>
         <translation>مرجع الآية:</translation>
     </message>
     <message>
-        <location filename="../copying/CopyOptionsDialog.cpp" line="57"/>
+        <location filename="../copying/CopyOptionsDialog.cpp" line="49"/>
         <source>Digits of the reference:</source>
         <translation>أرقام المرجع:</translation>
     </message>
 </context>
 <context>
+    <name>DialogButtons</name>
+    <message>
+        <location filename="../presentation/DialogButtons.cpp" line="10"/>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
     <name>ExportButton</name>
     <message>
-        <location filename="../copying/ExportButton.cpp" line="37"/>
-        <location filename="../copying/ExportButton.cpp" line="38"/>
-        <location filename="../copying/ExportButton.cpp" line="42"/>
+        <location filename="../copying/ExportButton.cpp" line="50"/>
+        <location filename="../copying/ExportButton.cpp" line="51"/>
+        <location filename="../copying/ExportButton.cpp" line="53"/>
         <source>Export</source>
         <translation>تصدير</translation>
     </message>
     <message>
-        <location filename="../copying/ExportButton.cpp" line="39"/>
+        <location filename="../copying/ExportButton.cpp" line="52"/>
         <source>Save the text as PDF, HTML or ODT, or print it</source>
         <translation>حفظ النص بصيغة PDF أو HTML أو ODT، أو طباعته</translation>
     </message>
     <message>
-        <location filename="../copying/ExportButton.cpp" line="43"/>
+        <location filename="../copying/ExportButton.cpp" line="54"/>
         <source>Save as &amp;PDF...</source>
         <translation>حفظ بصيغة &amp;PDF...</translation>
     </message>
     <message>
-        <location filename="../copying/ExportButton.cpp" line="44"/>
+        <location filename="../copying/ExportButton.cpp" line="55"/>
         <source>Save as &amp;HTML...</source>
         <translation>حفظ بصيغة &amp;HTML...</translation>
     </message>
     <message>
-        <location filename="../copying/ExportButton.cpp" line="45"/>
+        <location filename="../copying/ExportButton.cpp" line="56"/>
         <source>Save as &amp;ODT...</source>
         <translation>حفظ بصيغة &amp;ODT...</translation>
     </message>
     <message>
-        <location filename="../copying/ExportButton.cpp" line="47"/>
+        <location filename="../copying/ExportButton.cpp" line="57"/>
         <source>P&amp;rint...</source>
         <translation>&amp;طباعة...</translation>
     </message>
     <message>
-        <location filename="../copying/ExportButton.cpp" line="60"/>
-        <location filename="../copying/ExportButton.cpp" line="87"/>
+        <location filename="../copying/ExportButton.cpp" line="69"/>
+        <location filename="../copying/ExportButton.cpp" line="96"/>
         <source>Save the text</source>
         <translation>حفظ النص</translation>
     </message>
     <message>
-        <location filename="../copying/ExportButton.cpp" line="70"/>
+        <location filename="../copying/ExportButton.cpp" line="79"/>
         <source>Saving the text...</source>
         <translation>جارٍ حفظ النص...</translation>
     </message>
     <message>
-        <location filename="../copying/ExportButton.cpp" line="70"/>
-        <location filename="../copying/ExportButton.cpp" line="97"/>
+        <location filename="../copying/ExportButton.cpp" line="79"/>
+        <location filename="../copying/ExportButton.cpp" line="106"/>
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
     <message>
-        <location filename="../copying/ExportButton.cpp" line="71"/>
+        <location filename="../copying/ExportButton.cpp" line="80"/>
         <source>Saving the text</source>
         <translation>جارٍ حفظ النص</translation>
     </message>
     <message>
-        <location filename="../copying/ExportButton.cpp" line="88"/>
+        <location filename="../copying/ExportButton.cpp" line="97"/>
         <source>The text could not be saved to %1.</source>
         <translation>تعذّر حفظ النص في %1.</translation>
     </message>
     <message>
-        <location filename="../copying/ExportButton.cpp" line="97"/>
+        <location filename="../copying/ExportButton.cpp" line="106"/>
         <source>Printing the text...</source>
         <translation>جارٍ طباعة النص...</translation>
     </message>
     <message>
-        <location filename="../copying/ExportButton.cpp" line="98"/>
+        <location filename="../copying/ExportButton.cpp" line="107"/>
         <source>Printing the text</source>
         <translation>جارٍ طباعة النص</translation>
     </message>
     <message>
-        <location filename="../copying/ExportButton.cpp" line="101"/>
+        <location filename="../copying/ExportButton.cpp" line="110"/>
         <source>Print</source>
         <translation>طباعة</translation>
     </message>
     <message>
-        <location filename="../copying/ExportButton.cpp" line="101"/>
+        <location filename="../copying/ExportButton.cpp" line="110"/>
         <source>The text could not be printed.</source>
         <translation>تعذّرت طباعة النص.</translation>
     </message>
@@ -215,96 +218,129 @@
 <context>
     <name>GoToVerseDialog</name>
     <message>
-        <location filename="../mainwindow/GoToVerseDialog.cpp" line="21"/>
+        <location filename="../mainwindow/GoToVerseDialog.cpp" line="20"/>
         <source>Go to Verse…</source>
         <translation>الانتقال إلى آية…</translation>
     </message>
     <message>
-        <location filename="../mainwindow/GoToVerseDialog.cpp" line="35"/>
+        <location filename="../mainwindow/GoToVerseDialog.cpp" line="28"/>
         <source>Verse:</source>
         <translation>الآية:</translation>
     </message>
     <message>
-        <location filename="../mainwindow/GoToVerseDialog.cpp" line="28"/>
+        <location filename="../mainwindow/GoToVerseDialog.cpp" line="30"/>
         <source>Go</source>
         <translation>انتقال</translation>
     </message>
     <message>
-        <location filename="../mainwindow/GoToVerseDialog.cpp" line="29"/>
-        <source>Cancel</source>
-        <translation>إلغاء</translation>
-    </message>
-    <message>
-        <location filename="../mainwindow/GoToVerseDialog.cpp" line="34"/>
+        <location filename="../mainwindow/GoToVerseDialog.cpp" line="27"/>
         <source>Surah (number or name), or juz N or page N:</source>
         <translation>السورة (رقمها أو اسمها)، أو الجزء N أو الصفحة N:</translation>
     </message>
     <message>
-        <location filename="../mainwindow/GoToVerseDialog.cpp" line="57"/>
+        <location filename="../mainwindow/GoToVerseDialog.cpp" line="50"/>
         <source>No surah has that number or name.</source>
         <translation>لا توجد سورة بهذا الاسم أو الرقم.</translation>
     </message>
 </context>
 <context>
+    <name>NoteExchange</name>
+    <message>
+        <location filename="../data/NoteExchange.cpp" line="35"/>
+        <source>no surah %1</source>
+        <translation>لا توجد سورة رقمها %1</translation>
+    </message>
+    <message>
+        <location filename="../data/NoteExchange.cpp" line="37"/>
+        <source>surah %1 has no verse %2</source>
+        <translation>ليس في السورة %1 آية رقمها %2</translation>
+    </message>
+    <message>
+        <location filename="../data/NoteExchange.cpp" line="41"/>
+        <source>%1:%2 has no valid changed time</source>
+        <translation>ليس للآية %1:%2 وقت تعديل صالح</translation>
+    </message>
+    <message>
+        <location filename="../data/NoteExchange.cpp" line="87"/>
+        <source>not JSON: %1 at byte %2</source>
+        <translation>ليس بصيغة JSON: %1 عند البايت %2</translation>
+    </message>
+    <message>
+        <location filename="../data/NoteExchange.cpp" line="92"/>
+        <source>no list of notes</source>
+        <translation>لا توجد فيه قائمة ملاحظات</translation>
+    </message>
+    <message>
+        <location filename="../data/NoteExchange.cpp" line="101"/>
+        <source>note %1 is not a note</source>
+        <translation>المُدخل %1 ليس ملاحظة</translation>
+    </message>
+    <message>
+        <location filename="../data/NoteExchange.cpp" line="107"/>
+        <source>note %1: %2</source>
+        <translation>المُدخل %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>NotesWindow</name>
     <message>
-        <location filename="../mainwindow/NotesWindow.cpp" line="49"/>
+        <location filename="../mainwindow/NotesWindow.cpp" line="47"/>
         <source>Delete</source>
         <translation>حذف</translation>
     </message>
     <message>
-        <location filename="../mainwindow/NotesWindow.cpp" line="51"/>
-        <location filename="../mainwindow/NotesWindow.cpp" line="63"/>
+        <location filename="../mainwindow/NotesWindow.cpp" line="49"/>
+        <location filename="../mainwindow/NotesWindow.cpp" line="60"/>
         <source>Bookmarks and notes</source>
         <translation>العلامات والملاحظات</translation>
     </message>
     <message>
-        <location filename="../mainwindow/NotesWindow.cpp" line="56"/>
+        <location filename="../mainwindow/NotesWindow.cpp" line="53"/>
         <source>Filter</source>
         <translation>تصفية</translation>
     </message>
     <message>
-        <location filename="../mainwindow/NotesWindow.cpp" line="57"/>
+        <location filename="../mainwindow/NotesWindow.cpp" line="54"/>
         <source>Filter the notes</source>
         <translation>تصفية الملاحظات</translation>
     </message>
     <message>
-        <location filename="../mainwindow/NotesWindow.cpp" line="64"/>
+        <location filename="../mainwindow/NotesWindow.cpp" line="61"/>
         <source>Verse</source>
         <translation>الآية</translation>
     </message>
     <message>
-        <location filename="../mainwindow/NotesWindow.cpp" line="64"/>
+        <location filename="../mainwindow/NotesWindow.cpp" line="61"/>
         <source>Opening</source>
         <translation>بداية الآية</translation>
     </message>
     <message>
-        <location filename="../mainwindow/NotesWindow.cpp" line="64"/>
+        <location filename="../mainwindow/NotesWindow.cpp" line="61"/>
         <source>Note</source>
         <translation>الملاحظة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/NotesWindow.cpp" line="78"/>
+        <location filename="../mainwindow/NotesWindow.cpp" line="75"/>
         <source>Delete the chosen note</source>
         <translation>حذف الملاحظة المختارة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/NotesWindow.cpp" line="81"/>
+        <location filename="../mainwindow/NotesWindow.cpp" line="78"/>
         <source>Go to verse</source>
         <translation>الذهاب إلى الآية</translation>
     </message>
     <message>
-        <location filename="../mainwindow/NotesWindow.cpp" line="85"/>
+        <location filename="../mainwindow/NotesWindow.cpp" line="82"/>
         <source>Close</source>
         <translation>إغلاق</translation>
     </message>
     <message>
-        <location filename="../mainwindow/NotesWindow.cpp" line="89"/>
+        <location filename="../mainwindow/NotesWindow.cpp" line="86"/>
         <source>&amp;Filter:</source>
         <translation>&amp;تصفية:</translation>
     </message>
     <message>
-        <location filename="../mainwindow/NotesWindow.cpp" line="157"/>
+        <location filename="../mainwindow/NotesWindow.cpp" line="154"/>
         <source>The note could not be deleted:
 %1</source>
         <translation>تعذّر حذف الملاحظة:
@@ -937,65 +973,65 @@
         <translation>البحث في التفسير الإنجليزي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="130"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="133"/>
         <source>Search everywhere</source>
         <translation>البحث في كل القرآن</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="130"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="133"/>
         <source>Search in this surah</source>
         <translation>البحث في هذه السورة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="131"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="134"/>
         <source>Search in this juz</source>
         <translation>البحث في هذا الجزء</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="133"/>
-        <location filename="../mainwindow/Quran1Reading.cpp" line="162"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="137"/>
+        <location filename="../mainwindow/Quran1Reading.cpp" line="163"/>
         <source>Go to Verse…</source>
         <translation>الانتقال إلى آية…</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Reading.cpp" line="163"/>
+        <location filename="../mainwindow/Quran1Reading.cpp" line="164"/>
         <source>%1 has %2 verses; its last verse is shown.</source>
         <translation>سورة %1 فيها %2 آية؛ عُرضت آخر آية منها.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="470"/>
+        <location filename="../mainwindow/Quran1.cpp" line="507"/>
         <source>No web browser could be started to open:
 %1</source>
         <translation>تعذّر تشغيل متصفح الإنترنت لفتح:
 %1</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Copying.cpp" line="39"/>
+        <location filename="../mainwindow/Quran1Copying.cpp" line="34"/>
         <source>Copy Options…</source>
         <translation>خيارات النسخ…</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Copying.cpp" line="40"/>
+        <location filename="../mainwindow/Quran1Copying.cpp" line="35"/>
         <source>Save Verse as Picture…</source>
         <translation>حفظ الآية صورةً…</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Copying.cpp" line="65"/>
+        <location filename="../mainwindow/Quran1Copying.cpp" line="60"/>
         <source>No verse is shown to make a picture of.</source>
         <translation>لا توجد آية معروضة لتُحفظ صورةً.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Copying.cpp" line="79"/>
+        <location filename="../mainwindow/Quran1Copying.cpp" line="74"/>
         <source>Save Verse as Picture</source>
         <translation>حفظ الآية صورةً</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Copying.cpp" line="80"/>
+        <location filename="../mainwindow/Quran1Copying.cpp" line="75"/>
         <source>PNG pictures (*.png)</source>
         <translation>صور PNG (*.png)</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Copying.cpp" line="87"/>
+        <location filename="../mainwindow/Quran1Copying.cpp" line="82"/>
         <source>The picture could not be saved to:
 %1
 %2</source>
@@ -1235,162 +1271,190 @@ They are shown as soon as the file can be read again.</source>
     </message>
 </context>
 <context>
+    <name>VerseNoteStore</name>
+    <message>
+        <location filename="../data/VerseNoteStore.cpp" line="37"/>
+        <source>it holds other tables than notes</source>
+        <translation>فيه جداول غير جدول الملاحظات</translation>
+    </message>
+    <message>
+        <location filename="../data/VerseNoteStore.cpp" line="42"/>
+        <source>its notes table has no field %1</source>
+        <translation>ليس في جدول ملاحظاته حقل %1</translation>
+    </message>
+    <message>
+        <location filename="../data/VerseNoteStore.cpp" line="92"/>
+        <source>it is a folder</source>
+        <translation>إنه مجلد</translation>
+    </message>
+    <message>
+        <location filename="../data/VerseNoteStore.cpp" line="94"/>
+        <source>the file cannot be read</source>
+        <translation>تتعذّر قراءة الملف</translation>
+    </message>
+    <message>
+        <location filename="../data/VerseNoteStore.cpp" line="109"/>
+        <source>%1, and it cannot be moved aside</source>
+        <translation>%1، وتعذّر نقله جانباً</translation>
+    </message>
+</context>
+<context>
     <name>VerseNotesMenu</name>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="92"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="93"/>
         <source>%1 was no file of bookmarks and notes (%2). It was moved, as it was, to %3, and a new one started.</source>
         <translation>الملف %1 ليس ملفًا للعلامات والملاحظات (%2). نُقل كما هو إلى %3، وبُدئ ملف جديد.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="98"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="99"/>
         <source>%1 cannot be used (%2): bookmarks and notes are not kept this time.</source>
         <translation>تعذّر استعمال %1 (%2): لن تُحفظ العلامات والملاحظات هذه المرة.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="104"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="105"/>
         <source>%1 is write-protected: changes to bookmarks and notes are not kept.</source>
         <translation>الملف %1 محمي من الكتابة: لن تُحفظ التغييرات على العلامات والملاحظات.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="114"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="115"/>
         <source>Notes</source>
         <translation>ملاحظات</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="115"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="116"/>
         <source>Toggle bookmark</source>
         <translation>وضع علامة أو إزالتها</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="116"/>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="204"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="117"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="206"/>
         <source>Edit note…</source>
         <translation>تحرير الملاحظة…</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="117"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="118"/>
         <source>Bookmarks and notes…</source>
         <translation>العلامات والملاحظات…</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="118"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="119"/>
         <source>Export…</source>
         <translation>تصدير…</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="119"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="120"/>
         <source>Import…</source>
         <translation>استيراد…</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="147"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="151"/>
         <source>★ Bookmarked</source>
         <translation>★ عليها علامة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="149"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="153"/>
         <source>✎ Note</source>
         <translation>✎ ملاحظة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="151"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="155"/>
         <source>This verse is bookmarked</source>
         <translation>على هذه الآية علامة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="152"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="156"/>
         <source>This verse has a note</source>
         <translation>لهذه الآية ملاحظة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="176"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="180"/>
         <source>Bookmarks and notes</source>
         <translation>العلامات والملاحظات</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="191"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="194"/>
         <source>The bookmark could not be stored:
 %1</source>
         <translation>تعذّر حفظ العلامة:
 %1</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="206"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="208"/>
         <source>Note on %1:</source>
         <translation>ملاحظة على %1:</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="208"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="210"/>
         <source>Save</source>
         <translation>حفظ</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="209"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="211"/>
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="212"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="214"/>
         <source>Note on %1</source>
         <translation>ملاحظة على %1</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="217"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="219"/>
         <source>The note could not be stored:
 %1</source>
         <translation>تعذّر حفظ الملاحظة:
 %1</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="231"/>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="262"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="233"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="264"/>
         <source>JSON (*.json)</source>
         <translation>JSON (*.json)</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="231"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="233"/>
         <source>CSV for spreadsheets (*.csv)</source>
         <translation>CSV لجداول البيانات (*.csv)</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="233"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="235"/>
         <source>Export bookmarks and notes</source>
         <translation>تصدير العلامات والملاحظات</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="251"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="253"/>
         <source>%1 could not be written: %2</source>
         <translation>تعذّرت كتابة %1: %2</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="254"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="256"/>
         <source>Verses with a bookmark or note exported: %1
 File: %2</source>
         <translation>الآيات المصدَّرة ذات العلامة أو الملاحظة: %1
 الملف: %2</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="261"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="263"/>
         <source>Import bookmarks and notes</source>
         <translation>استيراد العلامات والملاحظات</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="267"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="269"/>
         <source>%1 could not be read: %2</source>
         <translation>تعذّرت قراءة %1: %2</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="273"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="275"/>
         <source>%1 is not an export of bookmarks and notes (%2). Nothing was changed.</source>
         <translation>الملف %1 ليس تصديرًا للعلامات والملاحظات (%2). لم يتغيّر شيء.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="280"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="282"/>
         <source>The notes could not be stored (%1). Nothing was changed.</source>
         <translation>تعذّر حفظ الملاحظات (%1). لم يتغيّر شيء.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="284"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="286"/>
         <source>Verses imported: %1
 Kept as they were, being as new or newer here: %2</source>
         <translation>الآيات المستوردة: %1
@@ -1400,47 +1464,42 @@ Kept as they were, being as new or newer here: %2</source>
 <context>
     <name>VersePictureDialog</name>
     <message>
-        <location filename="../copying/VersePictureDialog.cpp" line="17"/>
+        <location filename="../copying/VersePictureDialog.cpp" line="16"/>
         <source>With the Arabic explanation</source>
         <translation>مع التفسير العربي</translation>
     </message>
     <message>
-        <location filename="../copying/VersePictureDialog.cpp" line="18"/>
+        <location filename="../copying/VersePictureDialog.cpp" line="17"/>
         <source>With the Kurdish explanation</source>
         <translation>مع التفسير الكردي</translation>
     </message>
     <message>
-        <location filename="../copying/VersePictureDialog.cpp" line="19"/>
+        <location filename="../copying/VersePictureDialog.cpp" line="18"/>
         <source>With the English explanation</source>
         <translation>مع التفسير الإنجليزي</translation>
     </message>
     <message>
-        <location filename="../copying/VersePictureDialog.cpp" line="21"/>
+        <location filename="../copying/VersePictureDialog.cpp" line="20"/>
         <source>Save Verse as Picture</source>
         <translation>حفظ الآية صورةً</translation>
     </message>
     <message>
-        <location filename="../copying/VersePictureDialog.cpp" line="30"/>
+        <location filename="../copying/VersePictureDialog.cpp" line="28"/>
         <source> px</source>
         <translation> بكسل</translation>
     </message>
     <message>
-        <location filename="../copying/VersePictureDialog.cpp" line="31"/>
+        <location filename="../copying/VersePictureDialog.cpp" line="29"/>
         <source>Width of the picture in pixels</source>
         <translation>عرض الصورة بالبكسل</translation>
     </message>
     <message>
-        <location filename="../copying/VersePictureDialog.cpp" line="34"/>
+        <location filename="../copying/VersePictureDialog.cpp" line="38"/>
         <source>Save…</source>
         <translation>حفظ…</translation>
     </message>
     <message>
-        <location filename="../copying/VersePictureDialog.cpp" line="35"/>
-        <source>Cancel</source>
-        <translation>إلغاء</translation>
-    </message>
-    <message>
-        <location filename="../copying/VersePictureDialog.cpp" line="40"/>
+        <location filename="../copying/VersePictureDialog.cpp" line="32"/>
         <source>Width:</source>
         <translation>العرض:</translation>
     </message>

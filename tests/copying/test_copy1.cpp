@@ -1,6 +1,7 @@
 // The copy window on its own: its state after the load, the size list, the alignment bar,
 // that neither size nor alignment touches the text or its copy, the text's scroll bar, and
 // its exports, which carry the text and leave nothing behind when cancelled.
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QPointer>
@@ -10,6 +11,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <functional>
 
 #include "Copy1.h"
@@ -65,10 +68,6 @@ bool paintedAfter(const Copy1& copy, const std::function<void()>& action) {
 double shownPlace(const Copy1& copy) {
     return copy.Text1->cursorForPosition(QPoint(0, 0)).position() /
            double(copy.Text1->document()->characterCount());
-}
-
-QString asShown(QString text) {
-    return text.replace(u"\r\n"_s, QString(QChar::ParagraphSeparator));
 }
 
 QByteArray run(const QString& program, const QStringList& arguments) {
@@ -152,18 +151,20 @@ class TestCopy1 : public QObject {
         QFETCH(int, position);
         QFETCH(Qt::Alignment, alignment);
         Copy1 copy{QString()};
-        copy.Text1->setPlainText(kText);
+        copy.Text1->setExactText(kText);
+        const QString shown = copy.Text1->document()->toRawText();
         copy.HScroll1->setValue(position == 1 ? 0 : 1);
         copy.HScroll1->setValue(position);
         QCOMPARE(horizontalAlignment(copy), alignment);
         // Left and right mean the sides of the field, whatever the text's direction.
         QVERIFY(copy.Text1->document()->defaultTextOption().alignment() & Qt::AlignAbsolute);
-        QCOMPARE(copy.Text1->document()->toRawText(), asShown(kText));
+        QCOMPARE(copy.Text1->document()->toRawText(), shown);
     }
 
     void sizeFollowsTheList() {
         Copy1 copy{QString()};
-        copy.Text1->setPlainText(kText);
+        copy.Text1->setExactText(kText);
+        const QString shown = copy.Text1->document()->toRawText();
         copy.show();
         for (int i = 0; i < copy.Combo1->count(); ++i) {
             copy.Combo1->setCurrentIndex(i);
@@ -171,7 +172,7 @@ class TestCopy1 : public QObject {
             QCOMPARE(copy.Text1->font().family(), u"Traditional Arabic-Q"_s);
             QVERIFY(copy.Text1->font().bold());
         }
-        QCOMPARE(copy.Text1->document()->toRawText(), asShown(kText));
+        QCOMPARE(copy.Text1->document()->toRawText(), shown);
         // The field's own copy carries every character as written, the no-break space too.
         copy.Text1->selectAll();
         copy.Text1->copy();
@@ -182,7 +183,7 @@ class TestCopy1 : public QObject {
     // there; the keys move it on.
     void textBarFollowsThePlaceInTheWholeText() {
         Copy1 copy{QString()};
-        copy.Text1->setPlainText(wholeQuranShape());
+        copy.Text1->setExactText(wholeQuranShape());
         copy.show();
         QVERIFY(QTest::qWaitForWindowExposed(&copy));
         auto* bar = copy.findChild<QScrollBar*>(u"Text1Bar"_s);
@@ -207,6 +208,70 @@ class TestCopy1 : public QObject {
         QCOMPARE(bar->value(), 0);
     }
 
+    // The field shows each run in its own direction and a surah-long paragraph in pieces, yet
+    // every copy, across pieces and marks and after edits, is the text as written.
+    void shownForReadingCopiedAsWritten() {
+        Copy1 copy{QString()};
+        const QString mixed =
+            u"الْحَمْدُ لِلَّهِ [2] (All the praises and thanks be to Allah.) رَبِّ [3]\r\n"_s;
+        copy.Text1->setExactText(mixed);
+        copy.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&copy));
+        const QTextBlock block = copy.Text1->document()->firstBlock();
+        copy.Text1->document()->documentLayout()->blockBoundingRect(block);
+        const QTextLine line = block.layout()->lineAt(0);
+        const auto x = [&](const QString& part, int offset) {
+            const int at = int(block.text().indexOf(part)) + offset;
+            return line.glyphRuns(at, 1).value(0).positions().value(0).x();
+        };
+        // "(All" reads from the left, its full stop before its closing bracket.
+        QVERIFY(x(u"(All"_s, 0) < x(u"(All"_s, 1));
+        QVERIFY(x(u"Allah.)"_s, 5) < x(u"Allah.)"_s, 6));
+
+        const QString whole = wholeQuranShape();
+        copy.Text1->setExactText(whole);
+        QCOMPARE(copy.Text1->exactText(), whole);
+        const auto written = [&](int shown) { return copy.Text1->writtenPosition(shown); };
+        // The first paragraph shown in pieces: nothing written lies between its first two.
+        QTextBlock piece;
+        for (QTextBlock b = copy.Text1->document()->firstBlock(); b.isValid(); b = b.next()) {
+            QVERIFY2(b.length() < 10000, qPrintable(QString::number(b.length())));
+            const int end = b.position() + b.length() - 1;
+            if (!piece.isValid() && b.next().isValid() && written(end) == written(end + 1))
+                piece = b;
+        }
+        QVERIFY(piece.isValid());
+        const QTextBlock nextPiece = piece.next();
+        // From the middle of one piece into the middle of the next.
+        const int from = piece.position() + piece.length() / 2;
+        const int to = nextPiece.position() + nextPiece.length() / 2;
+        QTextCursor selection(copy.Text1->document());
+        selection.setPosition(from);
+        selection.setPosition(to, QTextCursor::KeepAnchor);
+        copy.Text1->setTextCursor(selection);
+        copy.Text1->copy();
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 whole.mid(written(from), written(to) - written(from)));
+
+        // Typing, a new line and joining two pieces reach the written text.
+        const qsizetype pieceBreak = written(nextPiece.position());
+        QTextCursor at(copy.Text1->document());
+        at.setPosition(nextPiece.position());
+        copy.Text1->setTextCursor(at);
+        QTest::keyClicks(copy.Text1, u"x"_s);
+        QTest::keyClick(copy.Text1, Qt::Key_Return);
+        QCOMPARE(copy.Text1->exactText(), QString(whole).insert(pieceBreak, u"x\r\n"_s));
+        QTest::keyClick(copy.Text1, Qt::Key_Backspace);
+        QTest::keyClick(copy.Text1, Qt::Key_Backspace);
+        QTest::keyClick(copy.Text1, Qt::Key_Backspace);
+        QCOMPARE(copy.Text1->exactText(), whole);
+        QTest::keyClicks(copy.Text1, u"y"_s);
+        QCOMPARE(copy.Text1->exactText(), QString(whole).insert(pieceBreak, u'y'));
+        copy.Text1->selectAll();
+        copy.Text1->copy();
+        QCOMPARE(QGuiApplication::clipboard()->text(), copy.Text1->exactText());
+    }
+
     // Each export carries the window's text, the source line after it; Arabic and Latin
     // paragraphs, marks and no-break spaces come through.
     void exportsCarryTheText_data() {
@@ -226,7 +291,7 @@ class TestCopy1 : public QObject {
         // Name, so this text has none.
         const QString text =
             QString(kText).replace(u"اللَّهِ"_s, u"رَبِّ"_s) + u"<b>&amp;</b> 1 < 2\r\n"_s;
-        copy.Text1->setPlainText(text);
+        copy.Text1->setExactText(text);
         QCOMPARE(copy.Export1->save(format, path), ExportOutcome::Saved);
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{name});
         const QString expected = text + WebSites::kTextSourceLine;

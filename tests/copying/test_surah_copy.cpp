@@ -31,11 +31,6 @@ QStringList items(const QComboBox* list) {
     return texts;
 }
 
-// The copy window's document keeps each CR LF as a paragraph break.
-QString asShown(QString text) {
-    return text.replace(u"\r\n"_s, QString(QChar::ParagraphSeparator));
-}
-
 // Check1 to Check4 as the values 0 (unchecked), 1 (checked) and 2 (grey).
 QString boxStates(const Surat1& s) {
     QString states;
@@ -86,7 +81,7 @@ class CopyWindowFixture {
     // Starts a copy and returns the text the copy window shows at its end.
     QString copied() {
         s->Command4->click();
-        return copyShown() ? copyWindow()->Text1->document()->toRawText() : u"no copy"_s;
+        return copyShown() ? copyWindow()->Text1->exactText() : u"no copy"_s;
     }
 
     MainWindowFixture fx;
@@ -144,7 +139,7 @@ class TestSurahCopy : public QObject {
         c.s->Check4->setChecked(options.contains(u'A'));
         c.s->Check3->setChecked(options.contains(u'K'));
         c.s->Check2->setChecked(options.contains(u'E'));
-        QCOMPARE(c.copied(), asShown(text));
+        QCOMPARE(c.copied(), text);
     }
 
     void openingOnASurah() {
@@ -249,8 +244,8 @@ class TestSurahCopy : public QObject {
                  s.Command4, s.Command3, s.Command2, s.Combo1, s.Combo4, s.Check5})
             QVERIFY(choice->isEnabled());
         QCOMPARE(s.Te1->text(), u"25"_s);
-        QCOMPARE(c.copied(), asShown(header(2) + verse(8) + verse(9) + verse(10) + verse(11) +
-                                     verse(12) + kCrLf));
+        QCOMPARE(c.copied(),
+                 header(2) + verse(8) + verse(9) + verse(10) + verse(11) + verse(12) + kCrLf);
     }
 
     void selectAll() {
@@ -411,7 +406,7 @@ class TestSurahCopy : public QObject {
         CopyWindowFixture c;
         QVERIFY(c.open(20));
         Surat1& s = *c.s;
-        QCOMPARE(c.copied(), asShown(header(20) + verse(ordinal(20, 1)) + kCrLf));
+        QCOMPARE(c.copied(), header(20) + verse(ordinal(20, 1)) + kCrLf);
         c.copyWindow()->close();
         QVERIFY(QTest::qWaitFor([&] { return s.isVisible() && !c.copyWindow(); }));
 
@@ -429,7 +424,7 @@ class TestSurahCopy : public QObject {
         text += kCrLf + kCrLf + header(21);
         for (int n = 1; n <= 3; ++n)
             text += verse(ordinal(21, n));
-        QCOMPARE(c.copyWindow()->Text1->document()->toRawText(), asShown(text + kCrLf));
+        QCOMPARE(c.copyWindow()->Text1->exactText(), text + kCrLf);
         // The commands left the range and the modality as they were.
         QCOMPARE(s.windowModality(), Qt::NonModal);
         QCOMPARE(s.Combo1->currentText(), itemText(20));
@@ -445,7 +440,7 @@ class TestSurahCopy : public QObject {
         QVERIFY(c.open(2));
         Surat1& s = *c.s;
         QGuiApplication::clipboard()->setText(u"kept"_s);
-        QCOMPARE(c.copied(), asShown(header(2) + verse(8) + kCrLf));
+        QCOMPARE(c.copied(), header(2) + verse(8) + kCrLf);
         Copy1* copy = c.copyWindow();
         QVERIFY(s.isHidden());
         QCOMPARE(QApplication::activeModalWidget(), copy);
@@ -464,7 +459,7 @@ class TestSurahCopy : public QObject {
         QCOMPARE(QGuiApplication::clipboard()->text(), u"kept"_s);
 
         c.s->Combo4->setCurrentIndex(1);
-        QCOMPARE(c.copied(), asShown(header(2) + verse(8) + verse(9) + kCrLf));
+        QCOMPARE(c.copied(), header(2) + verse(8) + verse(9) + kCrLf);
         QCOMPARE(c.copyWindow()->Combo1->currentText(), u"20"_s);
         QCOMPARE(c.copyWindow()->HScroll1->value(), 1);
         QCOMPARE(c.copyWindow()->Text1->font().pointSizeF(), 20.0);

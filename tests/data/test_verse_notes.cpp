@@ -99,11 +99,13 @@ class TestVerseNotes : public QObject {
         const auto store = open();
         QString why;
         QVERIFY(store->setNote(1, 1, u"written here, now"_s, &why));
+        QVERIFY(store->setBookmark(1, 3, true, &why));
         QVERIFY(store->setNote(1, 2, u"written here, now"_s, &why));
-        const QDateTime now = store->find(1, 2)->changed;  // the later of the two
+        const QDateTime now = store->find(1, 2)->changed;  // the latest of them
         const std::vector<VerseNote> incoming = {{1, 1, true, u"older copy"_s, now.addSecs(-60)},
                                                  {1, 2, false, u"newer copy"_s, now.addMSecs(1)},
-                                                 {114, 6, true, u"new verse"_s, now.addDays(-400)}};
+                                                 {114, 6, true, u"new verse"_s, now.addDays(-400)},
+                                                 {1, 3, false, {}, now.addDays(1)}};
         const auto count = store->merge(incoming, &why);
         QVERIFY(count);
         QCOMPARE(count->taken, 2);
@@ -111,6 +113,7 @@ class TestVerseNotes : public QObject {
         QCOMPARE(store->find(1, 1)->note, u"written here, now"_s);
         QCOMPARE(*store->find(1, 2), incoming[1]);
         QCOMPARE(*store->find(114, 6), incoming[2]);
+        QVERIFY(store->find(1, 3)->bookmark);  // a newer empty row deletes nothing
 
         // What an export holds imports as it was; a file that is not one imports nothing.
         const auto read =

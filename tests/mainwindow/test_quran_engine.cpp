@@ -1,5 +1,6 @@
 // The search and reading decisions over the shipped databases, without a window or timers.
 #include <QFile>
+#include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
 #include <memory>
@@ -413,7 +414,7 @@ class TestQuranEngine : public QObject {
         QVERIFY(e.goToVerse(surahs[0], 9));
         QCOMPARE(fx.verses->absolutePosition(), 6);
         QVERIFY(e.readingPanes()->english.endsWith(u"]  Al-Fatiha (7)"_s));
-        QCOMPARE(e.verseShownName(false), surahs[0].arabicName + u" 7"_s);
+        QCOMPARE(e.verseShownName(UiLanguage::Kurdish), surahs[0].arabicName + u" 7"_s);
     }
 
     // "juz N" and "page N" in the three languages' words go to the first verse there; numbers
@@ -535,11 +536,14 @@ class TestQuranEngine : public QObject {
         const Surah& maryam = surahs[18];
         e.chooseSurah(maryam.itemText);
         e.goToVerse(maryam, 10);
-        QVERIFY(e.anchorScopeToVerseShown());
+        // The search button moves the scope to the verse read and searches once.
+        e.searchFor(word);
+        QSignalSpy refreshes(&results, &RecordSource::recordSetChanged);
+        e.searchOnPress(word);
+        QCOMPARE(refreshes.count(), 1);
         const qint64 first = SurahCatalogue::instance().firstOrdinal(maryam);
         QCOMPARE(e.scopeVerses(), (OrdinalRange{first, first + 97}));
         e.setMode(MainWindowMode::Search);
-        e.searchFor(word);
         const int inMaryam = wordsBeginningWith(word, {19, 1}, {19, 98});
         QCOMPARE(inMaryam, 11);
         QCOMPARE(results.recordCount(), inMaryam);

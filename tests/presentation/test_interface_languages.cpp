@@ -12,6 +12,7 @@
 #include "Copy1.h"
 #include "ExpectedCaptions.h"
 #include "MainWindowFixture.h"
+#include "NoteExchange.h"
 #include "RecordGrid.h"
 #include "SurahCatalogue.h"
 #include "Surat1.h"
@@ -221,6 +222,10 @@ class TestInterfaceLanguages : public QObject {
         Quran1& w = *fx.window;
         QVERIFY(startedUp(w));
         QCOMPARE(okButtonText(), u"حسنًا"_s);
+        // So are the reasons the plain library gives, shown inside the windows' messages.
+        QString why;
+        QVERIFY(!NoteExchange::fromJson("[1, 2]", &why));
+        QCOMPARE(why, u"لا توجد فيه قائمة ملاحظات"_s);
         const auto* file = control<QMenu>(w, u"File"_s);
         const auto* lang = control<QMenu>(w, u"Lang"_s);
         const auto* grids = control<QWidget>(w, u"Frame2"_s);
