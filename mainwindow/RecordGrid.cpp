@@ -4,6 +4,7 @@
 #include <QStyle>
 
 #include "CaptionedHeader.h"
+#include "GridAccessible.h"
 #include "GridCellDelegate.h"
 #include "OpaqueWidget.h"
 #include "RecordSetModel.h"
@@ -14,6 +15,7 @@ RecordGrid::RecordGrid(RecordSource* source, const QStringList& columns, QWidget
       source_(source),
       model_(new RecordSetModel(source, columns, this)),
       header_(new CaptionedHeader(this)) {
+    hearGridsAsFocused();
     setHorizontalHeader(header_);
     setModel(model_);
     setItemDelegate(new GridCellDelegate(this));

@@ -79,10 +79,12 @@ class TestPlatform : public QObject {
     void windowsFitTheScreen() {
         const QSize wanted(970, 572), least(890, 480);
         const QMargins frame(1, 28, 1, 1);
-        QCOMPARE(fittedSize(wanted, least, frame, {1366, 740}), wanted);
-        QCOMPARE(fittedSize(wanted, least, frame, {1093, 592}), QSize(970, 563));
-        QCOMPARE(fittedSize(wanted, least, frame, {911, 493}), QSize(909, 480));
-        QCOMPARE(fittedSize(wanted, least, frame, {640, 480}), least);
+        // A free area of 1366 by 740 pixels at scales 1, 1.25 and 1.5, which Qt shows rounded.
+        QCOMPARE(fittedSize(wanted, least, frame, {1366, 740}, 1), wanted);
+        QCOMPARE(fittedSize(wanted, least, frame, {1093, 592}, 1.25), QSize(970, 563));
+        QCOMPARE(fittedSize(wanted, least, frame, {911, 493}, 1.5), QSize(908, 480));
+        QCOMPARE(fittedSize(wanted, least, {}, {911, 512}, 1.5), QSize(910, 512));
+        QCOMPARE(fittedSize(wanted, least, frame, {640, 480}, 1), least);
     }
 
     void soundThatCannotPlayIsSilent() {

@@ -61,10 +61,16 @@ class TestLiveSearch : public QObject {
         QVERIFY(control<QTimer>(w, u"Timer11"_s)->isActive());
         QVERIFY(fx.settle());
         QCOMPARE(control<QLabel>(w, u"Text3"_s)->text(), QString::number(matches) + u' ' + w.Text6);
-        // The box, where the focus is, tells a screen reader the count too.
-        QCOMPARE(QAccessible::queryAccessibleInterface(control<QLineEdit>(w, u"Text"_s))
-                     ->text(QAccessible::Description),
-                 QString::number(matches) + u" matches"_s);
+        // The box, where the focus is, tells a screen reader the count too; once the focus has
+        // left it, what it is for again.
+        auto* box = control<QLineEdit>(w, u"Text"_s);
+        const auto description = [](QWidget* control) {
+            return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Description);
+        };
+        QCOMPARE(description(box), QString::number(matches) + u" matches"_s);
+        box->setFocus();
+        control<RecordGrid>(w, u"DBGrid1"_s)->setFocus();
+        QVERIFY(description(box).startsWith(u"Type a word of a verse"_s));
         QCOMPARE(w.sources.Data1->absolutePosition(), 0);
         QCOMPARE(fx.storedValue(u"Kalima"_s), u"الرحمن"_s);
     }

@@ -634,8 +634,9 @@ class TestMainWindow : public QObject {
         QTest::newRow("close request over the surah copy window") << u"surat"_s;
     }
     // What a screen reader hears from a real display's accessibility: while the user types and
-    // steps through the matches in the search box, focus is reported by the box alone; the
-    // number of matches, and in reading the verse reached, are said without moving it.
+    // steps through the matches in the search box, focus is reported by the box alone, and no
+    // grid's current cell claims it until the grid has the keyboard; the number of matches, and
+    // in reading the verse reached, are said without moving it.
     void aScreenReaderHearsTheFocusedControl() {
         PrivateXServer server;
         QVERIFY2(!server.display().isEmpty(), "Xvfb starts");
@@ -666,13 +667,17 @@ class TestMainWindow : public QObject {
             return lines;
         };
         const qsizetype stepped = heard.indexOf(u"stepped"_s);
-        QVERIFY2(stepped > 0, qPrintable(heard.join(u'|')));
+        const qsizetype tabbed = heard.indexOf(u"tabbed"_s);
+        QVERIFY2(stepped > 0 && tabbed > stepped, qPrintable(heard.join(u'|')));
         // The box had the focus throughout: nothing else claims it.
         QCOMPARE(focused(0, stepped), QStringList());
+        const auto claimed = heard.filter(u"claimed by"_s);
+        QCOMPARE(claimed, QStringList{u"claimed by DBGrid2 cell"_s});
+        QVERIFY(heard.indexOf(claimed.first()) > tabbed);
         QVERIFY2(heard.indexOf(QRegularExpression(u"^said by Text: [0-9]+ matches$"_s)) >= 0,
                  qPrintable(heard.join(u'|')));
         // Into reading: the focus goes from the search box to the surah box.
-        QCOMPARE(focused(stepped, heard.size()), QStringList{u"focused Combo1"_s});
+        QCOMPARE(focused(stepped, tabbed), QStringList{u"focused Combo1"_s});
         const QString verse = SurahCatalogue::instance().rows()[17].transliteration + u" 10"_s;
         QVERIFY2(heard.indexOf(u"said by Combo1: "_s + verse) > stepped,
                  qPrintable(heard.join(u'|')));
@@ -753,14 +758,34 @@ static int heardChild(int argc, char* argv[]) {
             printf("said by %s: %s\n", qPrintable(by),
                    qPrintable(event->accessibleInterface()->text(QAccessible::Description)));
     });
+    // The grids' current cells that tell a screen reader they have the focus.
+    const auto claimingCells = [&w] {
+        for (const QString& name : {u"DBGrid1"_s, u"DBGrid2"_s}) {
+            auto* grid = control<RecordGrid>(w, name);
+            QAccessibleTableInterface* cells =
+                QAccessible::queryAccessibleInterface(grid)->tableInterface();
+            for (int column = 0; column < cells->columnCount(); ++column) {
+                QAccessibleInterface* cell = cells->cellAt(grid->currentIndex().row(), column);
+                if (cell && cell->state().focused)
+                    printf("claimed by %s cell\n", qPrintable(name));
+            }
+        }
+    };
     MainWindowFixture::type(box, u"الكهف"_s);
     fx.settle();
+    claimingCells();
     for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up})
         QTest::keyClick(box, key);
     fx.settle();
+    claimingCells();
     puts("stepped");
     w.goToVerse(SurahCatalogue::instance().rows()[17], 10);
     fx.settle();
+    claimingCells();
+    puts("tabbed");
+    control<RecordGrid>(w, u"DBGrid2"_s)->setFocus(Qt::TabFocusReason);
+    fx.settle();
+    claimingCells();
     QAccessible::installUpdateHandler(nullptr);
     return 0;
 }

@@ -457,15 +457,17 @@ class TestInterfaceLanguages : public QObject {
         const auto spoken = [&w] {
             const auto* pane = control<QWidget>(w, u"Text4"_s);
             const auto* bold = control<QWidget>(w, u"Check1"_s);
-            const QAbstractItemModel* results = control<RecordGrid>(w, u"DBGrid1"_s)->model();
+            // Its column headers come after the corner where they meet the row headers.
+            QAccessibleInterface* results =
+                QAccessible::queryAccessibleInterface(control<RecordGrid>(w, u"DBGrid1"_s));
             // Made once, out of sight: it speaks the languages chosen after it.
             Copy1* copy = w.surat1()->copy1();
             QAccessibleInterface* menus = QAccessible::queryAccessibleInterface(w.menuBar());
             return QStringList{
                 pane->accessibleName(),
                 pane->accessibleDescription(),
-                results->headerData(0, Qt::Horizontal, Qt::AccessibleTextRole).toString(),
-                results->headerData(1, Qt::Horizontal, Qt::AccessibleTextRole).toString(),
+                results->child(1)->text(QAccessible::Name),
+                results->child(2)->text(QAccessible::Name),
                 control<QWidget>(w, u"Frame1"_s)->accessibleName(),
                 bold->accessibleName(),
                 bold->accessibleDescription(),
@@ -480,8 +482,9 @@ class TestInterfaceLanguages : public QObject {
                 heardName(copy->HScroll1),
                 heardName(copy->findChild<QWidget*>(u"Text1Bar"_s)),
                 heardName(copy->Export1),
-                menus->child(0)->text(QAccessible::Name),   // File
-                menus->child(3)->text(QAccessible::Name)};  // Search
+                menus->child(0)->text(QAccessible::Name),  // File
+                menus->child(3)->text(QAccessible::Name),  // Search
+            };
         };
         const QStringList english = spoken();
         // The Search menu's items say that they are checked or not, seven of them in two choices
