@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "CaptionWriter.h"
 #include "OpaqueWidget.h"
 #include "Quran1.h"
 #include "SettingsStore.h"
@@ -46,7 +47,7 @@ void Quran1::createViewMenu() {
 }
 
 void Quran1::captionViewMenu() {
-    viewMenu_->setTitle(tr("View"));
+    writeCaption(*viewMenu_, tr("View"));
     const QString captions[] = {tr("Day page"), tr("Night page"), tr("Sepia page")};
     for (size_t i = 0; i < pageThemes_.size(); ++i)
         pageThemes_[i].first->setText(captions[i]);

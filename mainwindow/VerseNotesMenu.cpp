@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QSaveFile>
 
+#include "CaptionWriter.h"
 #include "NoteExchange.h"
 #include "NotesWindow.h"
 #include "SurahCatalogue.h"
@@ -112,7 +113,7 @@ void VerseNotesMenu::tellStoreProblem() {
 }
 
 void VerseNotesMenu::caption() {
-    menu_->setTitle(tr("Notes"));
+    writeCaption(*menu_, tr("Notes"));
     bookmark_->setText(tr("Toggle bookmark"));
     note_->setText(tr("Edit note…"));
     list_->setText(tr("Bookmarks and notes…"));

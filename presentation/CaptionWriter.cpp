@@ -1,8 +1,13 @@
 #include "CaptionWriter.h"
 
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QScrollBar>
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
@@ -48,6 +53,22 @@ void nameThroughLabel(QComboBox& list, const QString& name) {
     label->setText(name);
 }
 
+// The parts a screen reader meets inside a control, named after it: a list's drop-down and the
+// field one can type into, a text's or a grid's scroll bars.
+void nameParts(QWidget& control, const QString& name) {
+    if (auto* list = qobject_cast<QComboBox*>(&control)) {
+        list->view()->setAccessibleName(name);
+        if (list->lineEdit())
+            list->lineEdit()->setAccessibleName(name);
+    }
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(&control)) {
+        area->verticalScrollBar()->setAccessibleName(
+            QCoreApplication::translate("CaptionWriter", "%1, up and down").arg(name));
+        area->horizontalScrollBar()->setAccessibleName(
+            QCoreApplication::translate("CaptionWriter", "%1, sideways").arg(name));
+    }
+}
+
 }  // namespace
 
 void writeCaption(QObject& control, const QString& text) {
@@ -60,6 +81,7 @@ void describe(QWidget& control, const QString& name, const QString& description)
         control.setAccessibleName(name);
         if (auto* list = qobject_cast<QComboBox*>(&control))
             nameThroughLabel(*list, name);
+        nameParts(control, name);
     }
     control.setAccessibleDescription(description);
 }

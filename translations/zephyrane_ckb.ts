@@ -20,6 +20,19 @@
     </message>
 </context>
 <context>
+    <name>CaptionWriter</name>
+    <message>
+        <location filename="../presentation/CaptionWriter.cpp" line="66"/>
+        <source>%1, up and down</source>
+        <translation>%1، جووڵاندنی ستوونی</translation>
+    </message>
+    <message>
+        <location filename="../presentation/CaptionWriter.cpp" line="68"/>
+        <source>%1, sideways</source>
+        <translation>%1، جووڵاندنی ئاسۆیی</translation>
+    </message>
+</context>
+<context>
     <name>Copy1</name>
     <message>
         <location filename="../copying/Copy1.cpp" line="70"/>

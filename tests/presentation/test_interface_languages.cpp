@@ -6,8 +6,10 @@
 #include <QHeaderView>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include "Copy1.h"
 #include "ExpectedCaptions.h"
@@ -423,7 +425,10 @@ class TestInterfaceLanguages : public QObject {
                                        u"الموضع في النص"_s,
                                        u"تصدير"_s,
                                        u"الملف"_s,
-                                       u"بحث"_s};
+                                       u"بحث"_s,
+                                       u"ملاحظات"_s,
+                                       u"عرض"_s,
+                                       u"الآية، تمرير عمودي"_s};
         QTest::newRow("Kurdish")
             << Action::Ku
             << QStringList{
@@ -446,7 +451,10 @@ class TestInterfaceLanguages : public QObject {
                    u"شوێن لە دەقدا"_s,
                    u"هەناردن"_s,
                    u"مه\u200Cله\u200Cف"_s,
-                   u"گەڕان"_s};
+                   u"گەڕان"_s,
+                   u"تێبینییەکان"_s,
+                   u"پیشاندان"_s,
+                   u"ئایەت، جووڵاندنی ستوونی"_s};
     }
     void accessibleTextsFollowTheLanguage() {
         QFETCH(Action, action);
@@ -484,6 +492,10 @@ class TestInterfaceLanguages : public QObject {
                 heardName(copy->Export1),
                 menus->child(0)->text(QAccessible::Name),  // File
                 menus->child(3)->text(QAccessible::Name),  // Search
+                // The drop-downs of the Notes and View menus, and a pane's scroll bar
+                menus->child(4)->child(0)->text(QAccessible::Name),
+                menus->child(5)->child(0)->text(QAccessible::Name),
+                heardName(static_cast<const QPlainTextEdit*>(pane)->verticalScrollBar()),
             };
         };
         const QStringList english = spoken();
