@@ -115,6 +115,9 @@ int main(int argc, char* argv[]) {
     notes.setBookmark(2, 255, true, nullptr);
     notes.setNote(18, 10, u"The youths of the cave, and their prayer for mercy."_s, nullptr);
     notes.setBookmark(36, 1, true, nullptr);
+    // Written past the window, so the mark shows once the verse is shown anew.
+    w.goToVerse(SurahCatalogue::instance().rows()[1], 254);
+    fx.settle();
     w.goToVerse(SurahCatalogue::instance().rows()[1], 255);
     fx.settle();
     take(&w, u"notes-mark"_s);
