@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QTableView>
 
+#include "WidgetPartAccessible.h"
+
 namespace {
 
 // A child's place among the grid's children, as the view numbers them in its events: the
@@ -33,25 +35,14 @@ QString heardText(QAccessible::Text t, const Data& data) {
 }
 
 // A part of the grid a screen reader reads, without parts of its own.
-class GridPartAccessible : public QAccessibleInterface {
+class GridPartAccessible : public WidgetPartAccessible {
   public:
-    explicit GridPartAccessible(QTableView* view) : view_(view) {}
+    explicit GridPartAccessible(QTableView* view) : WidgetPartAccessible(view), view_(view) {}
 
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return view_ ? view_->window()->windowHandle() : nullptr; }
-    QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> relations(
-        QAccessible::Relation) const override {
-        return {};
-    }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(view_);
-    }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    void setText(QAccessible::Text, const QString&) override {}
 
   protected:
     QPointer<QTableView> view_;

@@ -6,6 +6,8 @@
 #include <QMenuBar>
 #include <QPointer>
 
+#include "WidgetPartAccessible.h"
+
 namespace {
 
 // The menu or menu bar that shows `action`; none for an action no menu shows.
@@ -17,22 +19,13 @@ QWidget* shownIn(const QAction& action) {
     return nullptr;
 }
 
-class MenuItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+class MenuItemAccessible : public WidgetPartAccessible, public QAccessibleActionInterface {
   public:
-    MenuItemAccessible(QAction* action, QWidget* owner) : action_(action), owner_(owner) {}
+    MenuItemAccessible(QAction* action, QWidget* owner)
+        : WidgetPartAccessible(owner), action_(action) {}
 
     bool isValid() const override { return action_ && owner_; }
     QObject* object() const override { return action_; }
-    QWindow* window() const override { return owner_ ? owner_->window()->windowHandle() : nullptr; }
-    QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> relations(
-        QAccessible::Relation) const override {
-        return {};
-    }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(owner_);
-    }
     QAccessibleInterface* child(int index) const override {
         return index == 0 && action_->menu()
                    ? QAccessible::queryAccessibleInterface(action_->menu())
@@ -54,7 +47,6 @@ class MenuItemAccessible : public QAccessibleInterface, public QAccessibleAction
             return action_->shortcut().toString(QKeySequence::NativeText);
         return {};
     }
-    void setText(QAccessible::Text, const QString&) override {}
 
     QRect rect() const override {
         QRect at;
@@ -113,7 +105,6 @@ class MenuItemAccessible : public QAccessibleInterface, public QAccessibleAction
 
   private:
     QPointer<QAction> action_;
-    QPointer<QWidget> owner_;
 };
 
 QAccessibleInterface* menuItems(const QString& className, QObject* object) {
