@@ -45,10 +45,6 @@ constexpr std::array<std::pair<Digits, QStringView>, 2> kDigits{
 constexpr std::array<std::pair<Brackets, QStringView>, 2> kBrackets{
     {{Brackets::Plain, u"plain"}, {Brackets::Ornate, u"ornate"}}};
 
-// The ornate pair opens on the right of an Arabic text: U+FD3F first, U+FD3E last.
-const QString kOrnateOpening = QStringLiteral("\uFD3F");
-const QString kOrnateClosing = QStringLiteral("\uFD3E");
-
 }  // namespace
 
 CopyOptions CopyOptions::read(const SettingsStore& store) {
@@ -103,7 +99,7 @@ QString copiedVerse(const PaneTexts& panes, const VerseLists& lists, const CopyS
     const int verse = SurahCatalogue::instance().verseNumber(*surah, panes.ordinal);
     QString text;
     if (style.options.brackets == Brackets::Ornate)
-        text = kOrnateOpening + u' ' + style.verseText(lists, panes.ordinal) + u' ' +
+        text = QString(kOrnateOpening) + u' ' + style.verseText(lists, panes.ordinal) + u' ' +
                kOrnateClosing + u' ';
     else
         text =
@@ -126,7 +122,7 @@ QString surahCopyVerseMark(const CopyStyle& style, qint64 ordinal, const QString
     const QString mark =
         surah ? style.reference(*surah, number.toInt(), number) : style.withDigits(number);
     if (style.options.brackets == Brackets::Ornate)
-        return u' ' + kOrnateOpening + mark + kOrnateClosing + u' ';
+        return QString(u' ') + kOrnateOpening + mark + kOrnateClosing + u' ';
     return u" ["_s + mark + u"] "_s;
 }
 

@@ -11,6 +11,10 @@ struct PaneTexts;
 struct Surah;
 struct VerseLists;
 
+// The ornate pair opens on the right of an Arabic text: U+FD3F first, U+FD3E last.
+inline constexpr QChar kOrnateOpening = QChar(0xFD3F);
+inline constexpr QChar kOrnateClosing = QChar(0xFD3E);
+
 // How the reader wants verses written when copied. The defaults write them as the panes show
 // them.
 struct CopyOptions {

@@ -1,9 +1,5 @@
 #include "OppositeRuns.h"
 
-namespace {
-
-enum class Strong { None, Left, Right };
-
 Strong strongness(QChar c) {
     switch (c.direction()) {
         case QChar::DirL:
@@ -15,6 +11,8 @@ Strong strongness(QChar c) {
             return Strong::None;
     }
 }
+
+namespace {
 
 // Brackets, stops and digits cling to the run they touch; a blank ends them.
 bool clings(QChar c) {

@@ -4,6 +4,11 @@
 #include <QString>
 #include <QStringView>
 
+// The direction a letter sets for the text around it; none for digits, marks, blanks and
+// punctuation.
+enum class Strong { None, Left, Right };
+Strong strongness(QChar c);
+
 // A stretch of a paragraph written against the paragraph's own direction.
 struct OppositeRun {
     qsizetype start = 0;

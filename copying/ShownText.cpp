@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "CopyOptions.h"
 #include "OppositeRuns.h"
+#include "TextParagraphs.h"
 
 namespace {
 
@@ -13,21 +15,12 @@ constexpr qsizetype kPieceLength = 2000;
 // Where no verse begins for this long, a piece ends at any blank.
 constexpr qsizetype kLongestPiece = 4 * kPieceLength;
 
-bool isLineBreak(QChar c) {
-    return c == u'\r' || c == u'\n' || c == QChar::ParagraphSeparator;
-}
-
 bool opens(QChar c) {
-    return c == u'(' || c == u'[' || c == QChar(0xFD3F);
+    return c == u'(' || c == u'[' || c == kOrnateOpening;
 }
 
 bool closes(QChar c) {
-    return c == u')' || c == u']' || c == QChar(0xFD3E);
-}
-
-bool isStrongIn(QChar c, bool rightToLeft) {
-    const QChar::Direction d = c.direction();
-    return rightToLeft ? d == QChar::DirR || d == QChar::DirAL : d == QChar::DirL;
+    return c == u')' || c == u']' || c == kOrnateClosing;
 }
 
 // The places where a long paragraph's shown pieces begin: before a verse, that is a letter of
@@ -37,7 +30,7 @@ std::vector<qsizetype> pieceStarts(QStringView paragraph, const QList<OppositeRu
     std::vector<qsizetype> starts;
     if (paragraph.size() <= kLongParagraph)
         return starts;
-    const bool rightToLeft = paragraph.isRightToLeft();
+    const Strong own = paragraph.isRightToLeft() ? Strong::Right : Strong::Left;
     qsizetype pieceStart = 0;
     int depth = 0;
     QChar lastMark;  // the last character that is not a blank
@@ -56,8 +49,7 @@ std::vector<qsizetype> pieceStarts(QStringView paragraph, const QList<OppositeRu
         const qsizetype length = k - pieceStart;
         if (inRun || !before.isSpace() || paragraph[k].isSpace() || length < kPieceLength)
             continue;
-        const bool verseStarts =
-            depth == 0 && closes(lastMark) && isStrongIn(paragraph[k], rightToLeft);
+        const bool verseStarts = depth == 0 && closes(lastMark) && strongness(paragraph[k]) == own;
         if (verseStarts || length >= kLongestPiece) {
             starts.push_back(k);
             pieceStart = k;
@@ -73,19 +65,15 @@ QString ShownText::setWritten(const QString& written) {
     shown_.clear();
     shown_.reserve(written.size() + written.size() / 64);
     marks_.clear();
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < written.size(); ++i) {
-        if (!isLineBreak(written[i]))
-            continue;
-        appendParagraph(QStringView(written).mid(start, i - start), start);
-        const bool crLf = written[i] == u'\r' && i + 1 < written.size() && written[i + 1] == u'\n';
-        marks_.push_back({shown_.size(), i, crLf ? 2 : 1});
-        shown_ += QChar::ParagraphSeparator;
-        if (crLf)
-            ++i;
-        start = i + 1;
+    for (const TextParagraph& paragraph : paragraphsIn(written)) {
+        appendParagraph(QStringView(written).mid(paragraph.start, paragraph.length),
+                        paragraph.start);
+        if (paragraph.breakLength > 0) {
+            marks_.push_back(
+                {shown_.size(), paragraph.start + paragraph.length, paragraph.breakLength});
+            shown_ += QChar::ParagraphSeparator;
+        }
     }
-    appendParagraph(QStringView(written).mid(start), start);
     return shown_;
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "OppositeRuns.h"
+#include "TextParagraphs.h"
 #include "WebSites.h"
 
 using namespace Qt::StringLiterals;
@@ -23,18 +24,10 @@ namespace {
 // nothing and is left out.
 QStringList paragraphsOf(const QString& text) {
     QStringList paragraphs;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == u'\r' || c == u'\n' || c == QChar::ParagraphSeparator) {
-            paragraphs.append(text.mid(start, i - start));
-            if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
-                ++i;
-            start = i + 1;
-        }
+    for (const TextParagraph& paragraph : paragraphsIn(text)) {
+        if (paragraph.breakLength > 0 || paragraph.length > 0)
+            paragraphs.append(text.mid(paragraph.start, paragraph.length));
     }
-    if (start < text.size())
-        paragraphs.append(text.mid(start));
     return paragraphs;
 }
 
