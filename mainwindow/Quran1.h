@@ -83,6 +83,7 @@ class Quran1 : public QMainWindow, public SurahReader {
     void chooseSurah(int index) override;
     void showSurahVerses(const QString& surahText) override;
     void stepVerse(int step) override;
+    void showVerse(qint64 ordinal) override;
     qint64 currentVerseOrdinal() const override;
     QString verseFontName() const override;
     CopyStyle copyStyle() override;

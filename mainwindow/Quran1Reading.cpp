@@ -139,6 +139,14 @@ void Quran1::stepVerse(int step) {
     Timer6.arm(1);
 }
 
+void Quran1::showVerse(qint64 ordinal) {
+    const SurahCatalogue& catalogue = SurahCatalogue::instance();
+    if (const Surah* surah = catalogue.findByOrdinal(ordinal)) {
+        engine_.goToVerse(*surah, catalogue.verseNumber(*surah, ordinal));
+        Timer6.arm(1);
+    }
+}
+
 qint64 Quran1::currentVerseOrdinal() const {
     return engine_.currentVerseOrdinal();
 }

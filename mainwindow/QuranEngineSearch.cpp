@@ -72,11 +72,15 @@ void QuranEngine::searchAgain(const QString& box, bool scopeMoved) {
     if (box.isEmpty())
         Te = kNoWord;
     if (scopeMoved || (!box.isEmpty() && box.front() > u'z') || Te == kNoWord) {
+        const QString searched = results_.recordSource();
+        const int reached = results_.absolutePosition();
         aimSearch();
         // A word the query cannot take (an apostrophe, an open bracket) finds nothing
         // rather than ending the program.
         if (!results_.refresh())
             results_.clearRecordSet();
+        else if (!scopeMoved && results_.recordSource() == searched)
+            results_.moveTo(reached);  // the same search: the match the reader reached stays
     }
     takeMatchSurah();
 }

@@ -230,6 +230,31 @@ class TestLiveSearch : public QObject {
         control<QPushButton>(w, u"Command1"_s)->click();
         QCOMPARE(w.sources.Data1->recordSource(), searchQuery(u"الحمد"_s));
         QCOMPARE(w.mode(), MainWindowMode::Search);
+
+        // Back from reading, the same search shows the match the reader reached, in the panes,
+        // the match number and the grid; a search changed while reading starts at its first.
+        RecordSource& results = *w.sources.Data1;
+        control<QLineEdit>(w, u"Text"_s)->setText(u"الرحمن"_s);
+        for (int step = 0; step < 4; ++step)
+            QTest::keyClick(control<QLineEdit>(w, u"Text"_s), Qt::Key_Down);
+        QVERIFY(fx.settle());
+        const QString fifth = control<QPlainTextEdit>(w, u"Text4"_s)->toPlainText();
+        for (const bool changed : {false, true}) {
+            control<QPushButton>(w, u"Command2"_s)->click();
+            QVERIFY(fx.settle());
+            if (changed)
+                w.findChild<QAction*>(u"TolerantSearch"_s)->trigger();
+            control<QPushButton>(w, u"Command1"_s)->click();
+            QVERIFY(fx.settle());
+            const int match = changed ? 0 : 4;
+            QCOMPARE(results.absolutePosition(), match);
+            QCOMPARE(control<RecordGrid>(w, u"DBGrid1"_s)->currentIndex().row(), match);
+            QCOMPARE(control<QLabel>(w, u"Text3"_s)->text(), QString::number(match + 1));
+            QCOMPARE(control<QPlainTextEdit>(w, u"Text4"_s)->toPlainText(),
+                     u"( "_s + verseOf(w.engine().Text1().toLongLong()) + u" ) "_s +
+                         w.engine().Text5() + u"] \u0640"_s);
+            QCOMPARE(control<QPlainTextEdit>(w, u"Text4"_s)->toPlainText() == fifth, !changed);
+        }
     }
 
     // The English pane names the surah of the verse shown, whatever was shown before it.
