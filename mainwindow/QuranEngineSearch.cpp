@@ -198,6 +198,23 @@ std::optional<PaneTexts> QuranEngine::searchPanes() const {
     return matchPanes().value_or(PaneTexts{});
 }
 
+QString QuranEngine::matchToRemember() const {
+    if (Text1().isEmpty())
+        return {};
+    return matchNumber() + u' ' + Text1();
+}
+
+void QuranEngine::resumeMatch(const QString& stored) {
+    const QStringList parts = stored.split(u' ');
+    if (parts.size() != 2 || parts[1].isEmpty())
+        return;
+    // Another scope or rebuilt data list other matches under that number.
+    const int position = parts[0].toInt() - 1;
+    const int ordinal = int(fieldIndex(results_.fieldNames(), schema::kOrdinal));
+    if (results_.value(position, ordinal) == parts[1])
+        results_.moveTo(position);
+}
+
 QString QuranEngine::matchNumber() const {
     return QString::number(results_.absolutePosition() + 1);
 }
