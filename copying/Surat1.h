@@ -18,7 +18,8 @@ class Copy1;
 
 // The surah copy window: builds the text of a range of verses, one verse per tick, and hands
 // it to the copy window. Created hidden on first reference; closing it is Cancel and unloads
-// it. Choosing a surah here also makes it the main window's surah.
+// it. Choosing a surah here also makes it the main window's surah; closing it on the surah the
+// main window was read in gives back the verse read there.
 class Surat1 : public QDialog {
     Q_OBJECT
 
