@@ -20,6 +20,8 @@ class SurahReader {
     virtual void showSurahVerses(const QString& surahText) = 0;
     // Shows the verse before (a negative step) or after the one shown, within the surah.
     virtual void stepVerse(int step) = 0;
+    // Shows the verse of corpus ordinal `ordinal`, one of the verses of the surah listed.
+    virtual void showVerse(qint64 ordinal) = 0;
     // The corpus ordinal of the verse listed as current; 0 without one.
     virtual qint64 currentVerseOrdinal() const = 0;
     // The font the verse pane is set in.

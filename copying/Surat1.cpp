@@ -303,6 +303,7 @@ void Surat1::open(int index) {
         activateWindow();
         return;
     }
+    readingPlace_ = main_.currentVerseOrdinal();
     chooseRange(index);
     setWindowModality(Qt::ApplicationModal);
     show();
@@ -341,15 +342,26 @@ void Surat1::closeEvent(QCloseEvent* event) {
     // Chosen as an entry, so that the main window stores its position, not "no surah".
     main_.chooseSurah(Combo1->currentIndex());
     main_.showSurahVerses(Combo1->currentText());
+    // The surahs chosen here took the main window to their first verses: left on the surah the
+    // reader reads, it shows the verse read again, and reading resumes there.
+    const SurahCatalogue& catalogue = SurahCatalogue::instance();
+    const Surah* read = catalogue.findByOrdinal(readingPlace_);
+    if (read && read == catalogue.findByItemText(Combo1->currentText()))
+        main_.showVerse(readingPlace_);
     event->accept();
 }
 
 void Surat1::Command2_Click() {
-    main_.stepVerse(-1);
+    stepMainVerse(-1);
 }
 
 void Surat1::Command3_Click() {
-    main_.stepVerse(1);
+    stepMainVerse(1);
+}
+
+void Surat1::stepMainVerse(int step) {
+    main_.stepVerse(step);
+    readingPlace_ = main_.currentVerseOrdinal();
 }
 
 void Surat1::changeEvent(QEvent* event) {

@@ -18,7 +18,8 @@ class Copy1;
 
 // The surah copy window: builds the text of a range of verses, one verse per tick, and hands
 // it to the copy window. Created hidden on first reference; closing it is Cancel and unloads
-// it. Choosing a surah here also makes it the main window's surah.
+// it. Choosing a surah here also makes it the main window's surah; closing it on the surah the
+// main window was read in gives back the verse read there.
 class Surat1 : public QDialog {
     Q_OBJECT
 
@@ -98,6 +99,8 @@ class Surat1 : public QDialog {
     void showCopy(const QString& text);
     // Start, the step buttons, the range selectors and the option boxes.
     void enableChoices(bool enabled);
+    // The step buttons: the main window's verse, which the reader reads from then on.
+    void stepMainVerse(int step);
 
     SurahReader& main_;
     bool captioned_ = false;
@@ -106,5 +109,8 @@ class Surat1 : public QDialog {
     // The first ordinals of the two chosen surahs, which the verse selectors count from.
     qint64 fromSurahStart_ = 0;
     qint64 toSurahStart_ = 0;
+    // The ordinal of the verse the reader reads in the main window: the one it showed when this
+    // window opened, or the one the step buttons reached. 0 before an opening.
+    qint64 readingPlace_ = 0;
     QPointer<Copy1> copy1_;
 };

@@ -62,6 +62,8 @@ class RecordSource : public QObject {
     // False (with *why) when the text is not an accepted shape, names no table or field,
     // holds an invalid pattern, or the database fails.
     bool refresh(QString* why = nullptr);
+    // True while the last refresh waits for values the preparation reads: refreshedLate() follows.
+    bool refreshWaits() const { return refreshAwaitsPreparation_; }
 
     // Reads and orders, on a thread of its own, the values every kind of search looks through
     // in this database (the verse table's and the explanations'), so that no search has to;

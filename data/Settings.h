@@ -87,6 +87,9 @@ inline constexpr Setting<OnOff> kTolerantSearch{{u"TolerantSearch", {}}};
 inline constexpr Setting<OnOff> kAttachedLetters{{u"AttachedLetters", {}}};
 // What the search box searches: empty for the verses, or the explanation table's name.
 inline constexpr Setting<Text> kSearchIn{{u"SearchIn", {}}};
+// The match last current, to come back to at the next start: its number among the matches and
+// its verse's ordinal ("5 1975"); empty without one.
+inline constexpr Setting<Text> kSearchMatch{{u"SearchMatch", {}}};
 // Where the search looks: "all" the verses, or only the "surah" or the "juz" of the verse shown.
 inline constexpr Setting<Text> kSearchScope{{u"SearchScope", u"all"}};
 // How the copies write a verse: with vowel marks, its reference ("specified", "numbers" or

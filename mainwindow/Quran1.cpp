@@ -471,6 +471,9 @@ void Quran1::connectHandlers() {
         if (const std::optional<QString> verse = engine_.verseToRemember())
             sources.store->write(settings::kLastVerse, *verse);
     });
+    // The search, too, comes back to the match reached, at the next start.
+    connect(sources.Data1, &RecordSource::currentChanged, this,
+            [this] { sources.store->write(settings::kSearchMatch, engine_.matchToRemember()); });
     for (const auto& [choice, theme] : pageThemes_)
         connect(choice, &QAction::triggered, this, &Quran1::PageTheme_Click);
     connect(Web1, &QAction::triggered, this, [this] { openPage(WebSites::islamicSite()); });

@@ -83,6 +83,7 @@ class Quran1 : public QMainWindow, public SurahReader {
     void chooseSurah(int index) override;
     void showSurahVerses(const QString& surahText) override;
     void stepVerse(int step) override;
+    void showVerse(qint64 ordinal) override;
     qint64 currentVerseOrdinal() const override;
     QString verseFontName() const override;
     CopyStyle copyStyle() override;
@@ -212,6 +213,8 @@ class Quran1 : public QMainWindow, public SurahReader {
     void offerOtherSearch();
     void withdrawSearchHint();
     void fillPanesFromSearchResult();
+    // The match stored at the last run made current again, once the stored word's search is in.
+    void resumeStoredMatch(const QString& stored);
     // The current search record in the panes (empty panes without one), its words marked.
     void showSearchResult();
     // Marks the current search match's words in the verse pane.
@@ -265,6 +268,8 @@ class Quran1 : public QMainWindow, public SurahReader {
     // Beside the count line, which it leaves as it is: what another search would find.
     QLabel* searchHint_ = nullptr;
     QAction* offered_ = nullptr;  // the item the hint offers, none without a hint
+    // The match stored at the last run, while the stored word's search waits to be read.
+    std::optional<QString> matchAtStart_;
     QMenu* viewMenu_ = nullptr;
     std::vector<std::pair<QAction*, PageTheme>> pageThemes_;  // the View menu's choices
     UiLanguage language_ = UiLanguage::English;

@@ -1,6 +1,7 @@
 // Surah reading: the surah box, the switch to reading mode and the surah copy command.
 #include <QApplication>
 #include <QMessageBox>
+#include <utility>
 
 #include "Announcement.h"
 #include "GoToVerseDialog.h"
@@ -57,6 +58,8 @@ void Quran1::watchVerseReads() {
     });
     // A search that waited for what it looks through to be read shows as a keystroke's does.
     connect(sources.Data1, &RecordSource::refreshedLate, this, [this] {
+        if (matchAtStart_)
+            engine_.resumeMatch(*std::exchange(matchAtStart_, std::nullopt));
         if (engine_.mode() != MainWindowMode::Search)
             return;
         engine_.takeMatchSurah();
@@ -137,6 +140,14 @@ void Quran1::showSurahVerses(const QString& surahText) {
 void Quran1::stepVerse(int step) {
     engine_.stepVerse(step);
     Timer6.arm(1);
+}
+
+void Quran1::showVerse(qint64 ordinal) {
+    const SurahCatalogue& catalogue = SurahCatalogue::instance();
+    if (const Surah* surah = catalogue.findByOrdinal(ordinal)) {
+        engine_.goToVerse(*surah, catalogue.verseNumber(*surah, ordinal));
+        Timer6.arm(1);
+    }
 }
 
 qint64 Quran1::currentVerseOrdinal() const {

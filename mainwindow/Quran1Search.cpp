@@ -59,6 +59,13 @@ void Quran1::fillPanesFromSearchResult() {
     markMatchedWords();
 }
 
+void Quran1::resumeStoredMatch(const QString& stored) {
+    if (sources.Data1->refreshWaits())
+        matchAtStart_ = stored;
+    else
+        engine_.resumeMatch(stored);
+}
+
 void Quran1::showSearchResult() {
     if (std::optional<PaneTexts> texts = engine_.searchPanes()) {
         fillPanes(*texts);
@@ -130,6 +137,7 @@ void Quran1::Text_Change() {
         return;
     }
     withdrawSearchHint();
+    matchAtStart_.reset();  // the reader's search replaces the stored word's
     engine_.searchFor(text);
     // The panes are emptied, then filled from the first match: only the outcome is shown.
     showSearchResult();

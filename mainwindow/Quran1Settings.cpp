@@ -9,6 +9,7 @@
 #include "RecordGrid.h"
 #include "RecordSource.h"
 #include "SettingsRow.h"
+#include "SettingsStore.h"
 #include "Surat1.h"
 #include "Translators.h"
 
@@ -181,7 +182,10 @@ void Quran1::Timer3_Timer() {
     Skin1.SkinWindow(this);
     Timer3.arm(0);
     emptyPanes();
+    // Read before the search, which stores its own first match.
+    const QString match = sources.store->read(settings::kSearchMatch);
     engine_.searchStoredWord(Text->text());
+    resumeStoredMatch(match);
     fillPanesFromSearchResult();
     warmUpFonts({Text4, Te1, TE2, TE3, DBGrid1, DBGrid2});
 }

@@ -93,6 +93,12 @@ class QuranEngine {
     std::optional<PaneTexts> matchPanes() const;
     // Text15 and Dat2 for the current match.
     void takeMatchSurah();
+    // The current match as stored to come back to: its number and its verse's ordinal
+    // ("5 1975"); empty without a match.
+    QString matchToRemember() const;
+    // The stored match made current when the results hold it still, the same number on the same
+    // verse; otherwise the current match stays.
+    void resumeMatch(const QString& stored);
     // The match number the count line shows while stepping, and the count line itself.
     QString matchNumber() const;
     QString countLine(const QString& countWord) const;

@@ -72,11 +72,15 @@ void QuranEngine::searchAgain(const QString& box, bool scopeMoved) {
     if (box.isEmpty())
         Te = kNoWord;
     if (scopeMoved || (!box.isEmpty() && box.front() > u'z') || Te == kNoWord) {
+        const QString searched = results_.recordSource();
+        const int reached = results_.absolutePosition();
         aimSearch();
         // A word the query cannot take (an apostrophe, an open bracket) finds nothing
         // rather than ending the program.
         if (!results_.refresh())
             results_.clearRecordSet();
+        else if (!scopeMoved && results_.recordSource() == searched)
+            results_.moveTo(reached);  // the same search: the match the reader reached stays
     }
     takeMatchSurah();
 }
@@ -192,6 +196,23 @@ std::optional<PaneTexts> QuranEngine::searchPanes() const {
     if (Text1().isEmpty() && results_.health().isFailing())
         return std::nullopt;
     return matchPanes().value_or(PaneTexts{});
+}
+
+QString QuranEngine::matchToRemember() const {
+    if (Text1().isEmpty())
+        return {};
+    return matchNumber() + u' ' + Text1();
+}
+
+void QuranEngine::resumeMatch(const QString& stored) {
+    const QStringList parts = stored.split(u' ');
+    if (parts.size() != 2 || parts[1].isEmpty())
+        return;
+    // Another scope or rebuilt data list other matches under that number.
+    const int position = parts[0].toInt() - 1;
+    const int ordinal = int(fieldIndex(results_.fieldNames(), schema::kOrdinal));
+    if (results_.value(position, ordinal) == parts[1])
+        results_.moveTo(position);
 }
 
 QString QuranEngine::matchNumber() const {

@@ -55,6 +55,16 @@ class CopyWindowFixture {
     bool open(int surah) {
         w.Command2_Click();
         control<SurahBox>(w, u"Combo1"_s)->setCurrentIndex(surah - 1);
+        return openOnTheSurahRead();
+    }
+
+    // The window opened while the main window reads verse `verse` of surah `surah`.
+    bool openAtVerse(int surah, int verse) {
+        w.goToVerse(SurahCatalogue::instance().rows()[size_t(surah - 1)], verse);
+        return verseShown() && openOnTheSurahRead();
+    }
+
+    bool openOnTheSurahRead() {
         w.Command14_Click();
         s = w.surat1();
         return QTest::qWaitFor([&] { return !s->Timer1.isActive(); }) && verseShown();
@@ -372,8 +382,67 @@ class TestSurahCopy : public QObject {
         QCOMPARE(w.sources.Data3->recordSource(), surahQuery(itemText(2)));
     }
 
+    // While the window is open its surahs take the main window to their first verses; closed
+    // however it goes, it leaves the main window on the verse the reader reads (the one the step
+    // buttons reached) when that verse's surah is its from-surah, and reading resumes there.
+    void closingBringsTheVerseReadBack_data() {
+        QTest::addColumn<QList<int>>("read");   // surah, verse
+        QTest::addColumn<QString>("how");       // what the reader does before the window goes
+        QTest::addColumn<QList<int>>("shown");  // surah, verse after closing
+        QTest::newRow("Escape") << QList{3, 3} << u"escape"_s << QList{3, 3};
+        QTest::newRow("Cancel") << QList{12, 5} << u"cancel"_s << QList{12, 5};
+        QTest::newRow("close button") << QList{18, 10} << u"close"_s << QList{18, 10};
+        QTest::newRow("after a copy") << QList{12, 5} << u"copy"_s << QList{12, 5};
+        QTest::newRow("another to-surah") << QList{12, 5} << u"to 14"_s << QList{12, 5};
+        QTest::newRow("another surah and back") << QList{12, 5} << u"away"_s << QList{12, 5};
+        QTest::newRow("another surah") << QList{12, 5} << u"from 13"_s << QList{13, 1};
+        QTest::newRow("step buttons") << QList{18, 10} << u"step"_s << QList{18, 2};
+    }
+    void closingBringsTheVerseReadBack() {
+        QFETCH(QList<int>, read);
+        QFETCH(QString, how);
+        QFETCH(QList<int>, shown);
+        CopyWindowFixture c;
+        Quran1& w = c.w;
+        QVERIFY(c.openAtVerse(read[0], read[1]));
+        QCOMPARE(w.sources.Data3->absolutePosition(), 0);
+
+        if (how == u"copy"_s) {
+            QVERIFY(c.copied().startsWith(header(read[0])));
+            c.copyWindow()->close();
+            QVERIFY(QTest::qWaitFor([&] { return c.s->isVisible() && !c.copyWindow(); }));
+        } else if (how == u"to 14"_s) {
+            c.s->Combo3->setCurrentIndex(13);
+        } else if (how == u"away"_s) {
+            c.s->Combo1->setCurrentIndex(12);
+            c.s->Combo1->setCurrentIndex(read[0] - 1);
+        } else if (how == u"from 13"_s) {
+            c.s->Combo1->setCurrentIndex(12);
+        } else if (how == u"step"_s) {
+            c.s->Command3->click();
+            c.s->Command3->click();
+            c.s->Command2->click();
+        }
+        if (how == u"escape"_s)
+            QTest::keyClick(c.s, Qt::Key_Escape);
+        else if (how == u"close"_s)
+            c.s->windowHandle()->close();
+        else
+            c.s->Command1->click();
+        QVERIFY(QTest::qWaitFor([&] { return !w.findChild<Surat1*>(); }));
+        QVERIFY(c.verseShown());
+        QCOMPARE(control<SurahBox>(w, u"Combo1"_s)->currentIndex(), shown[0] - 1);
+        QCOMPARE(w.engine().ordinalShown(), ordinal(shown[0], shown[1]));
+        QVERIFY(control<QPlainTextEdit>(w, u"Text4"_s)
+                    ->toPlainText()
+                    .endsWith(SurahCatalogue::instance().rows()[size_t(shown[0] - 1)].arabicName +
+                              u" %1] \u0640"_s.arg(shown[1])));
+        QCOMPARE(w.sources.store->read(settings::kLastVerse.key), QString::number(shown[1]));
+    }
+
     // The window opens on the surah of the verse the main window shows, also after typed
-    // surah-box text that lists verses of several surahs, and Cancel leaves that surah chosen.
+    // surah-box text that lists verses of several surahs, and Cancel leaves that surah chosen,
+    // on the verse read.
     void openingAfterTypedSurahText() {
         CopyWindowFixture c;
         Quran1& w = c.w;
@@ -397,7 +466,7 @@ class TestSurahCopy : public QObject {
         QCOMPARE(w.sources.Data3->recordSource(), surahQuery(itemText(114)));
         QCOMPARE(w.sources.Data3->recordCount(), 6);
         QVERIFY(c.verseShown());
-        QCOMPARE(w.sources.Data3->absolutePosition(), 0);
+        QCOMPARE(w.sources.Data3->absolutePosition(), 5);
     }
 
     // A second copy, with the main window usable beside it, keeps the range it started with

@@ -379,6 +379,7 @@ class TestBuildData : public QObject {
         QTest::newRow("last verse missing")
             << kSourceNames[0] << QStringLiteral("truncate") << 6236;
         QTest::newRow("pages not increasing") << kPlacesName << QStringLiteral("pages") << 40;
+        QTest::newRow("juz start moved by one verse") << kPlacesName << QStringLiteral("juz") << 22;
     }
     void faultySourcesFailTheBuild() {
         QFETCH(QString, file);
@@ -414,6 +415,11 @@ class TestBuildData : public QObject {
         if (fault == u"pages") {
             QList<QByteArray> starts = lines[at].split(',');
             starts.swapItemsAt(1, 2);
+            lines[at] = starts.join(',');
+        }
+        if (fault == u"juz") {
+            QList<QByteArray> starts = lines[at].split(',');
+            starts[2] = ' ' + QByteArray::number(starts[2].trimmed().toInt() + 1);
             lines[at] = starts.join(',');
         }
         QVERIFY(source.open(QIODevice::WriteOnly | QIODevice::Truncate));

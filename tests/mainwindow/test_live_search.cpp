@@ -230,6 +230,31 @@ class TestLiveSearch : public QObject {
         control<QPushButton>(w, u"Command1"_s)->click();
         QCOMPARE(w.sources.Data1->recordSource(), searchQuery(u"الحمد"_s));
         QCOMPARE(w.mode(), MainWindowMode::Search);
+
+        // Back from reading, the same search shows the match the reader reached, in the panes,
+        // the match number and the grid; a search changed while reading starts at its first.
+        RecordSource& results = *w.sources.Data1;
+        control<QLineEdit>(w, u"Text"_s)->setText(u"الرحمن"_s);
+        for (int step = 0; step < 4; ++step)
+            QTest::keyClick(control<QLineEdit>(w, u"Text"_s), Qt::Key_Down);
+        QVERIFY(fx.settle());
+        const QString fifth = control<QPlainTextEdit>(w, u"Text4"_s)->toPlainText();
+        for (const bool changed : {false, true}) {
+            control<QPushButton>(w, u"Command2"_s)->click();
+            QVERIFY(fx.settle());
+            if (changed)
+                w.findChild<QAction*>(u"TolerantSearch"_s)->trigger();
+            control<QPushButton>(w, u"Command1"_s)->click();
+            QVERIFY(fx.settle());
+            const int match = changed ? 0 : 4;
+            QCOMPARE(results.absolutePosition(), match);
+            QCOMPARE(control<RecordGrid>(w, u"DBGrid1"_s)->currentIndex().row(), match);
+            QCOMPARE(control<QLabel>(w, u"Text3"_s)->text(), QString::number(match + 1));
+            QCOMPARE(control<QPlainTextEdit>(w, u"Text4"_s)->toPlainText(),
+                     u"( "_s + verseOf(w.engine().Text1().toLongLong()) + u" ) "_s +
+                         w.engine().Text5() + u"] \u0640"_s);
+            QCOMPARE(control<QPlainTextEdit>(w, u"Text4"_s)->toPlainText() == fifth, !changed);
+        }
     }
 
     // The English pane names the surah of the verse shown, whatever was shown before it.
@@ -249,21 +274,45 @@ class TestLiveSearch : public QObject {
                      u"]  Al-Baqarah (51)"_s);
     }
 
-    // After start the panes show the stored word's first match, or nothing when it has none.
+    // After start the panes show the stored word's first match, or nothing when it has none,
+    // or the match the last run reached when the search still finds it there, also once the
+    // search has waited for what it looks through.
     void startUpShowsTheStoredWordsMatch_data() {
         QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("stored");  // the match the last run reached
+        QTest::addColumn<bool>("prepared");   // the searches being prepared at start
         QTest::addColumn<qint64>("ordinal");
         QTest::addColumn<QString>("reference");
-        QTest::newRow("a match") << u"واعدنا"_s << qint64(58) << u"البقرة 51"_s;
-        QTest::newRow("no match") << u"ضضض"_s << qint64(0) << QString();
+        QTest::addColumn<QString>("english");  // the end of the English pane
+        QTest::addColumn<int>("match");
+        QTest::newRow("a match") << u"واعدنا"_s << QString() << false << qint64(58)
+                                 << u"البقرة 51"_s << u"]  Al-Baqarah (51)"_s << 0;
+        QTest::newRow("no match") << u"ضضض"_s << QString() << false << qint64(0) << QString()
+                                  << QString() << -1;
+        QTest::newRow("the match reached") << u"الرحمن"_s << u"5 2295"_s << false << qint64(2295)
+                                           << u"مريم 45"_s << u"]  Maryam (45)"_s << 4;
+        QTest::newRow("the match reached, searches prepared")
+            << u"الرحمن"_s << u"5 2295"_s << true << qint64(2295) << u"مريم 45"_s
+            << u"]  Maryam (45)"_s << 4;
+        QTest::newRow("another search's match") << u"الرحمن"_s << u"5 58"_s << false << qint64(1)
+                                                << u"الفاتحة 1"_s << u"]  Al-Fatiha (1)"_s << 0;
     }
     void startUpShowsTheStoredWordsMatch() {
         QFETCH(QString, word);
+        QFETCH(QString, stored);
+        QFETCH(bool, prepared);
         QFETCH(qint64, ordinal);
         QFETCH(QString, reference);
+        QFETCH(QString, english);
+        QFETCH(int, match);
+        MainWindowFixture::searchesPrepared = prepared;
         MainWindowFixture fx(Stored{{u"Kalima"_s, word}});
+        MainWindowFixture::searchesPrepared = false;
         Quran1& w = *fx.window;
+        fx.sources.store->write(settings::kSearchMatch.key, stored);  // before the start-up step
         QVERIFY(fx.settle());  // the surah refresh at half a second included
+        QTRY_COMPARE_WITH_TIMEOUT(w.sources.Data1->absolutePosition(), match, 60000);
+        QCOMPARE(control<RecordGrid>(w, u"DBGrid1"_s)->currentIndex().row(), match);
         if (ordinal == 0) {
             QCOMPARE(w.sources.Data1->recordCount(), 0);
             QCOMPARE(control<QLabel>(w, u"Text3"_s)->text(), u"0 "_s + w.Text6);
@@ -273,10 +322,11 @@ class TestLiveSearch : public QObject {
                 QCOMPARE(pane->toPlainText(), QString());
             return;
         }
-        QCOMPARE(control<QPlainTextEdit>(w, u"Text4"_s)->toPlainText(),
-                 u"( "_s + verseOf(ordinal) + u" ) "_s + reference + u"] \u0640"_s);
-        QVERIFY(
-            control<QPlainTextEdit>(w, u"TE3"_s)->toPlainText().endsWith(u"]  Al-Baqarah (51)"_s));
+        QTRY_COMPARE(control<QPlainTextEdit>(w, u"Text4"_s)->toPlainText(),
+                     u"( "_s + verseOf(ordinal) + u" ) "_s + reference + u"] \u0640"_s);
+        QVERIFY(control<QPlainTextEdit>(w, u"TE3"_s)->toPlainText().endsWith(english));
+        QCOMPARE(w.sources.store->read(settings::kSearchMatch.key),
+                 QString::number(match + 1) + u' ' + QString::number(ordinal));
     }
 
     // The copies and a pane's own copy carry the no-break spaces of the Kurdish explanation.

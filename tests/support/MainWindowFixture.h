@@ -36,6 +36,8 @@ class MainWindowFixture {
     // hang on the real waits sets them for its windows.
     static constexpr Quran1Intervals kQuick{2, 2, 3};
     static inline Quran1Intervals intervals;
+    // The searches prepared from before the window is created, as the program starts it.
+    static inline bool searchesPrepared = false;
 
     // Stored values to put into the settings row before the window is created.
     explicit MainWindowFixture(const Stored& stored = {}, const QString& storedSurahPosition = {}) {
@@ -58,6 +60,7 @@ class MainWindowFixture {
         sources.store->write(settings::kAttachedLetters.key, QString());
         sources.store->write(settings::kSearchIn.key, QString());
         sources.store->write(settings::kLastVerse.key, QString());
+        sources.store->write(settings::kSearchMatch.key, QString());
         sources.store->write(settings::kSearchScope.key, QString());
         sources.store->write(settings::kPageTheme.key, QString());
         const settings::Declaration copyOptions[] = {
@@ -65,6 +68,8 @@ class MainWindowFixture {
             settings::kCopyBrackets};
         for (const settings::Declaration& option : copyOptions)
             sources.store->write(option.key, option.factory.toString());
+        if (searchesPrepared)
+            sources.Data1->prepareSearches();
         window = std::make_unique<Quran1>(sources, intervals);
         window->show();
     }

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QStringList>
+#include <algorithm>
 
 #include "FileError.h"
 #include "VersePositions.h"
@@ -97,6 +98,40 @@ std::vector<int> readStarts(const QString& path, const QStringList& lines, const
     return starts;
 }
 
+// The lists describe one mushaf: each juz begins a hizb quarter, the first of every eight,
+// and so, the quarters increasing, every quarter lies inside its juz; and each juz begins on
+// a later page than the one before. A fault is named at the juz's line in `juzEntries`.
+void checkAgainstEachOther(const QString& path, const std::vector<ListEntry>& juzEntries,
+                           const PlaceLists& lists) {
+    constexpr int kQuartersPerJuz = 8;
+    int previousPage = 0;
+    for (std::size_t juz = 0; juz < lists.juzStarts.size(); ++juz) {
+        const int start = lists.juzStarts[juz];
+        const int line = juzEntries[juz + 1].line;  // after the leading 0
+        const std::size_t quarter = juz * kQuartersPerJuz;
+        if (lists.quarterStarts[quarter] != start)
+            throw FileError{path, line,
+                            QStringLiteral("JuzList: juz %1 starts at %2, not where hizb quarter "
+                                           "%3 of HizbQuarterList starts (%4)")
+                                .arg(juz + 1)
+                                .arg(start)
+                                .arg(quarter + 1)
+                                .arg(lists.quarterStarts[quarter])};
+        const int page =
+            int(std::upper_bound(lists.pageStarts.begin(), lists.pageStarts.end(), start) -
+                lists.pageStarts.begin());
+        if (page <= previousPage)
+            throw FileError{path, line,
+                            QStringLiteral("JuzList: juz %1 starts on page %2 of PageList, not "
+                                           "after page %3, where juz %4 starts")
+                                .arg(juz + 1)
+                                .arg(page)
+                                .arg(previousPage)
+                                .arg(juz)};
+        previousPage = page;
+    }
+}
+
 }  // namespace
 
 PlaceLists readPlaceLists(const QString& path) {
@@ -110,5 +145,6 @@ PlaceLists readPlaceLists(const QString& path) {
     lists.pageStarts = readStarts(path, lines, QStringLiteral("PageList"), 604);
     const QString sajda = QStringLiteral("SajdaList");
     lists.sajdas = checkedStarts(path, sajda, readList(path, lines, sajda), 15);
+    checkAgainstEachOther(path, readList(path, lines, QStringLiteral("JuzList")), lists);
     return lists;
 }

@@ -13,5 +13,6 @@ struct PlaceLists {
     std::vector<int> sajdas;         // 15
 };
 
-// Throws FileError naming the file and line of the first fault.
+// Throws FileError naming the file and line of the first fault, also of lists that disagree
+// (a juz that does not begin a hizb quarter or a later page).
 PlaceLists readPlaceLists(const QString& path);
