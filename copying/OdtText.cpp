@@ -71,12 +71,11 @@ QString paragraphContent(const QString& text) {
     return out;
 }
 
-// ODF's start and end follow the paragraph's direction; the page's left and right are asked.
-QString textAlign(Qt::Alignment alignment, bool rightToLeft) {
-    if (alignment & Qt::AlignHCenter)
-        return u"center"_s;
-    const bool left = alignment & Qt::AlignLeft;
-    return left != rightToLeft ? u"start"_s : u"end"_s;
+// ODF's left and right are the page's, whatever the paragraph's direction.
+QString textAlign(Qt::Alignment alignment) {
+    return alignment & Qt::AlignHCenter ? u"center"_s
+           : alignment & Qt::AlignLeft  ? u"left"_s
+                                        : u"right"_s;
 }
 
 }  // namespace
@@ -93,15 +92,14 @@ QString OdtText::styleName(const QFont& font, Qt::Alignment alignment, bool righ
     const QString weight = font.bold() ? u"bold"_s : u"normal"_s;
     QString text;
     for (const QString& script : {QString(), u"-asian"_s, u"-complex"_s}) {
-        text += u" style:font-name%1=\"%2\""_s.arg(script, family);
-        text += (script.isEmpty() ? u" fo:font-size=\"%1\""_s : u" style:font-size%2=\"%1\""_s)
-                    .arg(size, script);
-        text += (script.isEmpty() ? u" fo:font-weight=\"%1\""_s : u" style:font-weight%2=\"%1\""_s)
-                    .arg(weight, script);
+        // The Western size and weight are XSL's properties, the others ODF's own.
+        const QString owner = script.isEmpty() ? u"fo"_s : u"style"_s;
+        text += u" style:font-name%1=\"%2\" %3:font-size%1=\"%4\" %3:font-weight%1=\"%5\""_s.arg(
+            script, family, owner, size, weight);
     }
     const QString properties =
         u"<style:paragraph-properties fo:text-align=\"%1\" style:writing-mode=\"%2\"/>"
-        u"<style:text-properties%3/>"_s.arg(textAlign(alignment, rightToLeft),
+        u"<style:text-properties%3/>"_s.arg(textAlign(alignment),
                                             rightToLeft ? u"rl-tb"_s : u"lr-tb"_s, text);
     QString& name = styleNames_[properties];
     if (name.isEmpty()) {
