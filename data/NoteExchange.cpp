@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 
+#include "LoneHalf.h"
 #include "SurahCatalogue.h"
 #include "WhyFailed.h"
 
@@ -41,17 +42,6 @@ QString csvField(const QString& field) {
         !text.contains(u'\r'))
         return text;
     return u'"' + QString(text).replace(u'"', u"\"\""_s) + u'"';
-}
-
-// Where `text` holds half of a UTF-16 pair without the other; -1 when nowhere.
-qsizetype loneHalfAt(const QString& text) {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            ++i;
-        else if (text[i].isSurrogate())
-            return i;
-    }
-    return -1;
 }
 
 // A surah's or verse's number as the file holds it: a whole number from 1 up; none otherwise.

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include "LoneHalf.h"
 #include "WhyFailed.h"
 
 SqliteStatement::SqliteStatement(SqliteStatement&& other) noexcept
@@ -29,16 +30,12 @@ SqliteStatement::~SqliteStatement() {
 
 namespace {
 
-// `text` with each half of a UTF-16 pair that stands alone made U+FFFD: SQLite would read a
-// lone first half and the letter after it as one character, losing that letter.
+// `text` with each half of a UTF-16 pair that stands alone made U+FFFD, lest SQLite take the
+// letter after it for its other half.
 QString withWholeCharacters(QStringView text) {
     QString whole = text.toString();
-    for (qsizetype i = 0; i < whole.size(); ++i) {
-        if (whole[i].isHighSurrogate() && i + 1 < whole.size() && whole[i + 1].isLowSurrogate())
-            ++i;
-        else if (whole[i].isSurrogate())
-            whole[i] = QChar::ReplacementCharacter;
-    }
+    for (qsizetype at = loneHalfAt(whole); at >= 0; at = loneHalfAt(whole, at + 1))
+        whole[at] = QChar::ReplacementCharacter;
     return whole;
 }
 
