@@ -111,10 +111,11 @@ QString OdtText::styleName(const QFont& font, Qt::Alignment alignment, bool righ
     return name;
 }
 
-void OdtText::addParagraph(const QString& text, const QFont& font, Qt::Alignment alignment) {
-    body_ +=
-        u"<text:p text:style-name=\"%1\">"_s.arg(styleName(font, alignment, text.isRightToLeft())) +
-        paragraphContent(text) + u"</text:p>\n"_s;
+void OdtText::addParagraph(const QString& text, Qt::LayoutDirection direction, const QFont& font,
+                           Qt::Alignment alignment) {
+    body_ += u"<text:p text:style-name=\"%1\">"_s.arg(
+                 styleName(font, alignment, direction == Qt::RightToLeft)) +
+             paragraphContent(text) + u"</text:p>\n"_s;
 }
 
 QByteArray OdtText::package() const {

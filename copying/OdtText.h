@@ -12,8 +12,9 @@
 class OdtText {
   public:
     // `font` by the family installed here; `alignment` left, centred or right on the page,
-    // whatever the paragraph's direction.
-    void addParagraph(const QString& text, const QFont& font, Qt::Alignment alignment);
+    // whatever the paragraph's `direction`.
+    void addParagraph(const QString& text, Qt::LayoutDirection direction, const QFont& font,
+                      Qt::Alignment alignment);
     // The document as an ODF package; empty when it is too large for one.
     QByteArray package() const;
 

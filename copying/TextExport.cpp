@@ -175,13 +175,15 @@ ExportOutcome TextExport::saveOdt(const QString& path) {
     font.setFamily(shownFamily(font));
     qint64 done = 0;
     for (const QString& paragraph : std::as_const(paragraphs_)) {
-        document.addParagraph(paragraph, font, style_.alignment);
+        // Each run of the other direction set apart, as in the other exports.
+        document.addParagraph(withIsolatedRuns(paragraph), directionOf(paragraph), font,
+                              style_.alignment);
         if (!report(done += paragraph.size() + 1))
             return outcome(false);
     }
     const QFont sourceFont = sourceLineFont(font);
-    document.addParagraph(QString(), sourceFont, Qt::AlignHCenter);
-    document.addParagraph(WebSites::kTextSourceLine, sourceFont, Qt::AlignHCenter);
+    document.addParagraph(QString(), Qt::LeftToRight, sourceFont, Qt::AlignHCenter);
+    document.addParagraph(WebSites::kTextSourceLine, Qt::LeftToRight, sourceFont, Qt::AlignHCenter);
     const QByteArray package = document.package();
     return save(path, [&](QIODevice& file) {
         return !package.isEmpty() && file.write(package) == package.size();

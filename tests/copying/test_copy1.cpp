@@ -18,6 +18,7 @@
 
 #include "Copy1.h"
 #include "FontSubstitutions.h"
+#include "OppositeRuns.h"
 #include "SurahCatalogue.h"
 #include "TextExport.h"
 #include "WebSites.h"
@@ -336,19 +337,24 @@ class TestCopy1 : public QObject {
             case ExportButton::Format::Odt: {
                 const QString content =
                     QString::fromUtf8(run(u"unzip"_s, {u"-p"_s, path, u"content.xml"_s}));
+                // Each run of the other direction set apart, as the window shows it.
+                const QStringList lines = text.split(u"\r\n"_s).mid(0, text.count(u"\r\n"_s));
+                QString isolated;
+                for (const QString& line : lines)
+                    isolated += withIsolatedRuns(line) + u"\r\n"_s;
                 QCOMPARE(markupText(content),
-                         text + u"\r\n"_s + WebSites::kTextSourceLine + u"\r\n"_s);
+                         isolated + u"\r\n"_s + WebSites::kTextSourceLine + u"\r\n"_s);
                 // Each paragraph in its own direction; Arabic and Kurdish, being complex
                 // script, in the window's font, size and weight as much as English.
                 const QString family = QFontInfo(copy.Text1->font()).family();
                 QVERIFY(content.contains(u"<style:font-face style:name=\"%1\""_s.arg(family)));
                 const auto paragraphs = odtParagraphs(content);
-                QCOMPARE(paragraphs.size(), text.count(u"\r\n"_s) + 2);
-                for (qsizetype i = 0; i < paragraphs.size() - 2; ++i) {
-                    const auto& [paragraph, style] = paragraphs[i];
+                QCOMPARE(paragraphs.size(), lines.size() + 2);
+                for (qsizetype i = 0; i < lines.size(); ++i) {
+                    const QString& style = paragraphs[i].second;
                     QVERIFY2(style.contains(u"style:writing-mode=\"%1\""_s.arg(
-                                 paragraph.isRightToLeft() ? u"rl-tb"_s : u"lr-tb"_s)),
-                             qPrintable(paragraph + u": "_s + style));
+                                 lines[i].isRightToLeft() ? u"rl-tb"_s : u"lr-tb"_s)),
+                             qPrintable(lines[i] + u": "_s + style));
                     for (const QString& script : {QString(), u"-asian"_s, u"-complex"_s}) {
                         for (const QString& property :
                              {u"style:font-name%1=\"%2\""_s.arg(script, family),
