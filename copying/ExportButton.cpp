@@ -1,5 +1,6 @@
 #include "ExportButton.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
@@ -94,7 +95,8 @@ ExportOutcome ExportButton::save(Format format, const QString& path) {
     progress.reset();
     if (outcome == ExportOutcome::Failed)
         QMessageBox::warning(window(), tr("Save the text"),
-                             tr("The text could not be saved to %1.").arg(path));
+                             tr("The text could not be saved to %1:\n%2")
+                                 .arg(QDir::toNativeSeparators(path), exporter.failure()));
     return outcome;
 }
 

@@ -1,17 +1,14 @@
 #include "TextExport.h"
 
-#include <QBuffer>
 #include <QFontInfo>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QTextDocumentWriter>
 #include <QTextLayout>
 #include <QTextStream>
 #include <vector>
 
+#include "FileSave.h"
+#include "OdtText.h"
 #include "OppositeRuns.h"
 #include "TextParagraphs.h"
 #include "WebSites.h"
@@ -54,19 +51,6 @@ QFont sourceLineFont(const QFont& textFont) {
     return QFont(textFont.family(), 10);
 }
 
-// Writes through `write` into a temporary file beside `path` and puts it in place only when
-// `write` completes.
-bool saveAtomically(const QString& path, const std::function<bool(QSaveFile&)>& write) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (!write(file)) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
-
 }  // namespace
 
 TextExport::TextExport(const QString& text, ExportStyle style, ExportProgress progress)
@@ -78,6 +62,11 @@ TextExport::TextExport(const QString& text, ExportStyle style, ExportProgress pr
 bool TextExport::report(qint64 done) {
     cancelled_ = cancelled_ || (progress_ && !progress_(done, total_));
     return !cancelled_;
+}
+
+ExportOutcome TextExport::save(const QString& path, const FileSave::Writer& write) {
+    failure_.clear();
+    return outcome(FileSave::save(path, write, &failure_));
 }
 
 ExportOutcome TextExport::outcome(bool saved) const {
@@ -140,18 +129,18 @@ bool TextExport::paint(QPagedPaintDevice& device) {
 }
 
 ExportOutcome TextExport::savePdf(const QString& path) {
-    return outcome(saveAtomically(path, [&](QSaveFile& file) {
+    return save(path, [&](QIODevice& file) {
         QPdfWriter writer(&file);
         writer.setResolution(300);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
         writer.setCreator(u"Zephyrane"_s);
         return paint(writer);
-    }));
+    });
 }
 
 ExportOutcome TextExport::saveHtml(const QString& path) {
-    return outcome(saveAtomically(path, [&](QSaveFile& file) {
+    return save(path, [&](QIODevice& file) {
         static constexpr const char* kAlignments[] = {"left", "center", "right"};
         const int alignment = style_.alignment & Qt::AlignLeft      ? 0
                               : style_.alignment & Qt::AlignHCenter ? 1
@@ -176,49 +165,27 @@ ExportOutcome TextExport::saveHtml(const QString& path) {
         out << "<p class=\"source\" dir=\"ltr\">" << WebSites::kTextSourceLine.toHtmlEscaped()
             << "</p>\n</body>\n</html>\n";
         out.flush();
-        return out.status() == QTextStream::Ok && file.error() == QFileDevice::NoError;
-    }));
+        return out.status() == QTextStream::Ok;
+    });
 }
 
 ExportOutcome TextExport::saveOdt(const QString& path) {
-    QTextDocument document;
-    document.setUndoRedoEnabled(false);
-    QTextCursor cursor(&document);
-    QTextCharFormat textFormat;
+    OdtText document;
     QFont font = style_.font;
     font.setFamily(shownFamily(font));
-    textFormat.setFont(font);
     qint64 done = 0;
-    bool first = true;
-    const auto append = [&](const QString& text, const QTextCharFormat& format,
-                            Qt::Alignment alignment) {
-        QTextBlockFormat block;
-        // The writer knows no absolute alignment; the explicit direction makes left left.
-        block.setAlignment(alignment);
-        block.setLayoutDirection(directionOf(text));
-        if (first)
-            cursor.setBlockFormat(block);
-        else
-            cursor.insertBlock(block);
-        first = false;
-        cursor.insertText(text, format);
-    };
-    cursor.beginEditBlock();
     for (const QString& paragraph : std::as_const(paragraphs_)) {
-        append(paragraph, textFormat, style_.alignment);
+        // Each run of the other direction set apart, as in the other exports.
+        document.addParagraph(withIsolatedRuns(paragraph), directionOf(paragraph), font,
+                              style_.alignment);
         if (!report(done += paragraph.size() + 1))
             return outcome(false);
     }
-    QTextCharFormat sourceFormat;
-    sourceFormat.setFont(sourceLineFont(font));
-    append(QString(), sourceFormat, Qt::AlignHCenter);
-    append(WebSites::kTextSourceLine, sourceFormat, Qt::AlignHCenter);
-    cursor.endEditBlock();
-    // The writer closes the device it writes to, which a save file does not allow.
-    QBuffer package;
-    if (!QTextDocumentWriter(&package, "odf").write(&document))
-        return outcome(false);
-    return outcome(saveAtomically(path, [&](QSaveFile& file) {
-        return file.write(package.data()) == package.data().size();
-    }));
+    const QFont sourceFont = sourceLineFont(font);
+    document.addParagraph(QString(), Qt::LeftToRight, sourceFont, Qt::AlignHCenter);
+    document.addParagraph(WebSites::kTextSourceLine, Qt::LeftToRight, sourceFont, Qt::AlignHCenter);
+    const QByteArray package = document.package();
+    return save(path, [&](QIODevice& file) {
+        return !package.isEmpty() && file.write(package) == package.size();
+    });
 }

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "FileSave.h"
+
 class QPagedPaintDevice;
 
 // How the exported text looks: the copy window's font and alignment.
@@ -20,8 +22,8 @@ enum class ExportOutcome { Saved, Cancelled, Failed };
 
 // Writes a copied text as a PDF, an HTML page or an ODF text document, or paints it on the
 // pages of a printer: each paragraph in its own direction, the source line of the texts at the
-// end. A save writes to a temporary file beside the chosen one and renames it only when
-// complete, so a cancelled or failed save leaves the chosen path as it was.
+// end. A save is written whole or not at all (FileSave), so a cancelled or failed save leaves
+// the chosen path as it was.
 class TextExport {
   public:
     // `text` as the copy window holds it: paragraphs ended by CR LF or a paragraph separator.
@@ -32,10 +34,13 @@ class TextExport {
     ExportOutcome saveOdt(const QString& path);
     // Paints on `device`, page after page; false once cancelled or when the device fails.
     bool paint(QPagedPaintDevice& device);
+    // Why the last save failed, in the interface language.
+    const QString& failure() const { return failure_; }
 
   private:
     // Passes on the progress; false once the user has cancelled.
     bool report(qint64 done);
+    ExportOutcome save(const QString& path, const FileSave::Writer& write);
     ExportOutcome outcome(bool saved) const;
 
     QStringList paragraphs_;
@@ -43,4 +48,5 @@ class TextExport {
     ExportProgress progress_;
     qint64 total_ = 0;
     bool cancelled_ = false;
+    QString failure_;
 };

@@ -29,3 +29,6 @@ QString foldSoraniAndForms(QStringView text);
 // Latin and other cased letters without case; apostrophes (' and U+2019) are left out, so that
 // "firaun" finds "Fir'aun".
 QString foldCaseAndApostrophes(QStringView text);
+
+// A letter, a digit or a vowel mark: what a word is made of.
+bool isWordCharacter(QChar c);

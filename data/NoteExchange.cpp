@@ -4,7 +4,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
+#include <cmath>
+#include <limits>
 
+#include "LoneHalf.h"
 #include "SurahCatalogue.h"
 #include "WhyFailed.h"
 
@@ -20,12 +24,38 @@ QString timeText(const QDateTime& changed) {
     return changed.toUTC().toString(Qt::ISODateWithMs);
 }
 
+// A spreadsheet runs a field that begins with = + - @, a tab or a carriage return as a
+// formula. Such a field gets an apostrophe before it, which shows it as text; so does one that
+// begins with apostrophes and then one of those, so that taking one apostrophe off every field
+// that begins with apostrophes and one of them gives back each field as it was.
+bool readsAsFormula(QStringView field) {
+    qsizetype start = 0;
+    while (start < field.size() && field[start] == u'\'')
+        ++start;
+    return start < field.size() && QStringView(u"=+-@\t\r").contains(field[start]);
+}
+
 // RFC 4180: a field with a separator, a quote or a line break is quoted, its quotes doubled.
 QString csvField(const QString& field) {
-    if (!field.contains(u',') && !field.contains(u'"') && !field.contains(u'\n') &&
-        !field.contains(u'\r'))
-        return field;
-    return u'"' + QString(field).replace(u'"', u"\"\""_s) + u'"';
+    const QString text = readsAsFormula(field) ? u'\'' + field : field;
+    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') &&
+        !text.contains(u'\r'))
+        return text;
+    return u'"' + QString(text).replace(u'"', u"\"\""_s) + u'"';
+}
+
+// A surah's or verse's number as the file holds it: a whole number from 1 up; none otherwise.
+std::optional<int> wholeNumber(const QJsonValue& value) {
+    const double number = value.toDouble();
+    if (!value.isDouble() || number != std::floor(number) || number < 1 ||
+        number > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return int(number);
+}
+
+// A JSON number as it was written, for a reason that quotes it.
+QString written(const QJsonValue& value) {
+    return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
 }
 
 // What is wrong with a note read from an export; empty when it can be taken.
@@ -41,6 +71,22 @@ QString fault(const VerseNote& note) {
         return QCoreApplication::translate("NoteExchange", "%1:%2 has no valid changed time")
             .arg(note.surah)
             .arg(note.verse);
+    // A clock set wrong elsewhere would make such a note win over every later change here.
+    if (note.changed > QDateTime::currentDateTimeUtc().addDays(1))
+        return QCoreApplication::translate("NoteExchange",
+                                           "%1:%2 was changed on %3, which is still to come")
+            .arg(note.surah)
+            .arg(note.verse)
+            .arg(timeText(note.changed));
+    if (const qsizetype at = loneHalfAt(note.note); at >= 0)
+        return QCoreApplication::translate(
+                   "NoteExchange",
+                   "the note on %1:%2 holds half of a character (\\u%3) at character %4, so it "
+                   "is refused")
+            .arg(note.surah)
+            .arg(note.verse)
+            .arg(note.note[at].unicode(), 4, 16, QChar(u'0'))
+            .arg(at + 1);
     return {};
 }
 
@@ -100,8 +146,17 @@ std::optional<std::vector<VerseNote>> fromJson(const QByteArray& json, QString* 
             !(text.isString() || text.isUndefined()))
             return fail(QCoreApplication::translate("NoteExchange", "note %1 is not a note")
                             .arg(notes.size() + 1));
+        const std::optional<int> surahNumber = wholeNumber(surah), verseNumber = wholeNumber(verse);
+        if (!surahNumber)
+            return fail(QCoreApplication::translate("NoteExchange", "note %1: no surah %2")
+                            .arg(notes.size() + 1)
+                            .arg(written(surah)));
+        if (!verseNumber)
+            return fail(QCoreApplication::translate("NoteExchange", "note %1: no verse %2")
+                            .arg(notes.size() + 1)
+                            .arg(written(verse)));
         const VerseNote note{
-            surah.toInt(), verse.toInt(), bookmark.toBool(), text.toString(),
+            *surahNumber, *verseNumber, bookmark.toBool(), text.toString(),
             QDateTime::fromString(row.value(u"changed").toString(), Qt::ISODateWithMs).toUTC()};
         if (const QString wrong = fault(note); !wrong.isEmpty())
             return fail(QCoreApplication::translate("NoteExchange", "note %1: %2")

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include "LoneHalf.h"
 #include "WhyFailed.h"
 
 SqliteStatement::SqliteStatement(SqliteStatement&& other) noexcept
@@ -27,12 +28,28 @@ SqliteStatement::~SqliteStatement() {
     sqlite3_finalize(stmt_);
 }
 
+namespace {
+
+// `text` with each half of a UTF-16 pair that stands alone made U+FFFD, lest SQLite take the
+// letter after it for its other half.
+QString withWholeCharacters(QStringView text) {
+    QString whole = text.toString();
+    for (qsizetype at = loneHalfAt(whole); at >= 0; at = loneHalfAt(whole, at + 1))
+        whole[at] = QChar::ReplacementCharacter;
+    return whole;
+}
+
+}  // namespace
+
 // After a failed bind no other is tried, so SQLite's last error stays the one that tells why.
 void SqliteStatement::bindText(int index, QStringView text) {
-    // SQLITE_TRANSIENT: the statement keeps its own copy, so temporaries are safe to pass.
-    if (!bindFailed_)
-        bindFailed_ = sqlite3_bind_text16(stmt_, index, text.utf16(), int(text.size() * 2),
-                                          SQLITE_TRANSIENT) != SQLITE_OK;
+    if (bindFailed_)
+        return;
+    const QString whole = withWholeCharacters(text);
+    // The length given, so a U+0000 in the text is stored with what follows it;
+    // SQLITE_TRANSIENT: the statement keeps its own copy.
+    bindFailed_ = sqlite3_bind_text16(stmt_, index, whole.utf16(), int(whole.size() * 2),
+                                      SQLITE_TRANSIENT) != SQLITE_OK;
 }
 
 void SqliteStatement::bindInt64(int index, qint64 value) {

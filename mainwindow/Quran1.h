@@ -90,6 +90,8 @@ class Quran1 : public QMainWindow, public SurahReader {
     // The verse shown as a picture `width` pixels wide with `explanations`, as copied, in the
     // panes' fonts and the verse pane's colours; null without a verse.
     QImage versePicture(int width, const PictureExplanations& explanations);
+    // Saves `picture` as a PNG file at `path`, telling the reader why when it cannot.
+    void savePicture(const QImage& picture, const QString& path);
 
     // Handlers that tests run by name.
     void Command2_Click();   // the reading button: into reading mode

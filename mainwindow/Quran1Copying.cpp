@@ -4,9 +4,9 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
-#include <QSaveFile>
 
 #include "CopyOptionsDialog.h"
+#include "FileSave.h"
 #include "PageTheme.h"
 #include "Quran1.h"
 #include "SaveFolder.h"
@@ -73,11 +73,15 @@ void Quran1::VersePicture_Click() {
                                                       tr("PNG pictures (*.png)"));
     if (path.isEmpty())
         return;
-    // Written whole or not at all: a failed save leaves any earlier file as it was.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG") || !file.commit()) {
+    savePicture(picture, path);
+}
+
+void Quran1::savePicture(const QImage& picture, const QString& path) {
+    QString why;
+    if (!FileSave::save(
+            path, [&](QIODevice& file) { return picture.save(&file, "PNG"); }, &why)) {
         QMessageBox::warning(this, windowTitle(),
                              tr("The picture could not be saved to:\n%1\n%2")
-                                 .arg(QDir::toNativeSeparators(path), file.errorString()));
+                                 .arg(QDir::toNativeSeparators(path), why));
     }
 }

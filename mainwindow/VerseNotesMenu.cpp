@@ -11,9 +11,9 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QSaveFile>
 
 #include "CaptionWriter.h"
+#include "FileSave.h"
 #include "NoteExchange.h"
 #include "NotesWindow.h"
 #include "SurahCatalogue.h"
@@ -242,16 +242,20 @@ void VerseNotesMenu::exportAll() {
                        (chosenType == csv && !path.endsWith(u".json"_s, Qt::CaseInsensitive));
     if (QFileInfo(path).suffix().isEmpty())
         path += asCsv ? u".csv"_s : u".json"_s;
+    exportTo(path, asCsv);
+}
+
+void VerseNotesMenu::exportTo(const QString& path, bool asCsv) {
     const std::vector<VerseNote> notes = store_->all();
     const auto reference = [this](int surah, int verse) {
         return NotesWindow::reference(surah, verse, language_);
     };
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(asCsv ? NoteExchange::toCsv(notes, reference)
-                         : NoteExchange::toJson(notes, reference)) < 0 ||
-        !file.commit()) {
-        tell(tr("%1 could not be written: %2").arg(shownPath(path), file.errorString()), true);
+    QString why;
+    if (!FileSave::save(
+            path,
+            asCsv ? NoteExchange::toCsv(notes, reference) : NoteExchange::toJson(notes, reference),
+            &why)) {
+        tell(tr("%1 could not be written: %2").arg(shownPath(path), why), true);
         return;
     }
     tell(tr("Verses with a bookmark or note exported: %1\nFile: %2")

@@ -33,6 +33,8 @@ class VerseNotesMenu : public QObject {
     void showVerse(qint64 ordinal);
     // In the interface language applied; the first one also tells what opening the store met.
     void writeCaptions(UiLanguage language);
+    // Writes every bookmark and note to `path`, as CSV or JSON, and tells the reader how it went.
+    void exportTo(const QString& path, bool asCsv);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -4,6 +4,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontInfo>
 #include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
@@ -17,6 +18,7 @@
 
 #include "Copy1.h"
 #include "FontSubstitutions.h"
+#include "OppositeRuns.h"
 #include "SurahCatalogue.h"
 #include "TextExport.h"
 #include "WebSites.h"
@@ -100,6 +102,22 @@ QString markupText(const QString& markup) {
                 u"\r\n"_s;
     }
     return text;
+}
+
+// The paragraphs of an ODT's content.xml, each its text as markupText gives it and the
+// properties of its style.
+QList<std::pair<QString, QString>> odtParagraphs(const QString& content) {
+    static const QRegularExpression paragraph(
+        u"<text:p text:style-name=\"([^\"]+)\"(?:/>|>.*?</text:p>)"_s,
+        QRegularExpression::DotMatchesEverythingOption);
+    QList<std::pair<QString, QString>> paragraphs;
+    for (const QRegularExpressionMatch& match : paragraph.globalMatch(content)) {
+        const QRegularExpression style(
+            u"<style:style style:name=\"%1\"[^>]*>(.*?)</style:style>"_s.arg(match.captured(1)));
+        paragraphs.append(
+            {markupText(match.captured(0)).chopped(2), style.match(content).captured(1)});
+    }
+    return paragraphs;
 }
 
 // The letters and digits of a text, sorted: a PDF reader gives shaped Arabic in the order
@@ -316,11 +334,38 @@ class TestCopy1 : public QObject {
                 QCOMPARE(markupText(QString::fromUtf8(page.readAll())), expected + u"\r\n"_s);
                 break;
             }
-            case ExportButton::Format::Odt:
-                QCOMPARE(markupText(
-                             QString::fromUtf8(run(u"unzip"_s, {u"-p"_s, path, u"content.xml"_s}))),
-                         text + u"\r\n"_s + WebSites::kTextSourceLine + u"\r\n"_s);
+            case ExportButton::Format::Odt: {
+                const QString content =
+                    QString::fromUtf8(run(u"unzip"_s, {u"-p"_s, path, u"content.xml"_s}));
+                // Each run of the other direction set apart, as the window shows it.
+                const QStringList lines = text.split(u"\r\n"_s).mid(0, text.count(u"\r\n"_s));
+                QString isolated;
+                for (const QString& line : lines)
+                    isolated += withIsolatedRuns(line) + u"\r\n"_s;
+                QCOMPARE(markupText(content),
+                         isolated + u"\r\n"_s + WebSites::kTextSourceLine + u"\r\n"_s);
+                // Each paragraph in its own direction; Arabic and Kurdish, being complex
+                // script, in the window's font, size and weight as much as English.
+                const QString family = QFontInfo(copy.Text1->font()).family();
+                QVERIFY(content.contains(u"<style:font-face style:name=\"%1\""_s.arg(family)));
+                const auto paragraphs = odtParagraphs(content);
+                QCOMPARE(paragraphs.size(), lines.size() + 2);
+                for (qsizetype i = 0; i < lines.size(); ++i) {
+                    const QString& style = paragraphs[i].second;
+                    QVERIFY2(style.contains(u"style:writing-mode=\"%1\""_s.arg(
+                                 lines[i].isRightToLeft() ? u"rl-tb"_s : u"lr-tb"_s)),
+                             qPrintable(lines[i] + u": "_s + style));
+                    for (const QString& script : {QString(), u"-asian"_s, u"-complex"_s}) {
+                        for (const QString& property :
+                             {u"style:font-name%1=\"%2\""_s.arg(script, family),
+                              u"font-size%1=\"20pt\""_s.arg(script),
+                              u"font-weight%1=\"bold\""_s.arg(script)})
+                            QVERIFY2(style.contains(property),
+                                     qPrintable(property + u" in "_s + style));
+                    }
+                }
                 break;
+            }
         }
     }
 

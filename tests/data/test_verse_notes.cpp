@@ -130,6 +130,44 @@ class TestVerseNotes : public QObject {
             QVERIFY2(!NoteExchange::fromJson(bad, &why), bad);
             QVERIFY(!why.isEmpty());
         }
+        // A number that is no whole one, a time still to come and half of a character are
+        // refused too, the reason naming what the file holds.
+        const auto row = [](const QString& fields) {
+            return (u"{\"notes\": [{\"surah\": 1, \"verse\": 1, \"note\": \"x\", "
+                    u"\"changed\": \"2026-01-01T00:00:00Z\"}, {"_s +
+                    fields + u"}]}"_s)
+                .toUtf8();
+        };
+        const QString later = u"\"changed\": \"2026-01-01T00:00:00Z\""_s;
+        const std::pair<QByteArray, QString> refused[] = {
+            {row(u"\"surah\": 2.5, \"verse\": 1, "_s + later), u"note 2: no surah 2.5"_s},
+            {row(u"\"surah\": 4294967298, \"verse\": 1, "_s + later),
+             u"note 2: no surah 4294967298"_s},
+            {row(u"\"surah\": 2, \"verse\": 1e300, "_s + later), u"note 2: no verse 1e+300"_s},
+            {row(u"\"surah\": 2, \"verse\": 1, \"changed\": \""_s +
+                 QDateTime::currentDateTimeUtc().addDays(2).toString(Qt::ISODate) + u'"'),
+             u"still to come"_s},
+            {row(u"\"surah\": 2, \"verse\": 1, \"note\": \"x\\ud800yz\", "_s + later),
+             u"half of a character (\\ud800) at character 2"_s}};
+        for (const auto& [json, reason] : refused) {
+            why.clear();
+            QVERIFY2(!NoteExchange::fromJson(json, &why), json.constData());
+            QVERIFY2(why.contains(reason), qPrintable(why));
+        }
+
+        // A note holding U+0000 comes back whole; half of a character pasted into a note is
+        // kept as U+FFFD, the letter after it kept too.
+        const QString withNul = u"before"_s + QChar(0) + u"after"_s;
+        QVERIFY(store->setNote(2, 2, withNul, &why));
+        QVERIFY(store->setNote(2, 3, u"x"_s + QChar(0xd800) + u"yz"_s, &why));
+        const auto exported =
+            NoteExchange::fromJson(NoteExchange::toJson(store->all(), reference), &why);
+        QVERIFY(exported);
+        QFile::remove(path_);
+        const auto fresh = open();
+        QVERIFY(fresh->merge(*exported, &why));
+        QCOMPARE(fresh->find(2, 2)->note, withNul);
+        QCOMPARE(fresh->find(2, 3)->note, u"x\uFFFDyz"_s);
     }
 
     void csvQuotingRoundTrips() {
@@ -137,6 +175,21 @@ class TestVerseNotes : public QObject {
             {2, 255, true, u"plain"_s, at(u"2026-12-13T17:00:00.123Z"_s)},
             {3, 7, false, u"a, b; \"quoted\"\r\nnext line\nو \"هذا\", أيضاً"_s,
              at(u"2026-01-02T03:04:05.006Z"_s)}};
+        // What a spreadsheet would run as a formula is written with an apostrophe before it;
+        // so is what begins with apostrophes and then such a character, so that one
+        // apostrophe off each gives the note back.
+        const QStringList formulas = {u"=1+2"_s, u"+x"_s,  u"-x"_s,    u"@SUM(A1)"_s, u"\tx"_s,
+                                      u"\rx"_s,  u"'=x"_s, u"'note"_s, u"a=b"_s};
+        const QStringList written = {u"'=1+2"_s, u"'+x"_s,  u"'-x"_s,   u"'@SUM(A1)"_s, u"'\tx"_s,
+                                     u"'\rx"_s,  u"''=x"_s, u"'note"_s, u"a=b"_s};
+        std::vector<VerseNote> formulaNotes;
+        for (const QString& note : formulas)
+            formulaNotes.push_back({1, int(formulaNotes.size()) + 1, false, note, {}});
+        QStringList notesWritten;
+        for (const QStringList& row :
+             csvRows(QString::fromUtf8(NoteExchange::toCsv(formulaNotes, reference))).mid(1))
+            notesWritten.append(row[4]);
+        QCOMPARE(notesWritten, written);
         const QList<QStringList> rows =
             csvRows(QString::fromUtf8(NoteExchange::toCsv(notes, reference)));
         QCOMPARE(rows.size(), 3);

@@ -1,17 +1,22 @@
-// The main window's shell: its controls at creation, the two modes, the menus and the exit.
+// The main window's shell: its controls at creation, the two modes, the menus and the exit,
+// and every export the window makes, onto a full disk.
+#include <sys/mount.h>
 #include <xcb/xcb.h>
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QClipboard>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QStorageInfo>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTimer>
 #include <cstring>
 
+#include "Copy1.h"
 #include "MainWindowFixture.h"
 #include "PaneTextLayout.h"
 #include "PrivateXServer.h"
@@ -20,6 +25,7 @@
 #include "SurahBox.h"
 #include "SurahCatalogue.h"
 #include "Surat1.h"
+#include "VerseNotesMenu.h"
 
 using namespace Qt::StringLiterals;
 
@@ -162,6 +168,66 @@ QStringList overlaps(const QWidget* parent) {
     }
     return found;
 }
+
+// A small file system of its own over `folder`, to be filled up so that every write onto it
+// fails as on a full disk. Mounting it needs root, as the tests run in the CI.
+class FullDisk {
+  public:
+    explicit FullDisk(const QString& folder) : folder_(folder.toLocal8Bit()) {
+        QDir().mkpath(folder);
+        mounted_ = ::mount("tmpfs", folder_.constData(), "tmpfs", 0, "size=256k") == 0;
+        if (!mounted_)
+            why_ = QString::fromLocal8Bit(std::strerror(errno));
+    }
+    ~FullDisk() {
+        if (mounted_)
+            ::umount2(folder_.constData(), MNT_DETACH);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+    bool mounted() const { return mounted_; }
+    const QString& why() const { return why_; }
+    // Writes a file that takes up whatever room is left.
+    bool fill() {
+        QFile filler(QString::fromLocal8Bit(folder_) + u"/filler"_s);
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return false;
+        const QByteArray block(4096, 'f');
+        while (filler.write(block) > 0) {
+        }
+        filler.close();
+        return QStorageInfo(QString::fromLocal8Bit(folder_)).bytesAvailable() == 0;
+    }
+
+  private:
+    QByteArray folder_;
+    bool mounted_ = false;
+    QString why_;
+};
+
+// Collects the text of each message box that shows, and closes it, while it lives.
+class MessageWatch {
+  public:
+    MessageWatch() {
+        timer_.setInterval(20);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(window);
+                if (box && box->isVisible()) {
+                    told_.append(box->text());
+                    box->done(0);
+                }
+            }
+        });
+        timer_.start();
+    }
+    const QStringList& told() const { return told_; }
+
+  private:
+    QTimer timer_;
+    QStringList told_;
+};
 
 const QString kSearchColumn = u"VV------dE"_s;
 const QString kReadingColumn = u"--VVVVVVEd"_s;
@@ -538,6 +604,59 @@ class TestMainWindow : public QObject {
         const int row = fx.sources.Data3->absolutePosition();
         QCOMPARE(grid->currentIndex().row(), row);
         QVERIFY(grid->selectionModel()->isRowSelected(row, {}));
+    }
+
+    // Every kind of export onto a full disk fails as a whole: the earlier file at the path
+    // stays as it was, nothing is left beside it, and the reader is told that the disk is full.
+    void exportsOntoAFullDiskKeepTheEarlierFile_data() {
+        QTest::addColumn<QString>("name");
+        for (const QString& name : {u"notes.json"_s, u"notes.csv"_s, u"text.pdf"_s, u"text.html"_s,
+                                    u"text.odt"_s, u"verse.png"_s})
+            QTest::newRow(qPrintable(name)) << name;
+    }
+    void exportsOntoAFullDiskKeepTheEarlierFile() {
+        QFETCH(QString, name);
+        MainWindowFixture fx;
+        Quran1& w = *fx.window;
+        QVERIFY(fx.settle());
+        w.goToVerse(SurahCatalogue::instance().rows()[1], 255);
+        QVERIFY(fx.settle());
+        QString why;
+        QVERIFY(w.sources.notes->setNote(2, 255, u"آية الكرسي"_s, &why));
+        const QString folder = fx.dir.filePath(u"full"_s);
+        FullDisk disk(folder);
+        if (!disk.mounted())
+            QSKIP(
+                qPrintable(u"No small file system could be mounted to fill up (%1): the "
+                           u"exports onto a full disk are not tried."_s.arg(disk.why())));
+        const QString path = folder + u'/' + name;
+        QFile earlier(path);
+        QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write("earlier export") == 14);
+        earlier.close();
+        QVERIFY(disk.fill());
+
+        MessageWatch messages;
+        const QString suffix = QFileInfo(name).suffix();
+        if (suffix == u"json" || suffix == u"csv") {
+            w.findChild<VerseNotesMenu*>()->exportTo(path, suffix == u"csv");
+        } else if (suffix == u"png") {
+            w.savePicture(w.versePicture(600, {}), path);
+        } else {
+            Copy1 copy{QString()};
+            copy.Text1->setExactText(u"بِسْمِ اللَّهِ\r\nIn the name of Allah\r\n"_s);
+            const auto format = suffix == u"pdf"    ? ExportButton::Format::Pdf
+                                : suffix == u"html" ? ExportButton::Format::Html
+                                                    : ExportButton::Format::Odt;
+            QCOMPARE(copy.Export1->save(format, path), ExportOutcome::Failed);
+        }
+        QVERIFY(QTest::qWaitFor([&] { return !messages.told().isEmpty(); }));
+        QCOMPARE(messages.told().size(), 1);
+        QVERIFY2(messages.told()[0].contains(u"the disk is full"_s),
+                 qPrintable(messages.told()[0]));
+        QVERIFY(earlier.open(QIODevice::ReadOnly));
+        QCOMPARE(earlier.readAll(), "earlier export");
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{u"filler"_s, name}));
     }
 
     void suratItemOpensTheCopyWindowModally() {

@@ -1,12 +1,12 @@
 #include "OutputFiles.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <filesystem>
 #include <system_error>
 
 #include "CheckedSqlite.h"
 #include "FileError.h"
+#include "FileSave.h"
 
 namespace {
 
@@ -24,9 +24,9 @@ void renameOver(const QString& path, const QString& target) {
 }  // namespace
 
 void writeFileAtomically(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw FileError{path, 0, QStringLiteral("cannot be written (%1)").arg(file.errorString())};
+    QString why;
+    if (!FileSave::save(path, bytes, &why))
+        throw FileError{path, 0, QStringLiteral("cannot be written (%1)").arg(why)};
 }
 
 void replaceDatabase(const QString& path, const std::function<void(SqliteDatabase&)>& fill) {
