@@ -29,3 +29,6 @@ QString foldSoraniAndForms(QStringView text);
 // Latin and other cased letters without case; apostrophes (' and U+2019) are left out, so that
 // "firaun" finds "Fir'aun".
 QString foldCaseAndApostrophes(QStringView text);
+
+// A character that belongs to a word: a letter, a digit or a mark set on one.
+bool isWordCharacter(QChar c);
