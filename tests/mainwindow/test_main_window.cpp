@@ -6,6 +6,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QInputDialog>
 #include <QMenuBar>
 #include <QProcess>
 #include <QRegularExpression>
@@ -697,8 +698,9 @@ class TestMainWindow : public QObject {
 
     // A screen reader asks a text control for the character, word, sentence or line at, before
     // and after every place of its text, the end and one past it included (as when the caret
-    // reaches the end of the search box): every control of the main and copy windows answers each
-    // question, with a part of its text and where that part lies, and goes on answering.
+    // reaches the end of the search box): every control of the main window, the copy window and
+    // the note editor answers each question, with a part of its text and where that part lies,
+    // and goes on answering.
     void everyTextControlAnswersAScreenReader() {
         PrivateXServer server;
         QVERIFY2(!server.display().isEmpty(), "Xvfb starts");
@@ -710,8 +712,9 @@ class TestMainWindow : public QObject {
         QVERIFY2(child.exitCode() == 0,
                  qPrintable(read + QString::fromUtf8(child.readAllStandardError())));
         const QStringList controls = read.split(u'\n', Qt::SkipEmptyParts);
-        for (const QString& name : {u"read Quran1/Text"_s, u"read Quran1/Combo1's edit"_s,
-                                    u"read Quran1/Text4"_s, u"read Copy1/Text1"_s})
+        for (const QString& name :
+             {u"read Quran1/Text"_s, u"read Quran1/Combo1's edit"_s, u"read Quran1/Text4"_s,
+              u"read Copy1/Text1"_s, u"read NoteEditor/NoteEditor's edit"_s})
             QVERIFY2(controls.contains(name), qPrintable(read));
     }
 
@@ -907,29 +910,14 @@ int readAloud(const QList<ReadText>& texts) {
     return wrong == 0 ? 0 : 6;
 }
 
-// Child process for everyTextControlAnswersAScreenReader: shows the main window with a word at
-// the end of the search box, and the copy window with a text, then lets a screen reader read
-// every text control. Ends with 0 when every question had a right answer.
-static int readTextChild(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    MainWindowFixture::intervals = MainWindowFixture::kQuick;
-    MainWindowFixture fx(Stored{{u"Kalima"_s, QString()}});
-    Quran1& w = *fx.window;
-    fx.settle();
-    if (const int failed = intoSearchBoxOnTheBus(w))
-        return failed;
-    MainWindowFixture::type(control<QLineEdit>(w, u"Text"_s), u"الكهف"_s);
-    fx.settle();
-    Copy1* copy = w.surat1()->copy1();
-    copy->Text1->setExactText(control<QPlainTextEdit>(w, u"Text4"_s)->toPlainText() + u'\n' +
-                              control<QPlainTextEdit>(w, u"Te1"_s)->toPlainText());
-    copy->show();
-    fx.settle();
+// The text controls of `windows`, each by its window's and its own name (a list's edit by the
+// list's), at their places on the accessibility bus.
+QList<ReadText> textControls(const QList<QWidget*>& windows) {
     QList<ReadText> texts;
-    for (QWidget* window : {static_cast<QWidget*>(&w), static_cast<QWidget*>(copy)}) {
+    for (QWidget* window : windows) {
         for (QWidget* widget : window->findChildren<QWidget*>()) {
             QAccessibleInterface* read = QAccessible::queryAccessibleInterface(widget);
-            if (!read || !read->textInterface())
+            if (widget->window() != window || !read || !read->textInterface())
                 continue;
             const QString name = widget->objectName().isEmpty()
                                      ? widget->parentWidget()->objectName() + u"'s edit"_s
@@ -944,14 +932,13 @@ static int readTextChild(int argc, char* argv[]) {
     // The search box first, where the caret is.
     std::stable_partition(texts.begin(), texts.end(),
                           [](const ReadText& read) { return read.name == u"Quran1/Text"_s; });
+    return texts;
+}
+
+// The paragraphs at, before and after every place of `texts`, which the bus has no question
+// for, asked directly: 0 when every answer is right.
+int readParagraphs(const QList<ReadText>& texts) {
     int result = 0;
-    std::thread reader([&] {
-        result = readAloud(texts);
-        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-    });
-    app.exec();
-    reader.join();
-    // Paragraphs, which the bus has no question for, asked directly.
     for (const ReadText& read : texts) {
         QAccessibleTextInterface& text =
             *QAccessible::accessibleInterface(read.path.section(u'/', -1).toUInt())
@@ -976,6 +963,54 @@ static int readTextChild(int argc, char* argv[]) {
             }
         }
     }
+    return result;
+}
+
+// Child process for everyTextControlAnswersAScreenReader: shows the main window with a word at
+// the end of the search box, the copy window with a text and the note editor with a note, then
+// lets a screen reader read every text control. Ends with 0 when every question had a right
+// answer.
+static int readTextChild(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    MainWindowFixture::intervals = MainWindowFixture::kQuick;
+    MainWindowFixture fx(Stored{{u"Kalima"_s, QString()}});
+    Quran1& w = *fx.window;
+    fx.settle();
+    if (const int failed = intoSearchBoxOnTheBus(w))
+        return failed;
+    MainWindowFixture::type(control<QLineEdit>(w, u"Text"_s), u"الكهف"_s);
+    fx.settle();
+    Copy1* copy = w.surat1()->copy1();
+    copy->Text1->setExactText(control<QPlainTextEdit>(w, u"Text4"_s)->toPlainText() + u'\n' +
+                              control<QPlainTextEdit>(w, u"Te1"_s)->toPlainText());
+    copy->show();
+    fx.settle();
+    int result = 0;
+    std::thread reader;
+    // The note editor's own loop runs until the reading ends: the reading starts in it.
+    QTimer::singleShot(0, &w, [&] {
+        QTimer::singleShot(0, &w, [&] {
+            auto* editor = w.findChild<QInputDialog*>(u"NoteEditor"_s);
+            if (!editor) {
+                puts("no note editor");
+                result = 7;
+                QCoreApplication::quit();
+                return;
+            }
+            editor->setTextValue(u"A first line.\nالسطر الثاني. والثالث"_s);
+            const QList<ReadText> texts = textControls({&w, copy, editor});
+            result = readParagraphs(texts);
+            reader = std::thread([&result, texts] {
+                if (const int read = readAloud(texts))
+                    result = read;
+                QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+            });
+        });
+        control<QAction>(w, u"EditNote"_s)->trigger();
+    });
+    app.exec();
+    if (reader.joinable())
+        reader.join();
     return result;
 }
 
