@@ -710,14 +710,15 @@ class TestLiveSearch : public QObject {
         Quran1& w = *fx.window;
         QVERIFY(fx.settle());
         QLineEdit* surahBox = control<SurahBox>(w, u"Combo1"_s)->lineEdit();
-        control<SurahBox>(w, u"Combo1"_s)->setTypedText(u"ال كهف"_s);
+        control<SurahBox>(w, u"Combo1"_s)->setTypedText(u"آل عمران"_s);
         const int typed = w.sources.Data3->recordCount();
+        QCOMPARE(typed, 200);
         for (const QString& lineBreak : {u"\n"_s, u"\r\n"_s}) {
             surahBox->clear();
-            QGuiApplication::clipboard()->setText(u"ال"_s + lineBreak + u"كهف"_s);
+            QGuiApplication::clipboard()->setText(u"آل"_s + lineBreak + u"عمران"_s);
             surahBox->paste();
-            QCOMPARE(surahBox->text(), u"ال كهف"_s);
-            QCOMPARE(surahBox->cursorPosition(), 6);
+            QCOMPARE(surahBox->text(), u"آل عمران"_s);
+            QCOMPARE(surahBox->cursorPosition(), 8);
             QCOMPARE(w.sources.Data3->recordCount(), typed);
 
             GoToVerseDialog dialog(w.engine());
