@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "ArabicFontNotice.h"
 #include "FontSubstitutions.h"
 #include "MainWindowLauncher.h"
 #include "ProgramEnd.h"
@@ -15,6 +16,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(u"zephyrane"_s);
     QApplication::setWindowIcon(programIcon());
     installFontSubstitutions();
+    // Before the interface language is known: in English, which needs no Arabic font.
+    tellWhenNoFontWritesArabic();
     endOnTerminationRequests();
 
     MainWindowLauncher launcher;

@@ -4,11 +4,29 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 
 #include "DecimalText.h"
 #include "DialogButtons.h"
+#include "OneLineText.h"
 #include "QuranEngine.h"
 #include "SurahCatalogue.h"
+
+namespace {
+
+// A paste's line breaks become the blanks the field shows for them.
+void keepOnOneLine(QLineEdit* field) {
+    QObject::connect(field, &QLineEdit::textEdited, field, [field](const QString& typed) {
+        const QString line = oneLineText(typed);
+        if (line == typed)
+            return;
+        const int cursor = field->cursorPosition() - int(typed.size() - line.size());
+        field->setText(line);
+        field->setCursorPosition(std::max(0, cursor));
+    });
+}
+
+}  // namespace
 
 GoToVerseDialog::GoToVerseDialog(const QuranEngine& engine, QWidget* parent)
     : QDialog(parent),
@@ -21,6 +39,8 @@ GoToVerseDialog::GoToVerseDialog(const QuranEngine& engine, QWidget* parent)
     surahField_->setObjectName(QStringLiteral("surah"));
     verseField_->setObjectName(QStringLiteral("verse"));
     verseField_->setValidator(new QIntValidator(1, 999, verseField_));
+    keepOnOneLine(surahField_);
+    keepOnOneLine(verseField_);
     problem_->hide();
 
     auto* form = new QFormLayout(this);

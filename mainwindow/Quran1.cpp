@@ -13,6 +13,7 @@
 #include "CloseRequestWatch.h"
 #include "ExactCopyEdit.h"
 #include "FontSubstitutions.h"
+#include "LineEditAccessible.h"
 #include "MenuItemAccessible.h"
 #include "OpaqueWidget.h"
 #include "Ornament.h"
@@ -110,6 +111,7 @@ Quran1::Quran1(const Quran1Sources& sources_, const Quran1Intervals& intervals_,
     setWindowTitle(tr("Zephyrane"));
     // Before any control exists, so that none is ever drawn in another theme.
     takeStoredPageTheme();
+    hearLineEditsToTheirEnd();
     createControls();
     createMenus();
     Form_Load();

@@ -3,6 +3,7 @@
 
 #include "DecimalText.h"
 #include "MatchInContext.h"
+#include "OneLineText.h"
 #include "QueryText.h"
 #include "QuranEngine.h"
 #include "RecordSource.h"
@@ -18,12 +19,6 @@ namespace {
 const QString kNoWord = u"No"_s;
 // The words the grid shows either side of an explanation's first match.
 constexpr int kWordsAroundMatch = 4;
-
-// The characters a paste breaks lines with, which the box shows as blanks.
-bool isLineBreak(QChar c) {
-    return c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == QChar::LineSeparator ||
-           c == QChar::ParagraphSeparator;
-}
 
 }  // namespace
 
@@ -41,11 +36,7 @@ QString QuranEngine::No0() const {
 }
 
 QString QuranEngine::cleanBoxText(const QString& box) {
-    QString text = box;
-    for (QChar& c : text) {
-        if (isLineBreak(c))
-            c = u' ';
-    }
+    const QString text = oneLineText(box);
     const qsizetype blanks =
         std::find_if(text.begin(), text.end(), [](QChar c) { return c != u' '; }) - text.begin();
     return text.mid(blanks);

@@ -3,7 +3,9 @@
 #include <QAbstractItemView>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <algorithm>
 
+#include "OneLineText.h"
 #include "SurahCatalogue.h"
 #include "TypedListText.h"
 
@@ -29,8 +31,10 @@ void SurahBox::setTypedText(const QString& text) {
     takeTypedText(text);
 }
 
-void SurahBox::takeTypedText(const QString& text) {
-    const int cursor = lineEdit()->cursorPosition();
+void SurahBox::takeTypedText(const QString& typed) {
+    // A paste's line breaks as the blanks the box shows for them.
+    const QString text = oneLineText(typed);
+    const int cursor = std::max(0, lineEdit()->cursorPosition() - int(typed.size() - text.size()));
     {
         // Deselecting clears the text; put the typed text back without a second notice.
         const QSignalBlocker blocker(this);

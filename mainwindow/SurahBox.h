@@ -18,5 +18,5 @@ class SurahBox : public QComboBox {
     void surahChanged();
 
   private:
-    void takeTypedText(const QString& text);
+    void takeTypedText(const QString& typed);
 };

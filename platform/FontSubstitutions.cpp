@@ -1,6 +1,9 @@
 #include "FontSubstitutions.h"
 
 #include <QFont>
+#include <QFontDatabase>
+#include <QRawFont>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -40,4 +43,15 @@ const std::vector<FontSubstitution>& fontSubstitutions() {
 void installFontSubstitutions() {
     for (const FontSubstitution& substitution : fontSubstitutions())
         QFont::insertSubstitutions(substitution.family, substitution.substitutes);
+}
+
+bool anyWritesArabic(const QStringList& families) {
+    return std::any_of(families.begin(), families.end(), [](const QString& family) {
+        if (!QFontDatabase::writingSystems(family).contains(QFontDatabase::Arabic))
+            return false;
+        const QRawFont font = QRawFont::fromFont(QFont(family), QFontDatabase::Arabic);
+        const std::u32string_view letters = U"\u0627\u0644\u0647";
+        return std::all_of(letters.begin(), letters.end(),
+                           [&font](char32_t c) { return font.supportsCharacter(c); });
+    });
 }

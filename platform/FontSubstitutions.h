@@ -22,3 +22,7 @@ const std::vector<FontSubstitution>& fontSubstitutions();
 
 // Registers the table with QFont; call once after the application object exists.
 void installFontSubstitutions();
+
+// Whether one of `families` writes Arabic: a family of the Arabic writing system with the
+// letters of "الله". Without one, every Arabic text shows as boxes.
+bool anyWritesArabic(const QStringList& families);

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "ArabicFontNotice.h"
 #include "FontSubstitutions.h"
 #include "PunctualTimer.h"
 #include "ScreenFit.h"
@@ -63,6 +64,18 @@ class TestPlatform : public QObject {
             std::any_of(substitutes.begin(), substitutes.end(),
                         [](const QString& family) { return covers(family, u"بسم الله ڕ ێ"_s); });
         QVERIFY(arabicFallback);
+    }
+
+    // Without a font that writes Arabic every Arabic text is boxes: the program says so and
+    // names the packages that bring one. A Latin font, or one no longer there, writes none.
+    void aMissingArabicFontIsTold() {
+        const QStringList latin{u"Liberation Sans"_s, u"Liberation Mono"_s, u"No Such Font"_s};
+        const QString notice = noArabicFontNotice(latin);
+        QVERIFY2(notice.contains(u"fonts-hosny-amiri"_s) && notice.contains(u"fonts-noto-core"_s),
+                 qPrintable(notice));
+        QCOMPARE(noArabicFontNotice(QStringList{}), notice);
+        QCOMPARE(noArabicFontNotice(latin + QStringList{u"Noto Naskh Arabic"_s}), QString());
+        QCOMPARE(noArabicFontNotice(QFontDatabase::families()), QString());
     }
 
     // The verse font shows the Quran text in the panes and the Kurdish explanations in the

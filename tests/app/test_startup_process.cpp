@@ -719,6 +719,35 @@ class TestStartupProcess : public QObject {
         QVERIFY2(errors.contains(says), qPrintable(errors));
     }
 
+    // With no font that writes Arabic (fontconfig given the Latin fonts alone), the program says
+    // so at start, naming the packages that bring one.
+    void aStartWithoutArabicFontSaysSo() {
+        Installation installation;
+        QVERIFY(installation.isValid());
+        QTemporaryDir fonts;
+        const QString config = fonts.filePath(u"fonts.conf"_s);
+        QVERIFY(writeAll(config,
+                         u"<?xml version=\"1.0\"?><fontconfig>"
+                         "<dir>/usr/share/fonts/truetype/liberation2</dir>"
+                         "<cachedir>%1</cachedir></fontconfig>"_s.arg(fonts.path())
+                             .toUtf8()));
+        qputenv("FONTCONFIG_FILE", QFile::encodeName(config));
+        QProcess process;
+        installation.start(process);
+        qunsetenv("FONTCONFIG_FILE");
+        QByteArray errors;
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         errors += process.readAllStandardError();
+                         return errors.contains("fonts-noto-core");
+                     },
+                     60000),
+                 errors.constData());
+        QVERIFY(errors.contains("fonts-hosny-amiri"));
+        process.kill();
+        process.waitForFinished();
+    }
+
     // Faults the program rides over: it starts and keeps running, and the settings row is
     // there afterwards.
     void startsAndKeepsRunning_data() {

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 
+#include "GoToVerseDialog.h"
 #include "LetterFolding.h"
 #include "MainWindowFixture.h"
 #include "RecordGrid.h"
@@ -113,6 +114,12 @@ class TestLiveSearch : public QObject {
         QCOMPARE(w.sources.Data1->recordSource(), searchQuery(u"بسم الله"_s));
         QVERIFY(w.sources.Data1->recordCount() > 0);
         QCOMPARE(fx.storedValue(u"Kalima"_s), u"بسم الله"_s);
+        // A CR LF is one blank, as an LF is.
+        QGuiApplication::clipboard()->setText(u"بسم\r\nالله"_s);
+        control<QLineEdit>(w, u"Text"_s)->selectAll();
+        control<QLineEdit>(w, u"Text"_s)->paste();
+        QCOMPARE(control<QLineEdit>(w, u"Text"_s)->text(), u"بسم الله"_s);
+        QCOMPARE(w.sources.Data1->recordSource(), searchQuery(u"بسم الله"_s));
 
         control<QLineEdit>(w, u"Text"_s)->clear();
         QCOMPARE(w.engine().Te, u"No"_s);
@@ -743,6 +750,33 @@ class TestLiveSearch : public QObject {
         control<QLineEdit>(w, u"Text"_s)->setFocus();
         QCOMPARE(control<SurahBox>(w, u"Combo1"_s)->currentIndex(), -1);
         QCOMPARE(control<QLabel>(w, u"Label3"_s)->text(), u"-1"_s);
+    }
+
+    // A paste's line breaks are the blanks the boxes show for them, a CR LF one blank as an LF:
+    // in the surah box, which lists the verses for the text with the blank, and in the Go to
+    // Verse fields.
+    void pastedLineBreaksAreOneBlankEach() {
+        MainWindowFixture fx(Stored{{u"Kalima"_s, QString()}});
+        Quran1& w = *fx.window;
+        QVERIFY(fx.settle());
+        QLineEdit* surahBox = control<SurahBox>(w, u"Combo1"_s)->lineEdit();
+        control<SurahBox>(w, u"Combo1"_s)->setTypedText(u"آل عمران"_s);
+        const int typed = w.sources.Data3->recordCount();
+        QCOMPARE(typed, 200);
+        for (const QString& lineBreak : {u"\n"_s, u"\r\n"_s}) {
+            surahBox->clear();
+            QGuiApplication::clipboard()->setText(u"آل"_s + lineBreak + u"عمران"_s);
+            surahBox->paste();
+            QCOMPARE(surahBox->text(), u"آل عمران"_s);
+            QCOMPARE(surahBox->cursorPosition(), 8);
+            QCOMPARE(w.sources.Data3->recordCount(), typed);
+
+            GoToVerseDialog dialog(w.engine());
+            auto* surahField = dialog.findChild<QLineEdit*>(u"surah"_s);
+            QGuiApplication::clipboard()->setText(u"juz"_s + lineBreak + u"15"_s);
+            surahField->paste();
+            QCOMPARE(surahField->text(), u"juz 15"_s);
+        }
     }
 
     // A verse row clicked in the grid is the verse in the panes.

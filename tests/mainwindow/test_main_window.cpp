@@ -5,6 +5,10 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QClipboard>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QInputDialog>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
@@ -14,7 +18,9 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTimer>
+#include <algorithm>
 #include <cstring>
+#include <thread>
 
 #include "Copy1.h"
 #include "MainWindowFixture.h"
@@ -26,6 +32,7 @@
 #include "SurahCatalogue.h"
 #include "Surat1.h"
 #include "VerseNotesMenu.h"
+#include "WrittenTextEdit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -51,6 +58,24 @@ QStringList menuTree(const QMenuBar* bar) {
         };
     walk(bar->actions(), QString());
     return lines;
+}
+
+// Starts this test program as a child with `option`, on `server`'s display, on a session bus of
+// its own with the accessibility bus started as a desktop would.
+void startOnAccessibilityBus(QProcess& child, const PrivateXServer& server, const QString& option) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+    environment.insert(u"DISPLAY"_s, server.display());
+    environment.insert(u"QT_LINUX_ACCESSIBILITY_ALWAYS_ON"_s, u"1"_s);
+    child.setProcessEnvironment(environment);
+    child.start(
+        u"dbus-run-session"_s,
+        {u"--"_s, u"sh"_s, u"-c"_s,
+         u"dbus-send --session --print-reply --dest=org.freedesktop.DBus "
+         "/org/freedesktop/DBus "
+         "org.freedesktop.DBus.StartServiceByName string:org.a11y.Bus uint32:0 >/dev/null && "
+         "exec \"$0\" \"$1\""_s,
+         QCoreApplication::applicationFilePath(), option});
 }
 
 // Which controls a mode shows and enables, as one comparable text.
@@ -759,21 +784,8 @@ class TestMainWindow : public QObject {
     void aScreenReaderHearsTheFocusedControl() {
         PrivateXServer server;
         QVERIFY2(!server.display().isEmpty(), "Xvfb starts");
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
-        environment.insert(u"DISPLAY"_s, server.display());
-        environment.insert(u"QT_LINUX_ACCESSIBILITY_ALWAYS_ON"_s, u"1"_s);
         QProcess child;
-        child.setProcessEnvironment(environment);
-        // A session bus of its own, with the accessibility bus started as a desktop would.
-        child.start(
-            u"dbus-run-session"_s,
-            {u"--"_s, u"sh"_s, u"-c"_s,
-             u"dbus-send --session --print-reply --dest=org.freedesktop.DBus "
-             "/org/freedesktop/DBus "
-             "org.freedesktop.DBus.StartServiceByName string:org.a11y.Bus uint32:0 >/dev/null && "
-             "exec \"$0\" --heard"_s,
-             QCoreApplication::applicationFilePath()});
+        startOnAccessibilityBus(child, server, u"--heard"_s);
         QVERIFY(child.waitForFinished(60000));
         QCOMPARE(child.exitCode(), 0);
         const QStringList heard = QString::fromUtf8(child.readAllStandardOutput()).split(u'\n');
@@ -800,6 +812,28 @@ class TestMainWindow : public QObject {
         const QString verse = SurahCatalogue::instance().rows()[17].transliteration + u" 10"_s;
         QVERIFY2(heard.indexOf(u"said by Combo1: "_s + verse) > stepped,
                  qPrintable(heard.join(u'|')));
+    }
+
+    // A screen reader asks a text control for the character, word, sentence or line at, before
+    // and after every place of its text, the end and one past it included (as when the caret
+    // reaches the end of the search box): every control of the main window, the copy window and
+    // the note editor answers each question, with a part of its text and where that part lies,
+    // and goes on answering.
+    void everyTextControlAnswersAScreenReader() {
+        PrivateXServer server;
+        QVERIFY2(!server.display().isEmpty(), "Xvfb starts");
+        QProcess child;
+        startOnAccessibilityBus(child, server, u"--read-text"_s);
+        // The child ends itself when a question goes unanswered.
+        QVERIFY(child.waitForFinished(600000));
+        const QString read = QString::fromUtf8(child.readAllStandardOutput());
+        QVERIFY2(child.exitCode() == 0,
+                 qPrintable(read + QString::fromUtf8(child.readAllStandardError())));
+        const QStringList controls = read.split(u'\n', Qt::SkipEmptyParts);
+        for (const QString& name :
+             {u"read Quran1/Text"_s, u"read Quran1/Combo1's edit"_s, u"read Quran1/Text4"_s,
+              u"read Copy1/Text1"_s, u"read NoteEditor/NoteEditor's edit"_s})
+            QVERIFY2(controls.contains(name), qPrintable(read));
     }
 
     void exitEndsTheProcess() {
@@ -852,6 +886,19 @@ static int exitChild(int argc, char* argv[]) {
     return 3;
 }
 
+// Makes the main window active with the keyboard in the search box, once the accessibility bus
+// has answered: 0, else a child's exit status for what failed.
+int intoSearchBoxOnTheBus(Quran1& w) {
+    w.activateWindow();
+    if (!QTest::qWaitForWindowActive(&w))
+        return 2;
+    control<QLineEdit>(w, u"Text"_s)->setFocus();
+    // The accessibility bus answers in its own time.
+    if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, 20000))
+        return 4;
+    return 0;
+}
+
 // Child process for aScreenReaderHearsTheFocusedControl: types a word, steps through its
 // matches, goes to a verse, and prints what the accessibility events told.
 static int heardChild(int argc, char* argv[]) {
@@ -861,13 +908,8 @@ static int heardChild(int argc, char* argv[]) {
     Quran1& w = *fx.window;
     fx.settle();
     auto* box = control<QLineEdit>(w, u"Text"_s);
-    w.activateWindow();
-    if (!QTest::qWaitForWindowActive(&w))
-        return 2;
-    box->setFocus();
-    // The accessibility bus answers in its own time.
-    if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, 20000))
-        return 4;
+    if (const int failed = intoSearchBoxOnTheBus(w))
+        return failed;
     QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
         const QString by = event->object() ? event->object()->objectName() : u"?"_s;
         const QString child = event->child() >= 0 ? u" cell"_s : QString();
@@ -909,11 +951,194 @@ static int heardChild(int argc, char* argv[]) {
     return 0;
 }
 
+// A text control as a screen reader meets it: by its window's and its own name, at its place on
+// the accessibility bus, with the text it holds.
+struct ReadText {
+    QString name;
+    QString path;
+    QString text;
+};
+
+// Why `answer` (from `start` to `end`) is no part of `text`; nothing for a right one. No part is
+// empty from -1 to -1.
+QString wrongAnswer(const QString& text, const QString& answer, int start, int end) {
+    const bool none = start == -1 && end == -1 && answer.isEmpty();
+    if (none || (0 <= start && start <= end && end <= text.size() &&
+                 answer == text.mid(start, end - start)))
+        return {};
+    return u"\"%1\" from %2 to %3"_s.arg(answer).arg(start).arg(end);
+}
+
+// What a screen reader asks of `texts` through the accessibility bus, from a thread of the
+// child's own: the parts of the text at, before and after every place, by each kind of part the
+// bus knows (character, word start and end, sentence start and end, line start and end). A
+// question the program leaves unanswered ends the child.
+int readAloud(const QList<ReadText>& texts) {
+    const QDBusMessage address = QDBusConnection::sessionBus().call(QDBusMessage::createMethodCall(
+        u"org.a11y.Bus"_s, u"/org/a11y/bus"_s, u"org.a11y.Bus"_s, u"GetAddress"_s));
+    QDBusConnection bus =
+        QDBusConnection::connectToBus(address.arguments().value(0).toString(), u"reader"_s);
+    // The program's own connection to the bus, beside this reader's.
+    QString program;
+    const QStringList names = bus.interface()->registeredServiceNames().value();
+    for (const QString& name : names) {
+        if (name.startsWith(u':') && name != bus.baseService() &&
+            bus.interface()->servicePid(name).value() == uint(QCoreApplication::applicationPid()))
+            program = name;
+    }
+    if (program.isEmpty()) {
+        puts("the program is not on the accessibility bus");
+        return 1;
+    }
+    // Bounds the wait for an answer that would never come.
+    constexpr int kAnswerBound = 30000;
+    int wrong = 0;
+    for (const ReadText& read : texts) {
+        for (const QString& question :
+             {u"GetTextAtOffset"_s, u"GetTextBeforeOffset"_s, u"GetTextAfterOffset"_s}) {
+            for (uint kind = 0; kind <= 6; ++kind) {
+                for (int offset = 0; offset <= read.text.size() + 1; ++offset) {
+                    QDBusMessage call = QDBusMessage::createMethodCall(
+                        program, read.path, u"org.a11y.atspi.Text"_s, question);
+                    call << offset << kind;
+                    const QDBusMessage reply = bus.call(call, QDBus::Block, kAnswerBound);
+                    const QString asked =
+                        u"%1 %2(%3, kind %4)"_s.arg(read.name, question).arg(offset).arg(kind);
+                    if (reply.type() != QDBusMessage::ReplyMessage) {
+                        printf("no answer from %s: %s\n", qPrintable(asked),
+                               qPrintable(reply.errorMessage()));
+                        fflush(stdout);
+                        // The program spins in the question: nothing else ends it.
+                        std::_Exit(5);
+                    }
+                    const QList<QVariant> answer = reply.arguments();
+                    const QString why =
+                        wrongAnswer(read.text, answer.value(0).toString(), answer.value(1).toInt(),
+                                    answer.value(2).toInt());
+                    if (!why.isEmpty()) {
+                        printf("wrong answer from %s: %s\n", qPrintable(asked), qPrintable(why));
+                        ++wrong;
+                    }
+                }
+            }
+        }
+        printf("read %s\n", qPrintable(read.name));
+        fflush(stdout);
+    }
+    return wrong == 0 ? 0 : 6;
+}
+
+// The text controls of `windows`, each by its window's and its own name (a list's edit by the
+// list's), at their places on the accessibility bus.
+QList<ReadText> textControls(const QList<QWidget*>& windows) {
+    QList<ReadText> texts;
+    for (QWidget* window : windows) {
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
+            QAccessibleInterface* read = QAccessible::queryAccessibleInterface(widget);
+            if (widget->window() != window || !read || !read->textInterface())
+                continue;
+            const QString name = widget->objectName().isEmpty()
+                                     ? widget->parentWidget()->objectName() + u"'s edit"_s
+                                     : widget->objectName();
+            QAccessibleTextInterface& text = *read->textInterface();
+            texts.append(
+                {window->objectName() + u'/' + name,
+                 u"/org/a11y/atspi/accessible/"_s + QString::number(QAccessible::uniqueId(read)),
+                 text.text(0, text.characterCount())});
+        }
+    }
+    // The search box first, where the caret is.
+    std::stable_partition(texts.begin(), texts.end(),
+                          [](const ReadText& read) { return read.name == u"Quran1/Text"_s; });
+    return texts;
+}
+
+// The paragraphs at, before and after every place of `texts`, which the bus has no question
+// for, asked directly: 0 when every answer is right.
+int readParagraphs(const QList<ReadText>& texts) {
+    int result = 0;
+    for (const ReadText& read : texts) {
+        QAccessibleTextInterface& text =
+            *QAccessible::accessibleInterface(read.path.section(u'/', -1).toUInt())
+                 ->textInterface();
+        for (int offset = 0; offset <= read.text.size() + 1; ++offset) {
+            int start = 0;
+            int end = 0;
+            for (int step = -1; step <= 1; ++step) {
+                const QString answer =
+                    step < 0 ? text.textBeforeOffset(offset, QAccessible::ParagraphBoundary, &start,
+                                                     &end)
+                    : step == 0
+                        ? text.textAtOffset(offset, QAccessible::ParagraphBoundary, &start, &end)
+                        : text.textAfterOffset(offset, QAccessible::ParagraphBoundary, &start,
+                                               &end);
+                const QString why = wrongAnswer(read.text, answer, start, end);
+                if (!why.isEmpty()) {
+                    printf("wrong paragraph from %s at %d: %s\n", qPrintable(read.name), offset,
+                           qPrintable(why));
+                    result = 6;
+                }
+            }
+        }
+    }
+    return result;
+}
+
+// Child process for everyTextControlAnswersAScreenReader: shows the main window with a word at
+// the end of the search box, the copy window with a text and the note editor with a note, then
+// lets a screen reader read every text control. Ends with 0 when every question had a right
+// answer.
+static int readTextChild(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    MainWindowFixture::intervals = MainWindowFixture::kQuick;
+    MainWindowFixture fx(Stored{{u"Kalima"_s, QString()}});
+    Quran1& w = *fx.window;
+    fx.settle();
+    if (const int failed = intoSearchBoxOnTheBus(w))
+        return failed;
+    MainWindowFixture::type(control<QLineEdit>(w, u"Text"_s), u"الكهف"_s);
+    fx.settle();
+    Copy1* copy = w.surat1()->copy1();
+    copy->Text1->setExactText(control<QPlainTextEdit>(w, u"Text4"_s)->toPlainText() + u'\n' +
+                              control<QPlainTextEdit>(w, u"Te1"_s)->toPlainText());
+    copy->show();
+    fx.settle();
+    int result = 0;
+    std::thread reader;
+    // The note editor's own loop runs until the reading ends: the reading starts in it.
+    QTimer::singleShot(0, &w, [&] {
+        QTimer::singleShot(0, &w, [&] {
+            auto* editor = w.findChild<QInputDialog*>(u"NoteEditor"_s);
+            if (!editor) {
+                puts("no note editor");
+                result = 7;
+                QCoreApplication::quit();
+                return;
+            }
+            editor->setTextValue(u"A first line.\nالسطر الثاني. والثالث"_s);
+            const QList<ReadText> texts = textControls({&w, copy, editor});
+            result = readParagraphs(texts);
+            reader = std::thread([&result, texts] {
+                if (const int read = readAloud(texts))
+                    result = read;
+                QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+            });
+        });
+        control<QAction>(w, u"EditNote"_s)->trigger();
+    });
+    app.exec();
+    if (reader.joinable())
+        reader.join();
+    return result;
+}
+
 int main(int argc, char* argv[]) {
     if (argc == 3 && qstrcmp(argv[1], "--exit-by") == 0)
         return exitChild(argc, argv);
     if (argc == 2 && qstrcmp(argv[1], "--heard") == 0)
         return heardChild(argc, argv);
+    if (argc == 2 && qstrcmp(argv[1], "--read-text") == 0)
+        return readTextChild(argc, argv);
     QApplication app(argc, argv);
     TestMainWindow test;
     return QTest::qExec(&test, argc, argv);
