@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <functional>
 
+class DrawnGlyphs;
 class QPagedPaintDevice;
 
 // How the exported text looks: the copy window's font and alignment.
@@ -34,6 +35,8 @@ class TextExport {
     bool paint(QPagedPaintDevice& device);
 
   private:
+    // Paints as paint() does; with `drawn`, draws through it, which notes what each glyph shows.
+    bool paint(QPagedPaintDevice& device, DrawnGlyphs* drawn);
     // Passes on the progress; false once the user has cancelled.
     bool report(qint64 done);
     ExportOutcome outcome(bool saved) const;
