@@ -78,7 +78,7 @@ class PdfObjects {
             return data;
         // qUncompress wants the inflated size first; a guess it outgrows is enough.
         QByteArray sized(4, '\0');
-        const quint32 guess = quint32(std::min<qsizetype>(data.size() * 8, 1 << 30));
+        const quint32 guess = quint32(std::min<qsizetype>(data.size() * 16, 1 << 30));
         for (int i = 0; i < 4; ++i)
             sized[i] = char(guess >> (24 - 8 * i));
         return qUncompress(sized + data);
@@ -112,10 +112,10 @@ class PdfObjects {
     qsizetype xref_ = -1;
 };
 
-int reference(const QByteArray& value, const QString& key) {
-    const QRegularExpression entry(key + u"\\s+(\\d+)\\s+\\d+\\s+R"_s);
-    const QRegularExpressionMatch match = entry.match(QString::fromLatin1(value));
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
+int reference(const QByteArray& value, const QByteArray& key) {
+    const qsizetype at = value.indexOf(key + ' ');
+    const QList<QByteArray> words = value.mid(at + key.size(), 32).simplified().split(' ');
+    return at >= 0 && words.value(2).startsWith('R') ? PdfObjects::number(words[0]) : -1;
 }
 
 QList<int> references(const QByteArray& text) {
@@ -138,7 +138,7 @@ struct ShownGlyph {
 std::vector<ShownGlyph> shownGlyphs(const QByteArray& content,
                                     const QHash<QByteArray, int>& fonts) {
     std::vector<ShownGlyph> shown;
-    QList<QByteArray> operands;
+    QList<QByteArrayView> operands;
     std::vector<bool> spans;  // for each open marked content, whether it brings its own text
     int font = -1;
     const qsizetype size = content.size();
@@ -172,7 +172,7 @@ std::vector<ShownGlyph> shownGlyphs(const QByteArray& content,
             while (end < size && !isDelimiter(content[end]))
                 ++end;
         }
-        const QByteArray word = content.mid(at, end - at);
+        const QByteArrayView word(content.constData() + at, end - at);
         at = end;
         const bool isOperator = word.front() >= 'A' && word.front() != '/' && word != "true" &&
                                 word != "false" && word != "null" && !isDelimiter(word.front());
@@ -181,14 +181,14 @@ std::vector<ShownGlyph> shownGlyphs(const QByteArray& content,
             continue;
         }
         if (word == "Tf" && operands.size() >= 2) {
-            font = fonts.value(operands[operands.size() - 2].mid(1), -1);
+            font = fonts.value(operands[operands.size() - 2].sliced(1).toByteArray(), -1);
         } else if (word == "Tj" && !operands.isEmpty() && operands.back().startsWith('<') &&
                    std::find(spans.begin(), spans.end(), true) == spans.end()) {
-            const QByteArray codes = operands.back().mid(1, operands.back().size() - 2);
+            const QByteArrayView codes = operands.back().sliced(1, operands.back().size() - 2);
             for (qsizetype i = 0; i + 4 <= codes.size(); i += 4)
-                shown.push_back({font, codes.mid(i, 4).toInt(nullptr, 16)});
+                shown.push_back({font, codes.sliced(i, 4).toInt(nullptr, 16)});
         } else if (word == "BDC" || word == "BMC") {
-            spans.push_back(operands.contains("/ActualText"));
+            spans.push_back(operands.contains(QByteArrayView("/ActualText")));
         } else if (word == "EMC" && !spans.empty()) {
             spans.pop_back();
         }
@@ -241,11 +241,11 @@ QByteArray toUnicodeMap(const QMap<int, QString>& texts) {
 
 QByteArray pdfTextLayer(const QByteArray& pdf, const DrawnGlyphs& drawn) {
     const PdfObjects objects(pdf);
-    const int root = reference(objects.trailer(), u"/Root"_s);
-    const int info = reference(objects.trailer(), u"/Info"_s);
+    const int root = reference(objects.trailer(), "/Root");
+    const int info = reference(objects.trailer(), "/Info");
     static const QRegularExpression sizeEntry(u"/Size\\s+(\\d+)"_s);
     const QRegularExpressionMatch size = sizeEntry.match(QString::fromLatin1(objects.trailer()));
-    const QByteArray kids = objects.value(reference(objects.value(root), u"/Pages"_s));
+    const QByteArray kids = objects.value(reference(objects.value(root), "/Pages"));
     const QList<int> pages = references(kids.mid(kids.indexOf("/Kids")));
     if (!size.hasMatch() || pages.size() != qsizetype(drawn.pages().size()))
         return {};
@@ -257,11 +257,11 @@ QByteArray pdfTextLayer(const QByteArray& pdf, const DrawnGlyphs& drawn) {
         const QByteArray page = objects.value(pages[p]);
         QHash<QByteArray, int> fonts;
         const QRegularExpressionMatch fontList =
-            fontsEntry.match(QString::fromLatin1(objects.value(reference(page, u"/Resources"_s))));
+            fontsEntry.match(QString::fromLatin1(objects.value(reference(page, "/Resources"))));
         for (const QRegularExpressionMatch& entry : fontEntry.globalMatch(fontList.captured(1)))
             fonts.insert(entry.captured(1).toLatin1(), entry.captured(2).toInt());
         const std::vector<ShownGlyph> shown =
-            shownGlyphs(objects.stream(reference(page, u"/Contents"_s)), fonts);
+            shownGlyphs(objects.stream(reference(page, "/Contents")), fonts);
         const std::vector<int>& texts = drawn.pages()[size_t(p)];
         if (shown.size() != texts.size())
             return {};
@@ -276,7 +276,7 @@ QByteArray pdfTextLayer(const QByteArray& pdf, const DrawnGlyphs& drawn) {
     QByteArray update;
     QMap<int, qsizetype> offsets;
     for (auto font = fontTexts.cbegin(); font != fontTexts.cend(); ++font) {
-        const int map = reference(objects.value(font.key()), u"/ToUnicode"_s);
+        const int map = reference(objects.value(font.key()), "/ToUnicode");
         if (map < 0)
             return {};
         const QByteArray content = toUnicodeMap(*font);
