@@ -66,7 +66,7 @@ void DrawnGlyphs::draw(QPainter& painter, const QTextLayout& layout, const QText
     for (const QGlyphRun& run : runs) {
         const int font = fontIndex(run.rawFont());
         for (const quint32 glyph : run.glyphIndexes())
-            known = known && glyphTexts_.contains(glyphKey(font, glyph));
+            known = known && glyphs_.contains(glyphKey(font, glyph));
     }
     if (!known)
         learn(layout, line, runs);
@@ -75,7 +75,7 @@ void DrawnGlyphs::draw(QPainter& painter, const QTextLayout& layout, const QText
         painter.drawGlyphRun(QPointF(), run);
         const int font = fontIndex(run.rawFont());
         for (const quint32 glyph : run.glyphIndexes())
-            page.push_back(glyphTexts_.value(glyphKey(font, glyph)));
+            page.push_back(glyphs_.value(glyphKey(font, glyph)));
     }
 }
 
@@ -83,8 +83,11 @@ void DrawnGlyphs::startPage() {
     pages_.emplace_back();
 }
 
+// A face at any size is one font: its glyphs are the same, and a PDF holds the face once.
 int DrawnGlyphs::fontIndex(const QRawFont& font) {
-    const auto found = std::find(fonts_.begin(), fonts_.end(), font);
+    const auto found = std::find_if(fonts_.begin(), fonts_.end(), [&](const QRawFont& known) {
+        return known.familyName() == font.familyName() && known.styleName() == font.styleName();
+    });
     if (found != fonts_.end())
         return int(found - fonts_.begin());
     fonts_.push_back(font);
@@ -199,7 +202,9 @@ void DrawnGlyphs::learn(const QTextLayout& layout, const QTextLine& line,
     }
     for (size_t g = 0; g < glyphs.size(); ++g) {
         const quint64 key = glyphKey(glyphs[g].font, glyphs[g].index);
-        if (!glyphTexts_.contains(key))
-            glyphTexts_.insert(key, textIndex(glyphTexts[qsizetype(g)]));
+        if (!glyphs_.contains(key)) {
+            glyphs_.insert(key, int(glyphTextIndexes_.size()));
+            glyphTextIndexes_.push_back(textIndex(glyphTexts[qsizetype(g)]));
+        }
     }
 }

@@ -21,10 +21,11 @@ class DrawnGlyphs {
     // The lines drawn from now on are on the next page.
     void startPage();
 
-    // For each page, the text of each glyph in the order drawn, as an index into texts();
-    // an empty text for a glyph that shows no letter of its own.
+    // For each page, the glyphs in the order drawn, each as the number of its font and glyph:
+    // the same number wherever the same glyph of the same font is drawn.
     const std::vector<std::vector<int>>& pages() const { return pages_; }
-    const QStringList& texts() const { return texts_; }
+    // The text of a glyph by its number; empty for a glyph that shows no letter of its own.
+    const QString& text(int glyph) const { return texts_[glyphTextIndexes_[size_t(glyph)]]; }
 
   private:
     int fontIndex(const QRawFont& font);
@@ -33,8 +34,9 @@ class DrawnGlyphs {
     // Notes the text of every glyph of `line` from the layout's clusters.
     void learn(const QTextLayout& layout, const QTextLine& line, const QList<QGlyphRun>& runs);
 
-    std::vector<QRawFont> fonts_;
-    QHash<quint64, int> glyphTexts_;  // by glyphKey: the text the glyph was first seen showing
+    std::vector<QRawFont> fonts_;        // one for each face
+    QHash<quint64, int> glyphs_;         // by glyphKey: the glyph's number
+    std::vector<int> glyphTextIndexes_;  // by glyph number: the text it was first seen showing
     QStringList texts_;
     QHash<QString, int> textIndexes_;
     std::vector<std::vector<int>> pages_{1};

@@ -250,6 +250,7 @@ QByteArray pdfTextLayer(const QByteArray& pdf, const DrawnGlyphs& drawn) {
     if (!size.hasMatch() || pages.size() != qsizetype(drawn.pages().size()))
         return {};
 
+    QHash<quint64, int> codeGlyphs;           // by font object and code: the glyph's number
     QMap<int, QMap<int, QString>> fontTexts;  // by font object, by glyph code
     static const QRegularExpression fontsEntry(u"/Font\\s*<<([^>]*)>>"_s);
     static const QRegularExpression fontEntry(u"/(\\S+)\\s+(\\d+)\\s+\\d+\\s+R"_s);
@@ -262,14 +263,19 @@ QByteArray pdfTextLayer(const QByteArray& pdf, const DrawnGlyphs& drawn) {
             fonts.insert(entry.captured(1).toLatin1(), entry.captured(2).toInt());
         const std::vector<ShownGlyph> shown =
             shownGlyphs(objects.stream(reference(page, "/Contents")), fonts);
-        const std::vector<int>& texts = drawn.pages()[size_t(p)];
-        if (shown.size() != texts.size())
+        const std::vector<int>& glyphs = drawn.pages()[size_t(p)];
+        if (shown.size() != glyphs.size())
             return {};
         for (size_t g = 0; g < shown.size(); ++g) {
-            const QString& text = drawn.texts()[texts[g]];
-            QMap<int, QString>& codes = fontTexts[shown[g].font];
-            if (!text.isEmpty() && !codes.contains(shown[g].code))
-                codes.insert(shown[g].code, text);
+            // A code that stood for another glyph before: the page shows other glyphs than
+            // those drawn, or in another order.
+            const quint64 code = quint64(uint(shown[g].font)) << 32 | uint(shown[g].code);
+            if (codeGlyphs.value(code, glyphs[g]) != glyphs[g])
+                return {};
+            codeGlyphs.insert(code, glyphs[g]);
+            const QString& text = drawn.text(glyphs[g]);
+            if (!text.isEmpty())
+                fontTexts[shown[g].font].insert(shown[g].code, text);
         }
     }
 
