@@ -2,7 +2,6 @@
 
 #include <QMap>
 #include <QRegularExpression>
-#include <cstring>
 #include <vector>
 
 #include "DrawnGlyphs.h"
@@ -16,7 +15,21 @@ bool isBlank(char c) {
 }
 
 bool isDelimiter(char c) {
-    return isBlank(c) || std::strchr("()<>[]{}/%", c) != nullptr;
+    switch (c) {
+        case '(':
+        case ')':
+        case '<':
+        case '>':
+        case '[':
+        case ']':
+        case '{':
+        case '}':
+        case '/':
+        case '%':
+            return true;
+        default:
+            return isBlank(c);
+    }
 }
 
 // The objects of a PDF as its cross-reference table places them.
@@ -270,8 +283,12 @@ QByteArray pdfTextLayer(const QByteArray& pdf, const DrawnGlyphs& drawn) {
             // A code that stood for another glyph before: the page shows other glyphs than
             // those drawn, or in another order.
             const quint64 code = quint64(uint(shown[g].font)) << 32 | uint(shown[g].code);
-            if (codeGlyphs.value(code, glyphs[g]) != glyphs[g])
-                return {};
+            const auto seen = codeGlyphs.constFind(code);
+            if (seen != codeGlyphs.cend()) {
+                if (*seen != glyphs[g])
+                    return {};
+                continue;
+            }
             codeGlyphs.insert(code, glyphs[g]);
             const QString& text = drawn.text(glyphs[g]);
             if (!text.isEmpty())
