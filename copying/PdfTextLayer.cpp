@@ -40,7 +40,7 @@ class PdfObjects {
         if (startxref < 0)
             return;
         xref_ = number(pdf.mid(startxref + 9, 24).simplified().split(' ').value(0));
-        const QList<QByteArray> words = words_after(xref_, "trailer");
+        const QList<QByteArray> words = wordsUpTo(xref_, "trailer");
         if (words.value(0) != "xref")
             return;
         for (qsizetype at = 1; at + 1 < words.size();) {
@@ -113,7 +113,7 @@ class PdfObjects {
         return offset + head.size();
     }
 
-    QList<QByteArray> words_after(qsizetype start, const char* end) const {
+    QList<QByteArray> wordsUpTo(qsizetype start, const char* end) const {
         const qsizetype stop = pdf_.indexOf(end, start);
         return stop < 0 ? QList<QByteArray>()
                         : pdf_.mid(start, stop - start).simplified().split(' ');

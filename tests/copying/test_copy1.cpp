@@ -321,7 +321,8 @@ class TestCopy1 : public QObject {
             case ExportButton::Format::Pdf: {
                 const QString extracted = QString::fromUtf8(run(u"pdftotext"_s, {path, u"-"_s}));
                 QCOMPARE(lettersOf(extracted), lettersOf(expected));
-                // In the order drawn, each word's letters stand in their order.
+                // In the order the page draws, which the reader's layout breaks up where marks
+                // or joined letters sit off the line, each word's letters stand in their order.
                 const QString drawn =
                     QString::fromUtf8(run(u"pdftotext"_s, {u"-raw"_s, path, u"-"_s}));
                 const QString drawnLetters = wordsOf(drawn).join(QString());
