@@ -1,5 +1,6 @@
 #include "TextExport.h"
 
+#include <QBuffer>
 #include <QFontInfo>
 #include <QPainter>
 #include <QPdfWriter>
@@ -7,9 +8,11 @@
 #include <QTextStream>
 #include <vector>
 
+#include "DrawnGlyphs.h"
 #include "FileSave.h"
 #include "OdtText.h"
 #include "OppositeRuns.h"
+#include "PdfTextLayer.h"
 #include "TextParagraphs.h"
 #include "WebSites.h"
 
@@ -76,6 +79,10 @@ ExportOutcome TextExport::outcome(bool saved) const {
 }
 
 bool TextExport::paint(QPagedPaintDevice& device) {
+    return paint(device, nullptr);
+}
+
+bool TextExport::paint(QPagedPaintDevice& device, DrawnGlyphs* drawn) {
     QPainter painter;
     if (!painter.begin(&device))
         return false;
@@ -106,9 +113,16 @@ bool TextExport::paint(QPagedPaintDevice& device) {
         }
         layout.endLayout();
         for (int i = 0; i < layout.lineCount(); ++i) {
-            if (startsPage[size_t(i)] && !device.newPage())
-                return false;
-            layout.lineAt(i).draw(&painter, QPointF());
+            if (startsPage[size_t(i)]) {
+                if (!device.newPage())
+                    return false;
+                if (drawn)
+                    drawn->startPage();
+            }
+            if (drawn)
+                drawn->draw(painter, layout, layout.lineAt(i));
+            else
+                layout.lineAt(i).draw(&painter, QPointF());
             if (i % 256 == 255 && !report(done + layout.lineAt(i).textStart()))
                 return false;
         }
@@ -130,12 +144,22 @@ bool TextExport::paint(QPagedPaintDevice& device) {
 
 ExportOutcome TextExport::savePdf(const QString& path) {
     return save(path, [&](QIODevice& file) {
-        QPdfWriter writer(&file);
-        writer.setResolution(300);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-        writer.setCreator(u"Zephyrane"_s);
-        return paint(writer);
+        // Written whole first: its text layer is amended once Qt has written every font.
+        QBuffer pdf;
+        pdf.open(QIODevice::WriteOnly);
+        DrawnGlyphs drawn;
+        {
+            QPdfWriter writer(&pdf);
+            writer.setResolution(300);
+            writer.setPageSize(QPageSize(QPageSize::A4));
+            writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+            writer.setCreator(u"Zephyrane"_s);
+            if (!paint(writer, &drawn))
+                return false;
+        }
+        const QByteArray textLayer = pdfTextLayer(pdf.data(), drawn);
+        return file.write(pdf.data()) == pdf.data().size() &&
+               file.write(textLayer) == textLayer.size();
     });
 }
 

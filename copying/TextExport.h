@@ -7,6 +7,7 @@
 
 #include "FileSave.h"
 
+class DrawnGlyphs;
 class QPagedPaintDevice;
 
 // How the exported text looks: the copy window's font and alignment.
@@ -38,6 +39,8 @@ class TextExport {
     const QString& failure() const { return failure_; }
 
   private:
+    // Paints as paint() does; with `drawn`, draws through it, which notes what each glyph shows.
+    bool paint(QPagedPaintDevice& device, DrawnGlyphs* drawn);
     // Passes on the progress; false once the user has cancelled.
     bool report(qint64 done);
     ExportOutcome save(const QString& path, const FileSave::Writer& write);

@@ -132,6 +132,18 @@ QString lettersOf(const QString& text) {
     return letters;
 }
 
+// The words of a text as runs of letters, its marks and invisible format characters left out.
+QStringList wordsOf(const QString& text) {
+    QStringList words{QString()};
+    for (const QChar c : text.normalized(QString::NormalizationForm_KC)) {
+        if (c.isLetter())
+            words.back() += c;
+        else if (!c.isMark() && c.category() != QChar::Other_Format && !words.back().isEmpty())
+            words.append(QString());
+    }
+    return words;
+}
+
 }  // namespace
 
 class TestCopy1 : public QObject {
@@ -314,10 +326,11 @@ class TestCopy1 : public QObject {
         QTemporaryDir folder;
         const QString path = folder.filePath(name);
         Copy1 copy{QString()};
-        // A PDF reader finds no letters behind a ligature glyph such as the font's one for the
-        // Name, so this text has none.
-        const QString text =
-            QString(kText).replace(u"اللَّهِ"_s, u"رَبِّ"_s) + u"<b>&amp;</b> 1 < 2\r\n"_s;
+        // Ligatures and forms the fonts reach only by shaping, in a verse, an Arabic
+        // explanation and Kurdish.
+        const QString text = kText + u"قُلْ هُوَ اللَّهُ أَحَدٌ لَا رَيْبَ فِيهِ\r\n"_s +
+                             u"لأنه لا يعلم الغيب إلا الله\r\nڕۆژە لا دەڕوا\r\n"_s +
+                             u"<b>&amp;</b> 1 < 2\r\n"_s;
         copy.Text1->setExactText(text);
         QCOMPARE(copy.Export1->save(format, path), ExportOutcome::Saved);
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{name});
@@ -326,6 +339,13 @@ class TestCopy1 : public QObject {
             case ExportButton::Format::Pdf: {
                 const QString extracted = QString::fromUtf8(run(u"pdftotext"_s, {path, u"-"_s}));
                 QCOMPARE(lettersOf(extracted), lettersOf(expected));
+                // In the order the page draws, which the reader's layout breaks up where marks
+                // or joined letters sit off the line, each word's letters stand in their order.
+                const QString drawn =
+                    QString::fromUtf8(run(u"pdftotext"_s, {u"-raw"_s, path, u"-"_s}));
+                const QString drawnLetters = wordsOf(drawn).join(QString());
+                for (const QString& word : wordsOf(expected))
+                    QVERIFY2(drawnLetters.contains(word), qPrintable(word));
                 break;
             }
             case ExportButton::Format::Html: {
