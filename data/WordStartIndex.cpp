@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "LetterFolding.h"
 #include "WhyFailed.h"
 
 namespace {
@@ -13,10 +14,6 @@ constexpr char16_t kValueEnd = u'\uFFFF';
 
 std::u16string_view units(QStringView text) {
     return {text.utf16(), size_t(text.size())};
-}
-
-bool isWordCharacter(QChar c) {
-    return c.isLetterOrNumber() || c.category() == QChar::Mark_NonSpacing;
 }
 
 }  // namespace

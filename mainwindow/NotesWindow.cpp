@@ -44,7 +44,8 @@ NotesWindow::NotesWindow(VerseNoteStore& store, const VerseLists& verseLists, Ui
       language_(language),
       filter_(new QLineEdit(this)),
       list_(new QTableWidget(0, 3, this)),
-      remove_(new QPushButton(tr("Delete"), this)) {
+      remove_(new QPushButton(tr("Delete"), this)),
+      unlisted_(new QLabel(this)) {
     setObjectName(u"NotesWindow"_s);
     setWindowTitle(tr("Bookmarks and notes"));
     resize(720, 420);
@@ -89,12 +90,23 @@ NotesWindow::NotesWindow(VerseNoteStore& store, const VerseLists& verseLists, Ui
     layout->addWidget(label);
     layout->addWidget(filter_);
     layout->addWidget(list_);
+    unlisted_->setObjectName(u"NotesUnlisted"_s);
+    unlisted_->setWordWrap(true);
+    layout->addWidget(unlisted_);
     layout->addWidget(buttons);
     fill();
 }
 
 void NotesWindow::fill() {
-    const std::vector<VerseNote> notes = store_.all();
+    int leftOut = 0;
+    const std::vector<VerseNote> notes = store_.all(&leftOut, VerseNoteStore::kGlanceLength);
+    unlisted_->setText(leftOut == 1
+                           ? tr("1 row of the notes file names no verse of the Quran: it is not "
+                                "listed, and stays in the file as it is.")
+                           : tr("%n rows of the notes file name no verse of the Quran: they are "
+                                "not listed, and stay in the file as they are.",
+                                nullptr, leftOut));
+    unlisted_->setVisible(leftOut > 0);
     const SurahCatalogue& catalogue = SurahCatalogue::instance();
     list_->setRowCount(int(notes.size()));
     for (int row = 0; row < int(notes.size()); ++row) {

@@ -5,6 +5,7 @@
 
 #include "InterfaceLanguage.h"
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
@@ -45,5 +46,6 @@ class NotesWindow : public QDialog {
     QLineEdit* filter_;
     QTableWidget* list_;
     QPushButton* remove_;
+    QLabel* unlisted_;  // tells of rows that name no verse
     std::optional<std::pair<int, int>> chosen_;
 };
