@@ -199,6 +199,22 @@ std::vector<VerseNote> VerseNoteStore::all(int* leftOut, int noteLength) const {
     return notes;
 }
 
+std::vector<std::pair<int, int>> VerseNoteStore::versesWhoseNoteHolds(const QString& text) const {
+    SqliteStatement rows =
+        database_->prepare(u"SELECT Surah, Verse FROM Notes WHERE Note LIKE ?1 ESCAPE '\\'");
+    QString escaped = text;
+    for (const QString& special : {u"\\"_s, u"%"_s, u"_"_s})
+        escaped.replace(special, u'\\' + special);
+    rows.bindText(1, u'%' + escaped + u'%');
+    std::vector<std::pair<int, int>> verses;
+    while (rows.step()) {
+        const qint64 surah = rows.columnInt64(0), verse = rows.columnInt64(1);
+        if (SurahCatalogue::instance().holdsVerse(surah, verse))
+            verses.emplace_back(int(surah), int(verse));
+    }
+    return verses;
+}
+
 bool VerseNoteStore::write(const VerseNote& note) {
     SqliteStatement statement =
         note.isEmpty() ? database_->prepare(u"DELETE FROM Notes WHERE Surah = ?1 AND Verse = ?2")

@@ -69,6 +69,9 @@ class VerseNoteStore {
     // (written by another tool, by hand or by damage) are left out, and kept in the file as
     // they are; *leftOut counts them.
     std::vector<VerseNote> all(int* leftOut = nullptr, int noteLength = kWholeNote) const;
+    // The surah and verse of each note whose whole text holds `text` (the letters A to Z without
+    // regard to case): a note is found by what lies past the beginning a list shows of it.
+    std::vector<std::pair<int, int>> versesWhoseNoteHolds(const QString& text) const;
 
     // Each is stored at once, stamped now; false, with *why, when it could not be written (then
     // the store holds what it held before). A note left empty is removed.

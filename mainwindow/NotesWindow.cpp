@@ -10,6 +10,7 @@
 #include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "SurahCatalogue.h"
 #include "VerseLists.h"
@@ -130,9 +131,12 @@ void NotesWindow::fill() {
 
 void NotesWindow::filter(const QString& typed) {
     const QString wanted = typed.trimmed();
+    // A long note is listed by its beginning; the store looks through all of it.
+    const std::vector<std::pair<int, int>> inNotes =
+        wanted.isEmpty() ? std::vector<std::pair<int, int>>() : store_.versesWhoseNoteHolds(wanted);
     int first = -1;
     for (int row = 0; row < list_->rowCount(); ++row) {
-        bool shown = wanted.isEmpty();
+        bool shown = wanted.isEmpty() || std::ranges::find(inNotes, verseOf(row)) != inNotes.end();
         for (int column = 0; column < list_->columnCount() && !shown; ++column)
             shown = list_->item(row, column)->text().contains(wanted, Qt::CaseInsensitive) ||
                     list_->item(row, column)->toolTip().contains(wanted, Qt::CaseInsensitive);
@@ -146,11 +150,15 @@ void NotesWindow::filter(const QString& typed) {
     remove_->setEnabled(first >= 0);
 }
 
+std::pair<int, int> NotesWindow::verseOf(int row) const {
+    return list_->item(row, 0)->data(Qt::UserRole).value<std::pair<int, int>>();
+}
+
 void NotesWindow::goToCurrent() {
     const int row = list_->currentRow();
     if (row < 0 || list_->isRowHidden(row))
         return;
-    chosen_ = list_->item(row, 0)->data(Qt::UserRole).value<std::pair<int, int>>();
+    chosen_ = verseOf(row);
     accept();
 }
 
@@ -158,8 +166,7 @@ void NotesWindow::removeCurrent() {
     const int row = list_->currentRow();
     if (row < 0 || list_->isRowHidden(row))
         return;
-    const auto [surah, verse] =
-        list_->item(row, 0)->data(Qt::UserRole).value<std::pair<int, int>>();
+    const auto [surah, verse] = verseOf(row);
     QString why;
     if (!store_.remove(surah, verse, &why)) {
         QMessageBox::warning(this, windowTitle(),

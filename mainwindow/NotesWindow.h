@@ -37,6 +37,8 @@ class NotesWindow : public QDialog {
   private:
     void fill();
     void filter(const QString& typed);
+    // Surah and verse of the note listed in `row`.
+    std::pair<int, int> verseOf(int row) const;
     void goToCurrent();
     void removeCurrent();
 

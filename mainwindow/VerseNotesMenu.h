@@ -34,7 +34,8 @@ class VerseNotesMenu : public QObject {
 
     // The verse now in the panes, by its ordinal; 0 for none.
     void showVerse(qint64 ordinal);
-    // In the interface language applied; the first one also tells what opening the store met.
+    // In the interface language applied; the first one also tells what opening the store met,
+    // and brings back a draft the last run kept.
     void writeCaptions(UiLanguage language);
     // Keeps the note in the editor, when it differs from the one stored, for the next start.
     void keepDraft();

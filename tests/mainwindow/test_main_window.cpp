@@ -571,7 +571,7 @@ class TestMainWindow : public QObject {
         QVERIFY(fx.settle());
         VerseNoteStore& store = *fx.sources.notes;
         QString why;
-        QVERIFY(store.setNote(2, 255, QString(100000, u'x'), &why));
+        QVERIFY(store.setNote(2, 255, QString(100000, u'x') + u" far in"_s, &why));
         QVERIFY(writeRawNoteRows(store.path(), {{0, 0}, {200, 1}, {2, 999}}));
         NotesWindow list(store, MainWindowFixture::lists(), UiLanguage::English, fx.window.get());
         const auto* rows = list.findChild<QTableWidget*>(u"NotesList"_s);
@@ -581,6 +581,12 @@ class TestMainWindow : public QObject {
         const auto* unlisted = list.findChild<QLabel*>(u"NotesUnlisted"_s);
         QVERIFY(!unlisted->isHidden());
         QVERIFY2(unlisted->text().startsWith(u"3 rows "_s), qPrintable(unlisted->text()));
+        // The filter looks through all of a note, not only what the list shows of it.
+        auto* filter = list.findChild<QLineEdit*>(u"NotesFilter"_s);
+        filter->setText(u"FAR IN"_s);
+        QVERIFY(!rows->isRowHidden(0));
+        filter->setText(u"farther"_s);
+        QVERIFY(rows->isRowHidden(0));
     }
 
     // A note is never lost once typed: a save the store refuses keeps the editor open with the
