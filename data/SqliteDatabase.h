@@ -55,10 +55,11 @@ class SqliteDatabase {
     enum class Mode { ReadOnly, ReadWrite, Create };
 
     // Empty when the file cannot be opened or is not a database (a folder, an empty file);
-    // *why says why.
+    // *why says why, and *fault what that means for the user.
     static constexpr int kShortLockWaitMs = 5;
     static std::unique_ptr<SqliteDatabase> open(const QString& path, Mode mode, QString* why,
-                                                int lockWaitMs = kShortLockWaitMs);
+                                                int lockWaitMs = kShortLockWaitMs,
+                                                StorageFault* fault = nullptr);
     ~SqliteDatabase();
     SqliteDatabase(const SqliteDatabase&) = delete;
     SqliteDatabase& operator=(const SqliteDatabase&) = delete;

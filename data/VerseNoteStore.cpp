@@ -112,9 +112,17 @@ std::unique_ptr<VerseNoteStore> VerseNoteStore::open(const QString& path,
     QString why;
     std::unique_ptr<SqliteDatabase> database;
     if (QFileInfo::exists(path)) {
-        database = SqliteDatabase::open(path, SqliteDatabase::Mode::ReadWrite, &why, kLockWaitMs);
-        if (database)
+        StorageFault fault = StorageFault::Other;
+        database =
+            SqliteDatabase::open(path, SqliteDatabase::Mode::ReadWrite, &why, kLockWaitMs, &fault);
+        if (database) {
             why = unfitSchema(*database);
+            if (!why.isEmpty())
+                fault = database->lastFault();
+        }
+        // A file another program holds past the wait is no damaged one: it stays where it is.
+        if (fault == StorageFault::InUse)
+            return fail(tr("another program holds it: %1").arg(why));
         if (!database || !why.isEmpty()) {
             database.reset();
             QString movedTo;

@@ -197,6 +197,14 @@ class TestVerseNotes : public QObject {
         QCOMPARE(store->lastFault(), StorageFault::InUse);
         QVERIFY(other->execute(u"ROLLBACK"));
         QCOMPARE(store->find(2, 255)->note, u"typed while locked"_s);
+
+        // Nor is a file another program holds at the start taken for a damaged one.
+        QVERIFY(other->execute(u"BEGIN EXCLUSIVE"));
+        NotesFileProblem problem;
+        QVERIFY(!open(&problem));
+        QCOMPARE(problem.kind, NotesFileProblem::Kind::NotKept);
+        QVERIFY(other->execute(u"ROLLBACK"));
+        QCOMPARE(open()->find(2, 255)->note, u"typed while locked"_s);
     }
 
     // A draft is written whole beside the notes file; one that names no verse is none.
