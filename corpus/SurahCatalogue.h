@@ -38,6 +38,11 @@ class SurahCatalogue {
     int verseNumber(const Surah& surah, qint64 ordinal) const {
         return int(ordinal - firstOrdinal(surah) + 1);
     }
+    // True when surah number `surah` has a verse numbered `verse`.
+    bool holdsVerse(qint64 surah, qint64 verse) const {
+        return surah >= 1 && surah <= kSurahCount && verse >= 1 &&
+               verse <= rows_[std::size_t(surah - 1)].verseCount;
+    }
     // The ordinal of the verse numbered `verse` within `surah`, which holds it.
     qint64 verseOrdinal(const Surah& surah, int verse) const {
         return firstOrdinal(surah) + verse - 1;

@@ -119,7 +119,10 @@ int openFlags(SqliteDatabase::Mode mode) {
 
 }  // namespace
 
-std::unique_ptr<SqliteDatabase> SqliteDatabase::open(const QString& path, Mode mode, QString* why) {
+std::unique_ptr<SqliteDatabase> SqliteDatabase::open(const QString& path, Mode mode, QString* why,
+                                                     int lockWaitMs, StorageFault* fault) {
+    if (fault)
+        *fault = StorageFault::Other;
     auto fail = [&](const QString& reason) -> std::unique_ptr<SqliteDatabase> {
         tellWhy(why, reason);
         return nullptr;
@@ -142,16 +145,17 @@ std::unique_ptr<SqliteDatabase> SqliteDatabase::open(const QString& path, Mode m
     if (rc != SQLITE_OK)
         return fail(database->lastError());
 
-    constexpr int kBusyTimeoutMs = 5;
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    sqlite3_busy_timeout(db, lockWaitMs);
     sqlite3_extended_result_codes(db, 1);
     // Reading the schema is what tells a database from any other file.
     SqliteStatement probe = database->prepare(u"SELECT count(*) FROM sqlite_master");
-    if (!probe.isValid())
+    if (probe.isValid())
+        probe.step();
+    if (!probe.isValid() || probe.failed()) {
+        if (fault)
+            *fault = database->lastFault();
         return fail(database->lastError());
-    probe.step();
-    if (probe.failed())
-        return fail(database->lastError());
+    }
     return database;
 }
 

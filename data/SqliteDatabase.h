@@ -49,14 +49,17 @@ class SqliteStatement {
 
 // An open SQLite file. Only Create makes a file, and only where none is: for the other modes
 // a missing database is an error. A lock held by another program makes a statement fail after
-// a few milliseconds instead of holding up the caller.
+// a few milliseconds instead of holding up the caller, or after `lockWaitMs` when opened so.
 class SqliteDatabase {
   public:
     enum class Mode { ReadOnly, ReadWrite, Create };
 
     // Empty when the file cannot be opened or is not a database (a folder, an empty file);
-    // *why says why.
-    static std::unique_ptr<SqliteDatabase> open(const QString& path, Mode mode, QString* why);
+    // *why says why, and *fault what that means for the user.
+    static constexpr int kShortLockWaitMs = 5;
+    static std::unique_ptr<SqliteDatabase> open(const QString& path, Mode mode, QString* why,
+                                                int lockWaitMs = kShortLockWaitMs,
+                                                StorageFault* fault = nullptr);
     ~SqliteDatabase();
     SqliteDatabase(const SqliteDatabase&) = delete;
     SqliteDatabase& operator=(const SqliteDatabase&) = delete;

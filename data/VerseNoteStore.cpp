@@ -5,11 +5,16 @@
 #include <QStringList>
 
 #include "SqliteDatabase.h"
+#include "SurahCatalogue.h"
 #include "WhyFailed.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// Long enough for another program's write or backup to finish, short enough for the reader
+// waiting on a save.
+constexpr int kLockWaitMs = 3000;
 
 const QStringList kColumns = {u"Surah"_s, u"Verse"_s, u"Bookmark"_s, u"Note"_s, u"Changed"_s};
 
@@ -77,6 +82,14 @@ const QString& VerseNoteStore::path() const {
     return database_->path();
 }
 
+bool VerseNoteStore::isReadOnly() const {
+    return database_->isReadOnly();
+}
+
+StorageFault VerseNoteStore::lastFault() const {
+    return database_->lastFault();
+}
+
 std::unique_ptr<VerseNoteStore> VerseNoteStore::open(const QString& path,
                                                      NotesFileProblem* problem) {
     using Kind = NotesFileProblem::Kind;
@@ -99,9 +112,17 @@ std::unique_ptr<VerseNoteStore> VerseNoteStore::open(const QString& path,
     QString why;
     std::unique_ptr<SqliteDatabase> database;
     if (QFileInfo::exists(path)) {
-        database = SqliteDatabase::open(path, SqliteDatabase::Mode::ReadWrite, &why);
-        if (database)
+        StorageFault fault = StorageFault::Other;
+        database =
+            SqliteDatabase::open(path, SqliteDatabase::Mode::ReadWrite, &why, kLockWaitMs, &fault);
+        if (database) {
             why = unfitSchema(*database);
+            if (!why.isEmpty())
+                fault = database->lastFault();
+        }
+        // A file another program holds past the wait is no damaged one: it stays where it is.
+        if (fault == StorageFault::InUse)
+            return fail(tr("another program holds it: %1").arg(why));
         if (!database || !why.isEmpty()) {
             database.reset();
             QString movedTo;
@@ -113,7 +134,7 @@ std::unique_ptr<VerseNoteStore> VerseNoteStore::open(const QString& path,
         }
     }
     if (!database) {
-        database = SqliteDatabase::open(path, SqliteDatabase::Mode::Create, &why);
+        database = SqliteDatabase::open(path, SqliteDatabase::Mode::Create, &why, kLockWaitMs);
         if (!database)
             return fail(why);
     }
@@ -127,35 +148,79 @@ std::unique_ptr<VerseNoteStore> VerseNoteStore::open(const QString& path,
         return fail(database->lastError());
     if (database->isReadOnly())
         problem->kind = Kind::ReadOnly;
+
     return std::unique_ptr<VerseNoteStore>(new VerseNoteStore(std::move(database)));
 }
 
 namespace {
 
-VerseNote noteOfRow(const SqliteStatement& row) {
-    return {int(row.columnInt64(0)), int(row.columnInt64(1)), row.columnInt64(2) != 0,
-            row.columnText(3), QDateTime::fromMSecsSinceEpoch(row.columnInt64(4), Qt::UTC)};
+// The note's column as read: whole, or cut to one character more than is shown, so that a
+// longer note is known to be cut without the length of all of it.
+QString noteColumn(int noteLength) {
+    return noteLength == VerseNoteStore::kWholeNote ? u"Note"_s
+                                                    : u"substr(Note, 1, %1)"_s.arg(noteLength + 1);
+}
+
+QString selectNotes(int noteLength, QStringView condition) {
+    return u"SELECT Surah, Verse, Bookmark, %1, Changed FROM Notes %2 ORDER BY Surah, Verse"_s.arg(
+        noteColumn(noteLength), condition);
+}
+
+// The row's note, unless it names no verse.
+std::optional<VerseNote> noteOfRow(const SqliteStatement& row, int noteLength) {
+    const qint64 surah = row.columnInt64(0), verse = row.columnInt64(1);
+    if (!SurahCatalogue::instance().holdsVerse(surah, verse))
+        return std::nullopt;
+    QString text = row.columnText(3);
+    if (noteLength != VerseNoteStore::kWholeNote && text.size() > noteLength) {
+        text.truncate(noteLength);
+        text += u'…';
+    }
+    return VerseNote{int(surah), int(verse), row.columnInt64(2) != 0, text,
+                     QDateTime::fromMSecsSinceEpoch(row.columnInt64(4), Qt::UTC)};
 }
 
 }  // namespace
 
-std::optional<VerseNote> VerseNoteStore::find(int surah, int verse) const {
-    SqliteStatement row = database_->prepare(
-        u"SELECT Surah, Verse, Bookmark, Note, Changed FROM Notes WHERE Surah = ?1 AND Verse = ?2");
+std::optional<VerseNote> VerseNoteStore::find(int surah, int verse, int noteLength) const {
+    SqliteStatement row =
+        database_->prepare(selectNotes(noteLength, u"WHERE Surah = ?1 AND Verse = ?2"));
     row.bindInt64(1, surah);
     row.bindInt64(2, verse);
     if (!row.step())
         return std::nullopt;
-    return noteOfRow(row);
+    return noteOfRow(row, noteLength);
 }
 
-std::vector<VerseNote> VerseNoteStore::all() const {
-    SqliteStatement rows = database_->prepare(
-        u"SELECT Surah, Verse, Bookmark, Note, Changed FROM Notes ORDER BY Surah, Verse");
+std::vector<VerseNote> VerseNoteStore::all(int* leftOut, int noteLength) const {
+    SqliteStatement rows = database_->prepare(selectNotes(noteLength, {}));
     std::vector<VerseNote> notes;
-    while (rows.step())
-        notes.push_back(noteOfRow(rows));
+    int unreal = 0;
+    while (rows.step()) {
+        if (std::optional<VerseNote> note = noteOfRow(rows, noteLength))
+            notes.push_back(std::move(*note));
+        else
+            ++unreal;
+    }
+    if (leftOut)
+        *leftOut = unreal;
     return notes;
+}
+
+std::vector<std::pair<int, int>> VerseNoteStore::versesWhoseNoteHolds(const QString& text) const {
+    SqliteStatement rows =
+        database_->prepare(u"SELECT Surah, Verse FROM Notes WHERE Note LIKE ?1 ESCAPE '\\'");
+    QString escaped = text;
+    for (const QString& special : {u"\\"_s, u"%"_s, u"_"_s})
+        escaped.replace(special, u'\\' + special);
+    rows.bindText(1, u'%' + escaped + u'%');
+    std::vector<std::pair<int, int>> verses;
+    while (rows.step()) {
+        const qint64 surah = rows.columnInt64(0), verse = rows.columnInt64(1);
+        if (SurahCatalogue::instance().holdsVerse(surah, verse))
+            verses.emplace_back(int(surah), int(verse));
+    }
+    return verses;
 }
 
 bool VerseNoteStore::write(const VerseNote& note) {

@@ -10,6 +10,7 @@
 #include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "SurahCatalogue.h"
 #include "VerseLists.h"
@@ -44,7 +45,8 @@ NotesWindow::NotesWindow(VerseNoteStore& store, const VerseLists& verseLists, Ui
       language_(language),
       filter_(new QLineEdit(this)),
       list_(new QTableWidget(0, 3, this)),
-      remove_(new QPushButton(tr("Delete"), this)) {
+      remove_(new QPushButton(tr("Delete"), this)),
+      unlisted_(new QLabel(this)) {
     setObjectName(u"NotesWindow"_s);
     setWindowTitle(tr("Bookmarks and notes"));
     resize(720, 420);
@@ -89,12 +91,23 @@ NotesWindow::NotesWindow(VerseNoteStore& store, const VerseLists& verseLists, Ui
     layout->addWidget(label);
     layout->addWidget(filter_);
     layout->addWidget(list_);
+    unlisted_->setObjectName(u"NotesUnlisted"_s);
+    unlisted_->setWordWrap(true);
+    layout->addWidget(unlisted_);
     layout->addWidget(buttons);
     fill();
 }
 
 void NotesWindow::fill() {
-    const std::vector<VerseNote> notes = store_.all();
+    int leftOut = 0;
+    const std::vector<VerseNote> notes = store_.all(&leftOut, VerseNoteStore::kGlanceLength);
+    unlisted_->setText(leftOut == 1
+                           ? tr("1 row of the notes file names no verse of the Quran: it is not "
+                                "listed, and stays in the file as it is.")
+                           : tr("%n rows of the notes file name no verse of the Quran: they are "
+                                "not listed, and stay in the file as they are.",
+                                nullptr, leftOut));
+    unlisted_->setVisible(leftOut > 0);
     const SurahCatalogue& catalogue = SurahCatalogue::instance();
     list_->setRowCount(int(notes.size()));
     for (int row = 0; row < int(notes.size()); ++row) {
@@ -118,9 +131,12 @@ void NotesWindow::fill() {
 
 void NotesWindow::filter(const QString& typed) {
     const QString wanted = typed.trimmed();
+    // A long note is listed by its beginning; the store looks through all of it.
+    const std::vector<std::pair<int, int>> inNotes =
+        wanted.isEmpty() ? std::vector<std::pair<int, int>>() : store_.versesWhoseNoteHolds(wanted);
     int first = -1;
     for (int row = 0; row < list_->rowCount(); ++row) {
-        bool shown = wanted.isEmpty();
+        bool shown = wanted.isEmpty() || std::ranges::find(inNotes, verseOf(row)) != inNotes.end();
         for (int column = 0; column < list_->columnCount() && !shown; ++column)
             shown = list_->item(row, column)->text().contains(wanted, Qt::CaseInsensitive) ||
                     list_->item(row, column)->toolTip().contains(wanted, Qt::CaseInsensitive);
@@ -134,11 +150,15 @@ void NotesWindow::filter(const QString& typed) {
     remove_->setEnabled(first >= 0);
 }
 
+std::pair<int, int> NotesWindow::verseOf(int row) const {
+    return list_->item(row, 0)->data(Qt::UserRole).value<std::pair<int, int>>();
+}
+
 void NotesWindow::goToCurrent() {
     const int row = list_->currentRow();
     if (row < 0 || list_->isRowHidden(row))
         return;
-    chosen_ = list_->item(row, 0)->data(Qt::UserRole).value<std::pair<int, int>>();
+    chosen_ = verseOf(row);
     accept();
 }
 
@@ -146,8 +166,7 @@ void NotesWindow::removeCurrent() {
     const int row = list_->currentRow();
     if (row < 0 || list_->isRowHidden(row))
         return;
-    const auto [surah, verse] =
-        list_->item(row, 0)->data(Qt::UserRole).value<std::pair<int, int>>();
+    const auto [surah, verse] = verseOf(row);
     QString why;
     if (!store_.remove(surah, verse, &why)) {
         QMessageBox::warning(this, windowTitle(),

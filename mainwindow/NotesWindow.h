@@ -5,6 +5,7 @@
 
 #include "InterfaceLanguage.h"
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
@@ -36,6 +37,8 @@ class NotesWindow : public QDialog {
   private:
     void fill();
     void filter(const QString& typed);
+    // Surah and verse of the note listed in `row`.
+    std::pair<int, int> verseOf(int row) const;
     void goToCurrent();
     void removeCurrent();
 
@@ -45,5 +48,6 @@ class NotesWindow : public QDialog {
     QLineEdit* filter_;
     QTableWidget* list_;
     QPushButton* remove_;
+    QLabel* unlisted_;  // tells of rows that name no verse
     std::optional<std::pair<int, int>> chosen_;
 };

@@ -124,6 +124,8 @@ Quran1::Quran1(const Quran1Sources& sources_, const Quran1Intervals& intervals_,
     connectHandlers();
     watchCloseRequests(this, [this] { End1_Click(); });
     setHeldWritesStore([this] {
+        // A note still in its editor first: nothing else keeps it.
+        notesMenu_->keepDraft();
         // The settings row was written as it changed; only a write the file refused, or the
         // search word of the last keystrokes, is still held. The surah position waits for the
         // store's delayed save.

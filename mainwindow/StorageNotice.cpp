@@ -8,28 +8,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Why the file cannot be used, as the second half of the notice's first sentence; %1 is the
-// file, which the right-to-left translations keep left to right.
-QString cause(StorageFault fault, StorageNotice::Subject subject, const QString& file) {
-    switch (fault) {
-        case StorageFault::ReadOnly:
-            return StorageNotice::tr("the file %1 or its folder is read-only").arg(file);
-        case StorageFault::InUse:
-            return StorageNotice::tr("the file %1 is in use by another program").arg(file);
-        case StorageFault::DiskFull:
-            return StorageNotice::tr("the disk that holds the file %1 is full").arg(file);
-        case StorageFault::Gone:
-            return StorageNotice::tr("the file %1 was moved or deleted while Zephyrane was running")
-                .arg(file);
-        case StorageFault::Other:
-            break;
-    }
-    return (subject == StorageNotice::Subject::Verses
-                ? StorageNotice::tr("the file %1 cannot be read")
-                : StorageNotice::tr("the file %1 cannot be written"))
-        .arg(file);
-}
-
 QString noticeText(StorageNotice::Subject subject, const QString& cause) {
     return (subject == StorageNotice::Subject::Verses
                 ? StorageNotice::tr("The verses cannot be read at the moment: %1.\n\n"
@@ -42,6 +20,24 @@ QString noticeText(StorageNotice::Subject subject, const QString& cause) {
 }
 
 }  // namespace
+
+QString StorageNotice::cause(StorageFault fault, Subject subject, const QString& file) {
+    switch (fault) {
+        case StorageFault::ReadOnly:
+            return tr("the file %1 or its folder is read-only").arg(file);
+        case StorageFault::InUse:
+            return tr("the file %1 is in use by another program").arg(file);
+        case StorageFault::DiskFull:
+            return tr("the disk that holds the file %1 is full").arg(file);
+        case StorageFault::Gone:
+            return tr("the file %1 was moved or deleted while Zephyrane was running").arg(file);
+        case StorageFault::Other:
+            break;
+    }
+    return (subject == Subject::Verses ? tr("the file %1 cannot be read")
+                                       : tr("the file %1 cannot be written"))
+        .arg(file);
+}
 
 StorageNotice::StorageNotice(StorageHealth& health, Subject subject, QString file,
                              const SettingsRow& row, QWidget* window)

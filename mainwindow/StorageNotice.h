@@ -20,6 +20,10 @@ class StorageNotice : public QObject {
     StorageNotice(StorageHealth& health, Subject subject, QString file, const SettingsRow& row,
                   QWidget* window);
 
+    // Why the file `file` cannot be used, as the second half of a sentence; `file` is kept left
+    // to right in the right-to-left translations.
+    static QString cause(StorageFault fault, Subject subject, const QString& file);
+
     // The message on screen, or null.
     QMessageBox* message() const { return message_; }
 

@@ -5,15 +5,15 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QInputDialog>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 
 #include "CaptionWriter.h"
 #include "FileSave.h"
+#include "NoteDraft.h"
+#include "NoteEditor.h"
 #include "NoteExchange.h"
 #include "NotesWindow.h"
 #include "SurahCatalogue.h"
@@ -80,10 +80,14 @@ VerseNotesMenu::VerseNotesMenu(QMainWindow& window, QWidget& verseFrame,
 }
 
 void VerseNotesMenu::writeCaptions(UiLanguage language) {
+    const bool first = !captioned_;
+    captioned_ = true;
     language_ = language;
     caption();
     if (untold_)
         tellStoreProblem();
+    if (first)
+        bringBackDraft();
 }
 
 void VerseNotesMenu::tellStoreProblem() {
@@ -141,7 +145,8 @@ std::optional<std::pair<int, int>> VerseNotesMenu::verseShown() const {
 void VerseNotesMenu::showMark() {
     const auto verse = verseShown();
     const std::optional<VerseNote> note =
-        store_ && verse ? store_->find(verse->first, verse->second) : std::nullopt;
+        store_ && verse ? store_->find(verse->first, verse->second, VerseNoteStore::kGlanceLength)
+                        : std::nullopt;
     bookmark_->setChecked(note && note->bookmark);
     if (!note) {
         mark_->hide();
@@ -200,25 +205,45 @@ void VerseNotesMenu::editNote() {
     const auto verse = verseShown();
     if (!verse)
         return;
-    const std::optional<VerseNote> note = store_->find(verse->first, verse->second);
-    QInputDialog ask(&window_);
-    ask.setObjectName(u"NoteEditor"_s);
-    ask.setOption(QInputDialog::UsePlainTextEditForTextInput);
-    ask.setWindowTitle(tr("Edit note…"));
-    const QString reference = NotesWindow::reference(verse->first, verse->second, language_);
-    ask.setLabelText(tr("Note on %1:").arg(reference));
-    ask.setTextValue(note ? note->note : QString());
-    ask.setOkButtonText(tr("Save"));
-    ask.setCancelButtonText(tr("Cancel"));
-    ask.resize(480, 320);
-    if (auto* edit = ask.findChild<QPlainTextEdit*>())
-        edit->setAccessibleName(tr("Note on %1").arg(reference));
-    if (ask.exec() != QDialog::Accepted)
+    if (store_->isReadOnly()) {
+        tell(tr("%1 is write-protected: a note cannot be kept, so the editor does not open.")
+                 .arg(shownPath(store_->path())),
+             true);
         return;
-    QString why;
-    if (!store_->setNote(verse->first, verse->second, ask.textValue(), &why))
-        tell(tr("The note could not be stored:\n%1").arg(why), true);
-    showMark();
+    }
+    openEditor(verse->first, verse->second, std::nullopt);
+}
+
+void VerseNotesMenu::openEditor(int surah, int verse, const std::optional<QString>& draft) {
+    const std::optional<VerseNote> note = store_->find(surah, verse);
+    const QString stored = note ? note->note : QString();
+    editor_ = new NoteEditor(*store_, surah, verse, NotesWindow::reference(surah, verse, language_),
+                             stored, draft.value_or(stored), &window_);
+    editor_->setAttribute(Qt::WA_DeleteOnClose);
+    // Saved or dropped, a draft from the last run has had its answer.
+    connect(editor_, &QDialog::finished, this, [this] {
+        NoteDraft::discard(store_->path());
+        showMark();
+    });
+    editor_->open();
+}
+
+void VerseNotesMenu::keepDraft() {
+    if (editor_ && editor_->isVisible() && editor_->isUnsaved())
+        NoteDraft{editor_->surah(), editor_->verse(), editor_->text()}.keep(store_->path(),
+                                                                            nullptr);
+}
+
+// A store that cannot take the note keeps its draft for a start when it can.
+void VerseNotesMenu::bringBackDraft() {
+    if (!store_ || store_->isReadOnly())
+        return;
+    const std::optional<NoteDraft> draft = NoteDraft::find(store_->path());
+    if (!draft)
+        return;
+    openEditor(draft->surah, draft->verse, draft->text);
+    editor_->tell(
+        tr("Zephyrane ended before this note was saved. Save keeps it; Cancel drops it."));
 }
 
 void VerseNotesMenu::openList() {

@@ -42,6 +42,7 @@ struct BarColours {
     const char* statusText;
     const char* handle;
     const char* handleHover;
+    const char* menuDisabled;  // a disabled menu item's letters: plainly fainter than the others
 };
 
 // The ground and letters of the fields, lists, grids and check boxes that Day leaves to the
@@ -92,6 +93,7 @@ QMenuBar::item { background: transparent; padding: 3px 8px; }
 QMenuBar::item:selected { background-color: %2; }
 QMenu { background-color: %3; color: %4; border: 1px solid %5; }
 QMenu::item:selected { background-color: %2; color: #ffffff; }
+QMenu::item:disabled { background-color: transparent; color: %10; }
 QHeaderView::section {
     background-color: %6; color: #ffffff; border: 0; border-right: 1px solid %7;
     padding: 2px 4px;
@@ -101,7 +103,8 @@ QStatusBar { background-color: %8; color: %9; }
         .arg(QLatin1StringView(c.menuBar), QLatin1StringView(c.selected), QLatin1StringView(c.menu),
              QLatin1StringView(c.menuText), QLatin1StringView(c.menuBorder),
              QLatin1StringView(c.header), QLatin1StringView(c.headerBorder),
-             QLatin1StringView(c.status), QLatin1StringView(c.statusText));
+             QLatin1StringView(c.status), QLatin1StringView(c.statusText))
+        .arg(QLatin1StringView(c.menuDisabled));
 }
 
 QString scrollBars(const BarColours& c) {
@@ -143,21 +146,21 @@ constexpr ThemedSkin kGreenDay = {
     {"#dcebd9", "#143d1e", "#5e8f63", "#3f8a4c", "#215c2c", "#173f1f", "#4a9a57", "#1a4a23",
      "#c7d8c9", "#7f9e84", "#6b876f", "#c17000", "#3d8549"},
     {"#1f5a2b", "#3d8549", "#f4f9f3", "#143d1e", "#5e8f63", "#2f7039", "#1f5a2b", "#c8dec4",
-     "#143d1e", "#5e8f63", "#3f8a4c"},
+     "#143d1e", "#5e8f63", "#3f8a4c", "#84998a"},
     {}};
 
 constexpr ThemedSkin kGreenNight = {
     {"#1c2420", "#d9e6da", "#4f6b54", "#2f6a3a", "#1f4a28", "#0f2614", "#3a7a46", "#163a1d",
      "#8a9a8c", "#2a332c", "#3c4a3f", "#e0a030", "#3d8549"},
     {"#142a18", "#3d8549", "#222b25", "#d9e6da", "#4f6b54", "#24492b", "#142a18", "#18201b",
-     "#d9e6da", "#4f6b54", "#5e8f63"},
+     "#d9e6da", "#4f6b54", "#5e8f63", "#6c7a70"},
     {"#141a16", "#dfe8e0", "#34403a"}};
 
 constexpr ThemedSkin kGreenSepia = {
     {"#ede0c4", "#3b2a10", "#a88c5a", "#8a5a2b", "#6b4420", "#4a2e14", "#9a6633", "#5a3a1c",
      "#e6dac4", "#b8a482", "#9c8866", "#1d5fa8", "#8a5a2b"},
     {"#6b4420", "#8a5a2b", "#f7efdc", "#3b2a10", "#a88c5a", "#7a4f26", "#6b4420", "#e2d3b2",
-     "#3b2a10", "#a88c5a", "#8a5a2b"},
+     "#3b2a10", "#a88c5a", "#8a5a2b", "#a8946e"},
     {"#fbf5e6", "#3b2a10", "#d8c8a4"}};
 
 constexpr ThemedSkin kSurahCopyDay = {
@@ -170,7 +173,7 @@ constexpr ThemedSkin kSurahCopyNight = {
     {"#1f2228", "#e4dccb", "#6b5a3a", "#2f5b8c", "#1f3f66", "#132a45", "#3a6ea8", "#132a45",
      "#8a93a0", "#2a2f38", "#3a414c", "#e0a030", "#3d6fa8"},
     {"#132a45", "#3d6fa8", "#262a31", "#e4dccb", "#6b5a3a", "#1f3f66", "#132a45", "#181b20",
-     "#e4dccb", "#6b5a3a", "#8a7550"},
+     "#e4dccb", "#6b5a3a", "#8a7550", "#7a7468"},
     {"#15181c", "#e4dccb", "#3a414c"}};
 
 constexpr ThemedSkin kSurahCopySepia = {

@@ -1,8 +1,12 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <chrono>
+#include <thread>
 
+#include "NoteDraft.h"
 #include "NoteExchange.h"
+#include "RawNoteRows.h"
 #include "SqliteDatabase.h"
 #include "VerseNoteStore.h"
 
@@ -91,6 +95,10 @@ class TestVerseNotes : public QObject {
         QVERIFY(notes[0].bookmark);
         QCOMPARE(notes[1].note, longNote);
         QVERIFY(!notes[1].bookmark);
+        // A list reads the beginning of each note alone.
+        const auto glance = again->all(nullptr, VerseNoteStore::kGlanceLength);
+        QCOMPARE(glance[1].note, longNote.first(VerseNoteStore::kGlanceLength) + u'…');
+        QCOMPARE(glance[0].note, QString());
         QVERIFY(again->remove(2, 255, &why));
         QVERIFY(!store->find(2, 255));
     }
@@ -198,6 +206,70 @@ class TestVerseNotes : public QObject {
         QCOMPARE(rows[2], (QStringList{u"3"_s, u"7"_s, reference(3, 7), u"0"_s, notes[1].note,
                                        u"2026-01-02T03:04:05.006Z"_s}));
         QCOMPARE(rows[1][3], u"1"_s);
+    }
+
+    // Rows another tool, a hand edit or damage wrote, naming no verse, are not read as notes (a
+    // surah number past the range of int would wrap round to a real one) and stay in the file.
+    void rowsNamingNoVerseAreLeftOutAndKept() {
+        const auto store = open();
+        QString why;
+        QVERIFY(store->setNote(1, 1, u"real"_s, &why));
+        QVERIFY(writeRawNoteRows(
+            path_, {{0, 0}, {-5, 3}, {200, 1}, {2, 999}, {1, 0}, {(qint64(1) << 32) + 2, 1}}));
+        int leftOut = -1;
+        const std::vector<VerseNote> notes = store->all(&leftOut);
+        QCOMPARE(notes.size(), 1u);
+        QCOMPARE(notes[0].note, u"real"_s);
+        QCOMPARE(leftOut, 6);
+        QVERIFY(!store->find(2, 1));
+        // What is exported of them imports again.
+        QVERIFY(NoteExchange::fromJson(NoteExchange::toJson(notes, reference), &why));
+        QVERIFY(store->setBookmark(1, 2, true, &why));
+        const auto raw = SqliteDatabase::open(path_, SqliteDatabase::Mode::ReadOnly, &why);
+        QCOMPARE(raw->firstText(u"SELECT count(*) FROM Notes", &why), u"8"_s);
+    }
+
+    // Another program's lock is waited out; one held past the wait refuses the note, saying
+    // why, and the store keeps what it held.
+    void changeWaitsOutAnotherProgramsLock() {
+        const auto store = open();
+        QString why;
+        const auto other = SqliteDatabase::open(path_, SqliteDatabase::Mode::ReadWrite, &why);
+        QVERIFY(other->execute(u"BEGIN IMMEDIATE"));
+        std::thread release([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            while (!other->execute(u"COMMIT") && other->inTransaction())
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        });
+        const bool stored = store->setNote(2, 255, u"typed while locked"_s, &why);
+        release.join();
+        QVERIFY2(stored, qPrintable(why));
+
+        QVERIFY(other->execute(u"BEGIN IMMEDIATE"));
+        QVERIFY(!store->setNote(2, 255, u"refused"_s, &why));
+        QCOMPARE(store->lastFault(), StorageFault::InUse);
+        QVERIFY(other->execute(u"ROLLBACK"));
+        QCOMPARE(store->find(2, 255)->note, u"typed while locked"_s);
+
+        // Nor is a file another program holds at the start taken for a damaged one.
+        QVERIFY(other->execute(u"BEGIN EXCLUSIVE"));
+        NotesFileProblem problem;
+        QVERIFY(!open(&problem));
+        QCOMPARE(problem.kind, NotesFileProblem::Kind::NotKept);
+        QVERIFY(other->execute(u"ROLLBACK"));
+        QCOMPARE(open()->find(2, 255)->note, u"typed while locked"_s);
+    }
+
+    // A draft is written whole beside the notes file; one that names no verse is none.
+    void draftComesBackAsKept() {
+        const NoteDraft draft{2, 255, u"نص \"quoted\"\nline"_s};
+        QString why;
+        QVERIFY2(draft.keep(path_, &why), qPrintable(why));
+        QCOMPARE(NoteDraft::find(path_), draft);
+        QVERIFY((NoteDraft{114, 7, u"x"_s}.keep(path_, &why)));
+        QVERIFY(!NoteDraft::find(path_));
+        NoteDraft::discard(path_);
+        QVERIFY(!QFileInfo::exists(NoteDraft::pathBeside(path_)));
     }
 
     // A file that is not a notes database is kept byte for byte beside the new one.

@@ -9,12 +9,15 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStorageInfo>
+#include <QTableWidget>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTimer>
@@ -24,8 +27,11 @@
 
 #include "Copy1.h"
 #include "MainWindowFixture.h"
+#include "NoteDraft.h"
+#include "NotesWindow.h"
 #include "PaneTextLayout.h"
 #include "PrivateXServer.h"
+#include "RawNoteRows.h"
 #include "RecordGrid.h"
 #include "SettingsStore.h"
 #include "SurahBox.h"
@@ -699,6 +705,75 @@ class TestMainWindow : public QObject {
         QVERIFY(QTest::qWaitFor([&] { return !w.findChild<Surat1*>(); }));
         // The next reference creates it anew, hidden.
         QVERIFY(w.surat1()->isHidden());
+    }
+
+    // Rows of the notes file that name no verse are not listed, and the list says how many; a
+    // long note is listed by its beginning.
+    void notesListLeavesOutRowsNamingNoVerse() {
+        MainWindowFixture fx;
+        QVERIFY(fx.settle());
+        VerseNoteStore& store = *fx.sources.notes;
+        QString why;
+        QVERIFY(store.setNote(2, 255, QString(100000, u'x') + u" far in"_s, &why));
+        QVERIFY(writeRawNoteRows(store.path(), {{0, 0}, {200, 1}, {2, 999}}));
+        NotesWindow list(store, MainWindowFixture::lists(), UiLanguage::English, fx.window.get());
+        const auto* rows = list.findChild<QTableWidget*>(u"NotesList"_s);
+        QCOMPARE(rows->rowCount(), 1);
+        QCOMPARE(rows->item(0, 0)->text(), u"Al-Baqarah 255"_s);
+        QCOMPARE(rows->item(0, 2)->text().size(), VerseNoteStore::kGlanceLength + 1);
+        const auto* unlisted = list.findChild<QLabel*>(u"NotesUnlisted"_s);
+        QVERIFY(!unlisted->isHidden());
+        QVERIFY2(unlisted->text().startsWith(u"3 rows "_s), qPrintable(unlisted->text()));
+        // The filter looks through all of a note, not only what the list shows of it.
+        auto* filter = list.findChild<QLineEdit*>(u"NotesFilter"_s);
+        filter->setText(u"FAR IN"_s);
+        QVERIFY(!rows->isRowHidden(0));
+        filter->setText(u"farther"_s);
+        QVERIFY(rows->isRowHidden(0));
+    }
+
+    // A note is never lost once typed: a save the store refuses keeps the editor open with the
+    // text, saying why, until Retry stores it; a program asked to end with the editor open
+    // keeps the note as a draft, which the editor shows again at the next start.
+    void typedNoteIsNeverLost() {
+        MainWindowFixture fx;
+        QVERIFY(fx.settle());
+        fx.window->goToVerse(SurahCatalogue::instance().rows()[1], 255);
+        QVERIFY(fx.settle());
+        VerseNoteStore& store = *fx.sources.notes;
+        const auto editor = [&] { return fx.window->findChild<QDialog*>(u"NoteEditor"_s); };
+        QString why;
+        const auto other =
+            SqliteDatabase::open(store.path(), SqliteDatabase::Mode::ReadWrite, &why);
+        QVERIFY(other->execute(u"ALTER TABLE Notes RENAME TO Away"));
+        control<QAction>(*fx.window, u"EditNote"_s)->trigger();
+        QVERIFY(editor() && editor()->isVisible());
+        auto* text = control<QPlainTextEdit>(*editor(), u"NoteText"_s);
+        MainWindowFixture::type(text, u"تأمل"_s);
+        auto* save = control<QPushButton>(*editor(), u"NoteSave"_s);
+        save->click();
+        QVERIFY(editor()->isVisible());
+        QCOMPARE(text->toPlainText(), u"تأمل"_s);
+        QVERIFY(!control<QLabel>(*editor(), u"NoteNotice"_s)->isHidden());
+        QCOMPARE(save->text(), u"Retry"_s);
+        QVERIFY(other->execute(u"ALTER TABLE Away RENAME TO Notes"));
+        save->click();
+        QVERIFY(QTest::qWaitFor([&] { return !editor(); }));
+        QCOMPARE(store.find(2, 255)->note, u"تأمل"_s);
+
+        control<QAction>(*fx.window, u"EditNote"_s)->trigger();
+        MainWindowFixture::type(control<QPlainTextEdit>(*editor(), u"NoteText"_s), u" more"_s);
+        // What the end of the program does, then the next start.
+        fx.window->findChild<VerseNotesMenu*>()->keepDraft();
+        fx.window.reset();
+        fx.window = std::make_unique<Quran1>(fx.sources, MainWindowFixture::intervals);
+        fx.window->show();
+        QVERIFY(QTest::qWaitFor([&] { return editor() && editor()->isVisible(); }));
+        QCOMPARE(control<QPlainTextEdit>(*editor(), u"NoteText"_s)->toPlainText(), u"تأمل more"_s);
+        QVERIFY(!control<QLabel>(*editor(), u"NoteNotice"_s)->isHidden());
+        QCOMPARE(store.find(2, 255)->note, u"تأمل"_s);
+        editor()->reject();
+        QVERIFY(!NoteDraft::find(store.path()));
     }
 
     // Tab goes right to left through the frames, top down in each, over the controls of the

@@ -195,6 +195,9 @@ class TestSkin : public QObject {
         skinned.window.centralWidget()->layout()->addWidget(grid);
         auto* menu = new QMenu(&skinned.window);
         QAction* item = menu->addAction(u"Selected item"_s);
+        QAction* plain = menu->addAction(u"Other item"_s);
+        QAction* disabled = menu->addAction(u"Disabled item"_s);
+        disabled->setEnabled(false);
         Skin(SkinKind::Green).SkinWindow(&skinned.window);
         skinned.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&skinned.window));
@@ -209,7 +212,13 @@ class TestSkin : public QObject {
         menu->popup(skinned.window.mapToGlobal(QPoint(10, 10)));
         QVERIFY(QTest::qWaitForWindowExposed(menu));
         menu->setActiveAction(item);
-        QVERIFY(textContrast(menu->grab().toImage(), menu->actionGeometry(item)) >= 4.5);
+        const QImage items = menu->grab().toImage();
+        QVERIFY(textContrast(items, menu->actionGeometry(item)) >= 4.5);
+        // A disabled item is plainly fainter than the others, yet still readable.
+        const double enabled = textContrast(items, menu->actionGeometry(plain));
+        const double faint = textContrast(items, menu->actionGeometry(disabled));
+        QVERIFY2(faint < enabled / 2 && faint >= 2,
+                 qPrintable(u"%1 against %2"_s.arg(faint).arg(enabled)));
     }
 
     void selectedListItemsStayLegible_data() { addKindsAndThemes(); }
