@@ -17,6 +17,7 @@
 #include "MainWindowFixture.h"
 #include "RecordGrid.h"
 #include "Schema.h"
+#include "Summary.h"
 #include "SurahBox.h"
 
 using namespace Qt::StringLiterals;
@@ -80,17 +81,6 @@ void runUntil(const QTimer& guard, Done done) {
 void runUntilPainted(const QTimer& guard, const PaintWatch& watch) {
     const int before = watch.paints;
     runUntil(guard, [&] { return watch.paints > before; });
-}
-
-struct Summary {
-    double median = 0;
-    double p99 = 0;
-};
-
-Summary summarize(std::vector<double> ms) {
-    std::sort(ms.begin(), ms.end());
-    const auto p99 = size_t(double(ms.size() - 1) * 0.99 + 0.5);
-    return {ms[ms.size() / 2], ms[p99]};
 }
 
 // The process's resident memory.

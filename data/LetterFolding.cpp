@@ -123,3 +123,7 @@ QString foldSoraniAndForms(QStringView text) {
 QString foldCaseAndApostrophes(QStringView text) {
     return foldEach(text, apostrophe).toCaseFolded();
 }
+
+bool isWordCharacter(QChar c) {
+    return c.isLetterOrNumber() || c.category() == QChar::Mark_NonSpacing;
+}

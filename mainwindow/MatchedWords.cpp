@@ -22,10 +22,6 @@ QList<TextSpan> wordsOf(QStringView verse) {
     return words;
 }
 
-bool isWordCharacter(QChar c) {
-    return c.isLetterOrNumber() || c.category() == QChar::Mark_NonSpacing;
-}
-
 // What the search reads of one character: a blank as a blank, a character the fold leaves out as
 // nothing.
 QString foldedCharacter(QChar c, QString (*fold)(QStringView)) {

@@ -202,11 +202,22 @@ void Quran1::offerOtherSearch() {
     const std::optional<QuranEngine::Offer> offer = engine_.otherReading();
     if (!offer)
         return;
-    const bool tolerant = offer->reading == QuranEngine::OtherReading::Tolerant;
-    offered_ = tolerant ? tolerantSearch_ : attachedLetters_;
-    searchHint_->setText(
-        (tolerant ? tr("%1 ignoring letter forms (F8)") : tr("%1 with attached letters (F8)"))
-            .arg(offer->found));
+    switch (offer->reading) {
+        case QuranEngine::OtherReading::Tolerant:
+            offered_ = tolerantSearch_;
+            searchHint_->setText(tr("%1 ignoring letter forms (F8)").arg(offer->found));
+            break;
+        case QuranEngine::OtherReading::AttachedLetters:
+            offered_ = attachedLetters_;
+            searchHint_->setText(tr("%1 with attached letters (F8)").arg(offer->found));
+            break;
+        case QuranEngine::OtherReading::WordsInAnyOrder:
+            offered_ = wordsInAnyOrder_;
+            searchHint_->setText(offer->found == 1 ? tr("1 verse holds all these words (F9)")
+                                                   : tr("%n verses hold all these words (F9)",
+                                                        nullptr, offer->found));
+            break;
+    }
     // At the end of the line the count leaves free: a right-to-left count is at the right.
     searchHint_->setAlignment((Text3->text().isRightToLeft() ? Qt::AlignLeft : Qt::AlignRight) |
                               Qt::AlignVCenter | Qt::AlignAbsolute);
@@ -218,9 +229,9 @@ void Quran1::withdrawSearchHint() {
     searchHint_->hide();
 }
 
-void Quran1::SearchHint_Take() {
+void Quran1::SearchHint_Take(Qt::Key key) {
     // Turned on as its menu item would be: stored, and the word searched again.
-    if (offered_)
+    if (offered_ && (offered_ == wordsInAnyOrder_) == (key == Qt::Key_F9))
         offered_->trigger();
 }
 
@@ -235,6 +246,13 @@ void Quran1::AttachedLetters_Click() {
     const bool attached = attachedLetters_->isChecked();
     sources.store->write(settings::kAttachedLetters, attached);
     engine_.setAttachedLetters(attached);
+    searchAgain();
+}
+
+void Quran1::WordsInAnyOrder_Click() {
+    const bool anyOrder = wordsInAnyOrder_->isChecked();
+    sources.store->write(settings::kWordsInAnyOrder, anyOrder);
+    engine_.setWordsInAnyOrder(anyOrder);
     searchAgain();
 }
 

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <algorithm>
+#include <vector>
+
+// The median and the 99th percentile of a benchmark's times.
+struct Summary {
+    double median = 0;
+    double p99 = 0;
+};
+
+inline Summary summarize(std::vector<double> ms) {
+    std::sort(ms.begin(), ms.end());
+    const auto p99 = size_t(double(ms.size() - 1) * 0.99 + 0.5);
+    return {ms[ms.size() / 2], ms[p99]};
+}
