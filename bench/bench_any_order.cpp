@@ -13,11 +13,11 @@
 #include <random>
 #include <vector>
 
+#include "BenchFigures.h"
 #include "LetterFolding.h"
 #include "MainWindowFixture.h"
 #include "QueryText.h"
 #include "Schema.h"
-#include "Summary.h"
 
 using namespace Qt::StringLiterals;
 
@@ -128,19 +128,34 @@ struct Standing {
     }
 };
 
-// The program's list for a sample: the place of its verse, -1 when not listed.
-int programPosition(RecordSource& source, const Corpus& corpus, const Sample& sample) {
-    const QString typed = sample.words.join(u' ');
+// The verses the program lists for `typed`, best first; `ms` takes the search's time.
+std::vector<qint64> programList(RecordSource& source, const Corpus& corpus, const QString& typed,
+                                double& ms) {
     source.setRecordSource(corpus.table.isEmpty() ? searchQueryText(typed)
                                                   : explanationQueryText(corpus.table, typed));
+    const double start = threadCpuMs();
     if (!source.refresh())
         qFatal("the search for %s failed", qPrintable(typed));
-    const QString ordinal = QString::number(sample.ordinal);
-    for (int row = 0; row < source.recordCount(); ++row) {
-        if (source.value(row, 0) == ordinal)
-            return row;
-    }
-    return -1;
+    ms = threadCpuMs() - start;
+    std::vector<qint64> ordinals;
+    for (int row = 0; row < source.recordCount(); ++row)
+        ordinals.push_back(source.value(row, 0).toLongLong());
+    return ordinals;
+}
+
+// The place of the sample's verse in a list, -1 when not listed.
+int positionIn(const std::vector<qint64>& ordinals, const Sample& sample) {
+    const auto found = std::find(ordinals.begin(), ordinals.end(), qint64(sample.ordinal));
+    return found == ordinals.end() ? -1 : int(found - ordinals.begin());
+}
+
+// What the box holds after each key typing the sample's words, blanks between.
+QStringList keystrokesOf(const Sample& sample) {
+    const QString typed = sample.words.join(u' ');
+    QStringList states;
+    for (qsizetype letters = 1; letters <= typed.size(); ++letters)
+        states.append(typed.left(letters));
+    return states;
 }
 
 // FTS5 over the corpus's verses folded as the program reads them, in memory.
@@ -169,22 +184,21 @@ class FullText {
     FullText(const FullText&) = delete;
     FullText& operator=(const FullText&) = delete;
 
-    // The place of the sample's verse among the verses holding every word's beginning, best
-    // first; -1 when not listed. `ms` takes the query's time.
-    int position(const Sample& sample, double& ms) {
+    // The verses holding every typed word's beginning, best first; `ms` takes the query's time.
+    std::vector<qint64> list(const QString& typed, double& ms) {
         QString match;
-        for (const QString& word : sample.words)
-            match += u'"' + fold_(word).replace(u'"', u"\"\""_s) + u"\"* "_s;
-        QElapsedTimer timer;
-        timer.start();
+        for (const QStringView word : QStringView(typed).split(u' ', Qt::SkipEmptyParts)) {
+            if (const QString folded = fold_(word); !folded.isEmpty())
+                match += u'"' + QString(folded).replace(u'"', u"\"\""_s) + u"\"* "_s;
+        }
+        const double start = threadCpuMs();
         query_.reset();
         query_.bindText(1, match.trimmed());
         std::vector<qint64> rows;
         while (query_.step())
             rows.push_back(query_.columnInt64(0));
-        ms = double(timer.nsecsElapsed()) / 1e6;
-        const auto found = std::find(rows.begin(), rows.end(), qint64(sample.ordinal));
-        return found == rows.end() ? -1 : int(found - rows.begin());
+        ms = threadCpuMs() - start;
+        return rows;
     }
 
     // Debian's SQLite has it (PRAGMA compile_options lists ENABLE_FTS5).
@@ -207,21 +221,28 @@ class FullText {
     QString (*fold_)(QStringView) = nullptr;
 };
 
-// Each sample's words typed letter by letter, blanks between, into the emptied box: the time
-// from each key until the loop has shown its result.
-std::vector<double> typeSamples(Quran1& w, const std::vector<Sample>& samples) {
+// The first samples' words typed letter by letter, blanks between, into the emptied box: the time
+// from each key until the loop has shown its result, on the clock and in the interface thread's
+// processor time, which the other programs of a busy machine do not stretch.
+struct Keystrokes {
+    std::vector<double> ms;
+    std::vector<double> cpuMs;
+};
+Keystrokes typeSamples(Quran1& w, const std::vector<Sample>& samples) {
     auto* box = control<QLineEdit>(w, u"Text"_s);
-    std::vector<double> keystrokes;
+    Keystrokes keystrokes;
     for (size_t i = 0; i < samples.size() && i < size_t(kTypedSamples); ++i) {
         box->clear();
         QCoreApplication::processEvents();
         for (const QChar letter : samples[i].words.join(u' ')) {
             QElapsedTimer timer;
             timer.start();
+            const double cpuStart = threadCpuMs();
             QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(letter),
                                 Qt::NoModifier);
             QCoreApplication::processEvents();
-            keystrokes.push_back(double(timer.nsecsElapsed()) / 1e6);
+            keystrokes.cpuMs.push_back(threadCpuMs() - cpuStart);
+            keystrokes.ms.push_back(double(timer.nsecsElapsed()) / 1e6);
         }
     }
     return keystrokes;
@@ -237,6 +258,8 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTextStream out(stdout);
+    // With --misses, each sample whose verse is not first.
+    const bool misses = app.arguments().contains(u"--misses"_s);
     if (!FullText::compiledIn())
         qFatal("this SQLite has no FTS5");
 
@@ -264,16 +287,35 @@ int main(int argc, char* argv[]) {
         const QStringList verses = versesOf(corpus);
         const std::vector<Sample> samples = drawSamples(verses, random);
         Standing program, fullText;
-        std::vector<double> queries;
         FullText fts(verses, corpus.fold);
         for (const Sample& sample : samples) {
-            program.count(programPosition(ranked, corpus, sample));
             double ms = 0;
-            fullText.count(fts.position(sample, ms));
-            queries.push_back(ms);
+            const std::vector<qint64> listed =
+                programList(ranked, corpus, sample.words.join(u' '), ms);
+            const int position = positionIn(listed, sample);
+            program.count(position);
+            if (misses && position != 0)
+                out << corpus.name << " miss " << sample.ordinal << " at " << position << " behind "
+                    << listed.front() << ": " << sample.words.join(u' ') << '\n';
+            fullText.count(positionIn(fts.list(sample.words.join(u' '), ms), sample));
+        }
+        // Each keystroke's search alone, the program's and FTS5's, in processor time, and the
+        // program's keystroke until its result is shown.
+        std::vector<double> searches, queries;
+        for (size_t i = 0; i < size_t(kTypedSamples); ++i) {
+            for (const QString& typed : keystrokesOf(samples[i])) {
+                double ms = 0;
+                programList(ranked, corpus, typed, ms);
+                searches.push_back(ms);
+                fts.list(typed, ms);
+                queries.push_back(ms);
+            }
         }
         w.findChild<QAction*>(QString::fromLatin1(corpus.menu))->trigger();
-        const Summary keystroke = summarize(typeSamples(w, samples));
+        const Keystrokes typed = typeSamples(w, samples);
+        const Summary keystroke = summarize(typed.ms);
+        const Summary keystrokeCpu = summarize(typed.cpuMs);
+        const Summary search = summarize(searches);
         const Summary query = summarize(queries);
         const QString name = QString::fromLatin1(corpus.name);
         out << name << "_first=" << program.first << '/' << kSamples << ' ' << name
@@ -282,9 +324,15 @@ int main(int argc, char* argv[]) {
             << "_fts5_in_first_10=" << fullText.inFirstTen << '/' << kSamples << '\n';
         out << name << "_any_order_keystroke_median_ms=" << format(keystroke.median) << ' ' << name
             << "_any_order_keystroke_p99_ms=" << format(keystroke.p99) << ' ' << name
+            << "_any_order_keystroke_cpu_median_ms=" << format(keystrokeCpu.median) << ' ' << name
+            << "_any_order_keystroke_cpu_p99_ms=" << format(keystrokeCpu.p99) << '\n';
+        out << name << "_any_order_search_median_ms=" << format(search.median) << ' ' << name
+            << "_any_order_search_p99_ms=" << format(search.p99) << ' ' << name
             << "_fts5_query_median_ms=" << format(query.median) << ' ' << name
             << "_fts5_query_p99_ms=" << format(query.p99) << ' ' << name
-            << "_keystroke_to_fts5_query_ratio=" << format(keystroke.median / query.median) << '\n';
+            << "_search_to_fts5_query_ratio=" << format(search.median / query.median) << ' ' << name
+            << "_keystroke_cpu_to_fts5_query_ratio=" << format(keystrokeCpu.median / query.median)
+            << '\n';
         out.flush();
     }
     return 0;

@@ -11,13 +11,12 @@
 #include <QTextStream>
 #include <QTimer>
 #include <algorithm>
-#include <ctime>
 #include <vector>
 
+#include "BenchFigures.h"
 #include "MainWindowFixture.h"
 #include "RecordGrid.h"
 #include "Schema.h"
-#include "Summary.h"
 #include "SurahBox.h"
 
 using namespace Qt::StringLiterals;
@@ -93,14 +92,6 @@ double residentMegabytes() {
             return line.mid(6).trimmed().split(' ').front().toDouble() / 1024.0;
     }
     return 0;
-}
-
-// The processor time the calling thread has used: what a step costs the interface thread,
-// whatever else the machine runs meanwhile.
-double threadCpuMs() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
 QString format(double ms) {

@@ -127,9 +127,34 @@ Closeness closestInAnyOrder(const std::vector<std::span<const std::uint32_t>>& w
 
 }  // namespace
 
-std::vector<RankedVerse> rank(const std::vector<Matches>& typed, const Verses& verses) {
-    if (typed.empty())
-        return {};
+namespace {
+
+struct Ranked {
+    Closeness closeness;
+    std::uint32_t words;
+    RankedVerse verse;
+};
+
+// One typed word: every verse holding it holds it as one run; its first word found stands for it.
+// Found in one pass, with no word's place sorted.
+std::vector<Ranked> rankedForOneWord(const Matches& matches, const Verses& verses) {
+    constexpr std::uint32_t kNone = std::uint32_t(-1);
+    std::vector<std::uint32_t> firstPlace(verses.count, kNone);
+    matches([&](std::uint32_t verse, std::uint32_t place) {
+        if (verse < verses.count)
+            firstPlace[verse] = std::min(firstPlace[verse], place);
+    });
+    std::vector<Ranked> ranked;
+    for (std::uint32_t verse = 0; verse < verses.count; ++verse) {
+        if (firstPlace[verse] != kNone) {
+            const std::uint32_t first = verses.wordAt(firstPlace[verse]);
+            ranked.push_back({{0, 1, first}, verses.wordsIn(verse), {verse, first}});
+        }
+    }
+    return ranked;
+}
+
+std::vector<Ranked> rankedForWords(const std::vector<Matches>& typed, const Verses& verses) {
     // The verses holding every typed word, found by verse alone first.
     VerseSet holding(verses.count);
     for (size_t i = 0; i < typed.size(); ++i) {
@@ -149,19 +174,14 @@ std::vector<RankedVerse> rank(const std::vector<Matches>& typed, const Verses& v
         keptIndex[verse] = std::int32_t(kept.size());
         kept.push_back(verse);
     });
+    std::vector<Ranked> ranked;
     if (kept.empty())
-        return {};
+        return ranked;
 
     std::vector<WordsByVerse> byVerse;
     byVerse.reserve(typed.size());
     for (const Matches& matches : typed)
         byVerse.emplace_back(matches, keptIndex, kept.size(), verses);
-    struct Ranked {
-        Closeness closeness;
-        std::uint32_t words;
-        RankedVerse verse;
-    };
-    std::vector<Ranked> ranked;
     ranked.reserve(kept.size());
     std::vector<std::span<const std::uint32_t>> words(typed.size());
     for (size_t index = 0; index < kept.size(); ++index) {
@@ -173,6 +193,17 @@ std::vector<RankedVerse> rank(const std::vector<Matches>& typed, const Verses& v
         ranked.push_back(
             {closeness, verses.wordsIn(kept[index]), {kept[index], closeness.firstWord}});
     }
+    return ranked;
+}
+
+}  // namespace
+
+std::vector<RankedVerse> rank(const std::vector<Matches>& typed, const Verses& verses) {
+    if (typed.empty())
+        return {};
+    std::vector<Ranked> ranked =
+        typed.size() == 1 ? rankedForOneWord(typed[0], verses) : rankedForWords(typed, verses);
+    // In Quran order so far.
     std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
         return std::tie(a.closeness.order, a.closeness.span, a.words) <
                std::tie(b.closeness.order, b.closeness.span, b.words);
