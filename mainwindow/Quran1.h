@@ -214,6 +214,7 @@ class Quran1 : public QMainWindow, public SurahReader {
     // letters turned on, in the search hint; otherwise no hint.
     void offerOtherSearch();
     void withdrawSearchHint();
+    void fitSearchHint();
     void fillPanesFromSearchResult();
     // The current search record in the panes (empty panes without one), its words marked.
     void showSearchResult();

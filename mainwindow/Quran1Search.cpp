@@ -221,7 +221,23 @@ void Quran1::offerOtherSearch() {
     // At the end of the line the count leaves free: a right-to-left count is at the right.
     searchHint_->setAlignment((Text3->text().isRightToLeft() ? Qt::AlignLeft : Qt::AlignRight) |
                               Qt::AlignVCenter | Qt::AlignAbsolute);
+    fitSearchHint();
     searchHint_->show();
+}
+
+void Quran1::fitSearchHint() {
+    // A hint longer than the room the count leaves takes smaller letters, down to a readable
+    // size, rather than run into the count.
+    constexpr int kSmallestPixels = 9;
+    constexpr int kGap = 6;
+    QFont font = Text3->font();
+    const int room = searchHint_->contentsRect().width() - kGap -
+                     QFontMetrics(font).horizontalAdvance(Text3->text());
+    for (int pixels = QFontInfo(font).pixelSize();
+         QFontMetrics(font).horizontalAdvance(searchHint_->text()) > room &&
+         pixels > kSmallestPixels;)
+        font.setPixelSize(--pixels);
+    searchHint_->setFont(font);
 }
 
 void Quran1::withdrawSearchHint() {

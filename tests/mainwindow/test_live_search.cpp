@@ -393,6 +393,11 @@ class TestLiveSearch : public QObject {
         const bool anyOrder = offered == u"WordsInAnyOrder"_s;
         if (anyOrder)
             QVERIFY(hint->text().endsWith(u" verses hold all these words (F9)"_s));
+        // Clear of the count line it shares its room with.
+        auto* count = control<QLabel>(w, u"Text3"_s);
+        QVERIFY(QFontMetrics(hint->font()).horizontalAdvance(hint->text()) +
+                    QFontMetrics(count->font()).horizontalAdvance(count->text()) <
+                hint->contentsRect().width());
         if (!offered.isEmpty()) {
             QTest::keyClick(box, anyOrder ? Qt::Key_F8 : Qt::Key_F9);
             QVERIFY(!w.findChild<QAction*>(offered)->isChecked());
