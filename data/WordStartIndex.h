@@ -43,7 +43,6 @@ class WordStartIndex {
     std::uint32_t wordsIn(size_t row) const { return rowFirstWord_[row + 1] - rowFirstWord_[row]; }
 
   private:
-    struct Start;
     template <typename Visit>
     void forEachStart(QStringView head, Visit visit) const {
         const QString wanted = fold_ ? fold_(head) : head.toString();
