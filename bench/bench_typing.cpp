@@ -11,9 +11,9 @@
 #include <QTextStream>
 #include <QTimer>
 #include <algorithm>
-#include <ctime>
 #include <vector>
 
+#include "BenchFigures.h"
 #include "MainWindowFixture.h"
 #include "RecordGrid.h"
 #include "Schema.h"
@@ -82,17 +82,6 @@ void runUntilPainted(const QTimer& guard, const PaintWatch& watch) {
     runUntil(guard, [&] { return watch.paints > before; });
 }
 
-struct Summary {
-    double median = 0;
-    double p99 = 0;
-};
-
-Summary summarize(std::vector<double> ms) {
-    std::sort(ms.begin(), ms.end());
-    const auto p99 = size_t(double(ms.size() - 1) * 0.99 + 0.5);
-    return {ms[ms.size() / 2], ms[p99]};
-}
-
 // The process's resident memory.
 double residentMegabytes() {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -103,14 +92,6 @@ double residentMegabytes() {
             return line.mid(6).trimmed().split(' ').front().toDouble() / 1024.0;
     }
     return 0;
-}
-
-// The processor time the calling thread has used: what a step costs the interface thread,
-// whatever else the machine runs meanwhile.
-double threadCpuMs() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
 QString format(double ms) {

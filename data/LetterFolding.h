@@ -7,6 +7,9 @@
 // characters out also reads a run of blanks as one and drops blanks at the start, so that a
 // character left out between blanks (a pause mark, a joiner) leaves no gap in a run of words.
 
+// A character that goes on a word: a letter, a digit or a mark set on one.
+bool isWordCharacter(QChar c);
+
 // Tolerant matching's view of Arabic-script text: the alef forms read as alef, alef maksura
 // and yeh with hamza as yeh, teh marbuta as heh, waw with hamza as waw; vowel marks, Quranic
 // annotation marks, the superscript alef and tatweel are dropped. Everything else stays.

@@ -212,8 +212,11 @@ bool RecordSource::selectRecordSet(const TableShape*& shape, std::vector<qint64>
         const qsizetype field = fieldIndex(shape->fields, text->field);
         if (field < 0)
             return fail(why, QStringLiteral("no field named %1").arg(text->field));
+        const bool anyOrder = wordsInAnyOrder_ && shape->fields[field].compare(
+                                                      schema::kSearched, Qt::CaseInsensitive) == 0;
         const bool selected =
-            isExplanationTable(text->table)
+            anyOrder ? selectRankedRowIds(table, shape->fields[field], text->pattern, rowIds, why)
+            : isExplanationTable(text->table)
                 ? selectWordStartRowIds(table, shape->fields[field], text->pattern, rowIds, why)
                 : selectRowIds(table, shape->fields[field], text->pattern, rowIds, why);
         if (!selected)
@@ -308,28 +311,38 @@ bool RecordSource::selectRowIds(const QString& table, const QString& field,
     return true;
 }
 
-bool RecordSource::selectWordStartRowIds(const QString& table, const QString& field,
-                                         QStringView pattern, std::vector<qint64>& rowIds,
-                                         QString* why) const {
+const WordStartIndex* RecordSource::wordStartIndex(const QString& table, const QString& field,
+                                                   QString* why) const {
     const FieldColumn::Fold fold = wordStartFold(table, matching_);
     const std::pair key{table + u'\n' + field, fold};
     auto index = wordStarts_.find(key);
     if (index == wordStarts_.end()) {
         if (awaitPreparation(wordStartsComing_, key))
-            return false;
+            return nullptr;
         WordStartIndex loaded;
-        if (!loaded.load(*database_, table, field, fold, why))
-            return readFailed(why);
+        if (!loaded.load(*database_, table, field, fold, why)) {
+            readFailed(why);
+            return nullptr;
+        }
         finishMaking(loaded);
         index = wordStarts_.emplace(key, std::move(loaded)).first;
     }
+    return &index->second;
+}
+
+bool RecordSource::selectWordStartRowIds(const QString& table, const QString& field,
+                                         QStringView pattern, std::vector<qint64>& rowIds,
+                                         QString* why) const {
+    const WordStartIndex* index = wordStartIndex(table, field, why);
+    if (!index)
+        return false;
     if (pattern.endsWith(u'*'))
         pattern.chop(1);
     // A row with several such words is listed once.
-    RowMarks marks(index->second.size());
+    RowMarks marks(index->size());
     for (const QString& spelling : wordStartSpellings(table, pattern))
-        index->second.forEachRowWithWordBeginning(spelling, [&](size_t row) { marks.mark(row); });
-    marks.appendRowIds(index->second, rowIds);
+        index->forEachRowWithWordBeginning(spelling, [&](size_t row) { marks.mark(row); });
+    marks.appendRowIds(*index, rowIds);
     return true;
 }
 

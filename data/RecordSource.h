@@ -20,8 +20,8 @@
 
 // A record source over one table of a database: a record source text (a table name or one of
 // the two query shapes), the record set it last produced and a current record.
-// Record sets come in table order (rowid order). A failed refresh keeps the previous
-// record set and current record.
+// Record sets come in table order (rowid order), those of the words in any order best first. A
+// failed refresh keeps the previous record set and current record.
 // A read the database refuses (another program's lock) is never taken for an empty result:
 // health() tells it and retries every second, the refresh again or the row that could not be
 // read; once that works it tells the recovery, and the rows read as they are.
@@ -49,6 +49,18 @@ class RecordSource : public QObject {
     // the verse table's searched field and in the Arabic explanation.
     void setAttachedLetters(bool attached) { attachedLetters_ = attached; }
     bool attachedLetters() const { return attachedLetters_; }
+
+    // Lists instead, for a query of the searched field of the verse table or an explanation, the
+    // verses holding every word of the pattern, each word taken literally as the beginning of
+    // words and read as above, one row a verse, best first (WordsInAnyOrder.h); a verse's row of
+    // the verse table is the word its closest match begins with.
+    void setWordsInAnyOrder(bool anyOrder) { wordsInAnyOrder_ = anyOrder; }
+    bool wordsInAnyOrder() const { return wordsInAnyOrder_; }
+    // How many verses the words in any order would list, read otherwise as a refresh reads now.
+    int countInAnyOrder();
+    // With the words in any order over the verse table, the words of the current record's verse
+    // that a word of the pattern begins: for each, the searched text from it to the verse's end.
+    QStringList wordsFoundInCurrentVerse() const;
 
     // Keeps a refresh (and a count) to the rows of these verses, by their field No1; none: all.
     void setOrdinalRange(std::optional<OrdinalRange> range) { ordinalRange_ = range; }
@@ -127,6 +139,25 @@ class RecordSource : public QObject {
     const FieldColumn* column(const QString& table, const QString& field, QString* why) const;
     bool selectWordStartRowIds(const QString& table, const QString& field, QStringView pattern,
                                std::vector<qint64>& rowIds, QString* why) const;
+    const WordStartIndex* wordStartIndex(const QString& table, const QString& field,
+                                         QString* why) const;
+    // The words in any order (RecordSourceAnyOrder.cpp).
+    bool selectRankedRowIds(const QString& table, const QString& field, QStringView pattern,
+                            std::vector<qint64>& rowIds, QString* why) const;
+    bool selectRankedVerseRows(const QString& table, const QString& field, const QStringList& words,
+                               std::vector<qint64>& rowIds, QString* why) const;
+    bool selectRankedExplanationRows(const QString& table, const QString& field,
+                                     const QStringList& words, std::vector<qint64>& rowIds,
+                                     QString* why) const;
+    // What a word typed for the verse table finds: its beginnings, folded as the column is.
+    QStringList verseSpellings(QStringView word) const;
+    // The verse of each row of the verse table `table`, in rowid order (beyond the verses for a
+    // row without one), and how many words each verse holds.
+    struct WordVerses {
+        std::vector<std::uint32_t> verseOfRow;
+        std::vector<std::uint32_t> wordsIn;
+    };
+    const WordVerses* wordVerses(const QString& table, QString* why) const;
     // Drops the rows outside ordinalRange_; false when the verses' rows cannot be read.
     bool keepOrdinalRange(const QString& table, std::vector<qint64>& rowIds, QString* why);
     // The spellings a search for `word` also finds: none unless attached letters are on.
@@ -157,6 +188,7 @@ class RecordSource : public QObject {
     QString recordSource_;
     Matching matching_ = Matching::Exact;
     bool attachedLetters_ = false;
+    bool wordsInAnyOrder_ = false;
     std::optional<OrdinalRange> ordinalRange_;
     // The rowids of the last range's rows, in order, with the table and range they are of.
     struct RangeRows {
@@ -175,6 +207,7 @@ class RecordSource : public QObject {
     mutable std::unordered_map<qint64, QStringList> rowCache_;
     mutable std::map<std::pair<QString, Matching>, FieldColumn> columns_;
     mutable std::map<std::pair<QString, FieldColumn::Fold>, WordStartIndex> wordStarts_;
+    mutable std::map<QString, WordVerses> wordVerses_;
 
     mutable StorageHealth health_{[this] { readAgain(); }};
     mutable bool refreshUnread_ = false;       // the last refresh failed to read

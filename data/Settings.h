@@ -85,6 +85,8 @@ inline constexpr Setting<Text> kLastVerse{{u"Verse", {}}};
 inline constexpr Setting<OnOff> kTolerantSearch{{u"TolerantSearch", {}}};
 // On while the search also finds words with letters attached before them.
 inline constexpr Setting<OnOff> kAttachedLetters{{u"AttachedLetters", {}}};
+// On while the search lists the verses holding all the box's words, in any order, best first.
+inline constexpr Setting<OnOff> kWordsInAnyOrder{{u"WordsInAnyOrder", {}}};
 // What the search box searches: empty for the verses, or the explanation table's name.
 inline constexpr Setting<Text> kSearchIn{{u"SearchIn", {}}};
 // The match last current, to come back to at the next start: its number among the matches and

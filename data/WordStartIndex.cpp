@@ -27,6 +27,7 @@ bool WordStartIndex::load(const SqliteDatabase& database, const QString& table,
     while (all.step()) {
         const auto row = std::uint32_t(rowIds_.size());
         rowIds_.push_back(all.columnInt64(0));
+        rowFirstWord_.push_back(std::uint32_t(starts_.size()));
         const QString value = fold ? fold(all.columnText(1)) : all.columnText(1);
         for (qsizetype i = 0; i < value.size(); ++i) {
             if (value[i].isLetterOrNumber() && (i == 0 || !isWordCharacter(value[i - 1])))
@@ -38,7 +39,16 @@ bool WordStartIndex::load(const SqliteDatabase& database, const QString& table,
     if (all.failed())
         return fail(why, database.lastError());
     text_ += QString(kOrderedUnits, QChar(kValueEnd));
+    rowFirstWord_.push_back(std::uint32_t(starts_.size()));
+    wordOffsets_.reserve(starts_.size());
+    for (const Start& start : starts_)
+        wordOffsets_.push_back(start.offset);
     return true;
+}
+
+std::uint32_t WordStartIndex::wordNumber(std::uint32_t place) const {
+    return std::uint32_t(std::lower_bound(wordOffsets_.begin(), wordOffsets_.end(), place) -
+                         wordOffsets_.begin());
 }
 
 // The first four letters, compared as one number, tell most starts apart at once.

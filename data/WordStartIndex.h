@@ -29,13 +29,29 @@ class WordStartIndex {
     // for every such word, in no set order.
     template <typename Visit>
     void forEachRowWithWordBeginning(QStringView head, Visit visit) const {
+        forEachStart(head, [&](const Start& start) { visit(size_t(start.row)); });
+    }
+    // The same, each word with its place: any number that grows along the values, which
+    // wordNumber() turns into the word's number.
+    template <typename Visit>
+    void forEachWordBeginning(QStringView head, Visit visit) const {
+        forEachStart(head, [&](const Start& start) { visit(size_t(start.row), start.offset); });
+    }
+    // The number of the word at `place` among all the words of the table, in value order.
+    std::uint32_t wordNumber(std::uint32_t place) const;
+    // How many words row `row` holds.
+    std::uint32_t wordsIn(size_t row) const { return rowFirstWord_[row + 1] - rowFirstWord_[row]; }
+
+  private:
+    template <typename Visit>
+    void forEachStart(QStringView head, Visit visit) const {
         const QString wanted = fold_ ? fold_(head) : head.toString();
         if (wanted.isEmpty())
             return;
         if (!ordered_) {
             for (const Start& start : starts_) {
                 if (from(start.offset).startsWith(wanted))
-                    visit(size_t(start.row));
+                    visit(start);
             }
             return;
         }
@@ -45,11 +61,10 @@ class WordStartIndex {
         const auto [first, last] = startsWithLeading(leading);
         for (auto it = first; it != last; ++it) {
             if (wanted.size() <= kOrderedUnits || from(it->offset).startsWith(wanted))
-                visit(size_t(it->row));
+                visit(*it);
         }
     }
 
-  private:
     // How many letters from a word's start the order of the starts covers, so that texts that
     // repeat whole phrases are not compared at length.
     static constexpr qsizetype kOrderedUnits = 16;
@@ -69,5 +84,9 @@ class WordStartIndex {
     // the end that every start has its ordered letters.
     QString text_;
     std::vector<Start> starts_;
+    // Every start's offset in value order, and the number of each row's first word (and one
+    // past the last row's words).
+    std::vector<std::uint32_t> wordOffsets_;
+    std::vector<std::uint32_t> rowFirstWord_;
     bool ordered_ = false;
 };

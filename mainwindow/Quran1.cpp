@@ -359,6 +359,10 @@ void Quran1::createSearchMenu() {
     attachedLetters_->setCheckable(true);
     attachedLetters_->setChecked(sources.store->read(settings::kAttachedLetters));
     engine_.setAttachedLetters(attachedLetters_->isChecked());
+    wordsInAnyOrder_ = item(searchMenu_, u"WordsInAnyOrder"_s, QString());
+    wordsInAnyOrder_->setCheckable(true);
+    wordsInAnyOrder_->setChecked(sources.store->read(settings::kWordsInAnyOrder));
+    engine_.setWordsInAnyOrder(wordsInAnyOrder_->isChecked());
     searchMenu_->addSeparator();
     auto* searchIn = new QActionGroup(this);
     const QString stored = sources.store->read(settings::kSearchIn);
@@ -463,6 +467,7 @@ void Quran1::connectHandlers() {
     connect(Ku, &QAction::triggered, this, &Quran1::Ku_Click);
     connect(tolerantSearch_, &QAction::triggered, this, &Quran1::TolerantSearch_Click);
     connect(attachedLetters_, &QAction::triggered, this, &Quran1::AttachedLetters_Click);
+    connect(wordsInAnyOrder_, &QAction::triggered, this, &Quran1::WordsInAnyOrder_Click);
     connect(goToVerse_, &QAction::triggered, this, &Quran1::GoToVerse_Click);
     connect(copyOptions_, &QAction::triggered, this, &Quran1::CopyOptions_Click);
     connect(versePicture_, &QAction::triggered, this, &Quran1::VersePicture_Click);

@@ -174,13 +174,16 @@ class Quran1 : public QMainWindow, public SurahReader {
     void ApplyPaneStyles();        // the pane styles (the tick of Timer2): fonts, sizes, bold
     void TolerantSearch_Click();   // the Search menu's letter-forms item
     void AttachedLetters_Click();  // the Search menu's attached-letters item
+    void WordsInAnyOrder_Click();  // the Search menu's words-in-any-order item
     void SearchIn_Click();         // the Search menu's choice of verses or an explanation
     void SearchScope_Click();      // the Search menu's choice of everywhere, the surah or the juz
     void GoToVerse_Click();        // Search menu, Go to Verse (Ctrl+G)
     void CopyOptions_Click();      // File menu, Copy Options: how copies write a verse
     void VersePicture_Click();     // File menu, Save Verse as Picture
-    void SearchHint_Take();        // F8: the item the search hint offers turned on
-    void PageTheme_Click();        // the View menu's choice of Day, Night or Sepia
+    // F8 (letter forms, attached letters) or F9 (words in any order): the item the search hint
+    // offers turned on, when it is the key's.
+    void SearchHint_Take(Qt::Key key);
+    void PageTheme_Click();  // the View menu's choice of Day, Night or Sepia
 
     struct PaneStyle;
     // The four panes with their style controls and settings-row fields.
@@ -214,6 +217,7 @@ class Quran1 : public QMainWindow, public SurahReader {
     // letters turned on, in the search hint; otherwise no hint.
     void offerOtherSearch();
     void withdrawSearchHint();
+    void fitSearchHint();
     void fillPanesFromSearchResult();
     // The match stored at the last run made current again, once the stored word's search is in.
     void resumeStoredMatch(const QString& stored);
@@ -254,6 +258,7 @@ class Quran1 : public QMainWindow, public SurahReader {
     // The Search menu of the additions beside the specified search.
     QMenu* searchMenu_ = nullptr;
     QAction *tolerantSearch_ = nullptr, *attachedLetters_ = nullptr, *goToVerse_ = nullptr;
+    QAction* wordsInAnyOrder_ = nullptr;
     // The File menu's additions beside the specified copies.
     QAction *copyOptions_ = nullptr, *versePicture_ = nullptr;
     // The verses without vowel marks, read when a copy first asks for them.

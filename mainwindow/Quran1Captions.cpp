@@ -125,6 +125,7 @@ void Quran1::captionSearchMenu() {
     writeCaption(*searchMenu_, tr("Search"));
     tolerantSearch_->setText(tr("Ignore letter forms and vowels"));
     attachedLetters_->setText(tr("Also find words with attached letters"));
+    wordsInAnyOrder_->setText(tr("Find all the words, in any order"));
     const QString inCaptions[] = {tr("Search the verses"), tr("Search the Arabic explanation"),
                                   tr("Search the Kurdish explanation"),
                                   tr("Search the English explanation")};

@@ -69,8 +69,10 @@ void Quran1::setUpShortcuts() {
             &Quran1::focusSearchBox);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A), this),
             &QShortcut::activated, Command8, &QPushButton::click);
-    connect(new QShortcut(QKeySequence(Qt::Key_F8), this), &QShortcut::activated, this,
-            &Quran1::SearchHint_Take);
+    for (const Qt::Key key : {Qt::Key_F8, Qt::Key_F9}) {
+        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this,
+                [this, key] { SearchHint_Take(key); });
+    }
 }
 
 void Quran1::focusSearchBox() {

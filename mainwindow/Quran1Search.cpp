@@ -210,15 +210,42 @@ void Quran1::offerOtherSearch() {
     const std::optional<QuranEngine::Offer> offer = engine_.otherReading();
     if (!offer)
         return;
-    const bool tolerant = offer->reading == QuranEngine::OtherReading::Tolerant;
-    offered_ = tolerant ? tolerantSearch_ : attachedLetters_;
-    searchHint_->setText(
-        (tolerant ? tr("%1 ignoring letter forms (F8)") : tr("%1 with attached letters (F8)"))
-            .arg(offer->found));
+    switch (offer->reading) {
+        case QuranEngine::OtherReading::Tolerant:
+            offered_ = tolerantSearch_;
+            searchHint_->setText(tr("%1 ignoring letter forms (F8)").arg(offer->found));
+            break;
+        case QuranEngine::OtherReading::AttachedLetters:
+            offered_ = attachedLetters_;
+            searchHint_->setText(tr("%1 with attached letters (F8)").arg(offer->found));
+            break;
+        case QuranEngine::OtherReading::WordsInAnyOrder:
+            offered_ = wordsInAnyOrder_;
+            searchHint_->setText(offer->found == 1 ? tr("1 verse holds all these words (F9)")
+                                                   : tr("%n verses hold all these words (F9)",
+                                                        nullptr, offer->found));
+            break;
+    }
     // At the end of the line the count leaves free: a right-to-left count is at the right.
     searchHint_->setAlignment((Text3->text().isRightToLeft() ? Qt::AlignLeft : Qt::AlignRight) |
                               Qt::AlignVCenter | Qt::AlignAbsolute);
+    fitSearchHint();
     searchHint_->show();
+}
+
+void Quran1::fitSearchHint() {
+    // A hint longer than the room the count leaves takes smaller letters, down to a readable
+    // size, rather than run into the count.
+    constexpr int kSmallestPixels = 9;
+    constexpr int kGap = 6;
+    QFont font = Text3->font();
+    const int room = searchHint_->contentsRect().width() - kGap -
+                     QFontMetrics(font).horizontalAdvance(Text3->text());
+    for (int pixels = QFontInfo(font).pixelSize();
+         QFontMetrics(font).horizontalAdvance(searchHint_->text()) > room &&
+         pixels > kSmallestPixels;)
+        font.setPixelSize(--pixels);
+    searchHint_->setFont(font);
 }
 
 void Quran1::withdrawSearchHint() {
@@ -226,9 +253,9 @@ void Quran1::withdrawSearchHint() {
     searchHint_->hide();
 }
 
-void Quran1::SearchHint_Take() {
+void Quran1::SearchHint_Take(Qt::Key key) {
     // Turned on as its menu item would be: stored, and the word searched again.
-    if (offered_)
+    if (offered_ && (offered_ == wordsInAnyOrder_) == (key == Qt::Key_F9))
         offered_->trigger();
 }
 
@@ -243,6 +270,13 @@ void Quran1::AttachedLetters_Click() {
     const bool attached = attachedLetters_->isChecked();
     sources.store->write(settings::kAttachedLetters, attached);
     engine_.setAttachedLetters(attached);
+    searchAgain();
+}
+
+void Quran1::WordsInAnyOrder_Click() {
+    const bool anyOrder = wordsInAnyOrder_->isChecked();
+    sources.store->write(settings::kWordsInAnyOrder, anyOrder);
+    engine_.setWordsInAnyOrder(anyOrder);
     searchAgain();
 }
 

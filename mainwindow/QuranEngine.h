@@ -67,6 +67,8 @@ class QuranEngine {
     // Tolerant matching, attached letters, and the explanation table searched (none: the verses).
     void setTolerant(bool tolerant);
     void setAttachedLetters(bool attached);
+    // The verses holding all the box's words, in any order, best first, one row a verse.
+    void setWordsInAnyOrder(bool anyOrder);
     const QString& searchTable() const { return searchTable_; }
     void setSearchTable(const QString& table) { searchTable_ = table; }
 
@@ -111,7 +113,7 @@ class QuranEngine {
     QString matchInGrid(const QString& explanation) const;
 
     // When the search finds nothing, the other reading that would find something and how much.
-    enum class OtherReading { Tolerant, AttachedLetters };
+    enum class OtherReading { Tolerant, AttachedLetters, WordsInAnyOrder };
     struct Offer {
         OtherReading reading;
         int found;
@@ -175,6 +177,9 @@ class QuranEngine {
 
   private:
     QString searchQuery() const;
+    // What the marks in an explanation look for: the box's word, or each of its words when
+    // they are found in any order.
+    QStringList spellingsMarked(const QString& table) const;
     // The verse of `surah` a stored number names, 1 for anything but one of its verse numbers.
     static int storedVerseNumber(const Surah& surah, const QString& stored);
     // The results' record source and verses set for the box's word and the scope.

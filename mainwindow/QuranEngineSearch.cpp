@@ -134,6 +134,10 @@ void QuranEngine::setAttachedLetters(bool attached) {
     results_.setAttachedLetters(attached);
 }
 
+void QuranEngine::setWordsInAnyOrder(bool anyOrder) {
+    results_.setWordsInAnyOrder(anyOrder);
+}
+
 QString QuranEngine::searchQuery() const {
     if (searchTable_.isEmpty())
         return searchQueryText(Te);
@@ -225,8 +229,15 @@ QList<TextSpan> QuranEngine::verseMarks() const {
     if (Text1().isEmpty() || !searchTable_.isEmpty())
         return marks;
     const QString verse = VerseLists::entry(verseLists_.List1, DecimalText::leadingDigits(Text1()));
-    const int words = std::max(1, wordCount(Te));
     const qsizetype before = PaneTexts::kVerseOpening.size();
+    if (results_.wordsInAnyOrder()) {
+        for (const QString& fromWord : results_.wordsFoundInCurrentVerse()) {
+            for (const TextSpan& span : matchedWordSpans(verse, fromWord, 1))
+                marks.append({before + span.start, span.length});
+        }
+        return marks;
+    }
+    const int words = std::max(1, wordCount(Te));
     for (const TextSpan& span : matchedWordSpans(verse, results_.field(schema::kSearched), words))
         marks.append({before + span.start, span.length});
     return marks;
@@ -235,15 +246,22 @@ QList<TextSpan> QuranEngine::verseMarks() const {
 QList<TextSpan> QuranEngine::explanationMarks(const QString& table, const QString& paneText) const {
     if (Text1().isEmpty() || searchTable_ != table || box_.isEmpty())
         return {};
-    return wordStartSpans(paneText, results_.wordStartSpellings(table, Te),
-                          results_.wordStartFold(table));
+    return wordStartSpans(paneText, spellingsMarked(table), results_.wordStartFold(table));
+}
+
+QStringList QuranEngine::spellingsMarked(const QString& table) const {
+    if (!results_.wordsInAnyOrder())
+        return results_.wordStartSpellings(table, Te);
+    QStringList spellings;
+    for (const QStringView word : QStringView(Te).split(u' ', Qt::SkipEmptyParts))
+        spellings.append(results_.wordStartSpellings(table, word));
+    return spellings;
 }
 
 QString QuranEngine::matchInGrid(const QString& explanation) const {
     // Only the first match is shown: the rest of a long explanation is not read.
-    const QList<TextSpan> first =
-        wordStartSpans(explanation, results_.wordStartSpellings(searchTable_, Te),
-                       results_.wordStartFold(searchTable_), 1);
+    const QList<TextSpan> first = wordStartSpans(explanation, spellingsMarked(searchTable_),
+                                                 results_.wordStartFold(searchTable_), 1);
     return matchInContext(explanation, first.value(0), kWordsAroundMatch);
 }
 
@@ -262,6 +280,10 @@ std::optional<QuranEngine::Offer> QuranEngine::otherReading() const {
     if (!results_.attachedLetters()) {
         if (const int found = results_.countWith(results_.matching(), true); found > 0)
             return Offer{OtherReading::AttachedLetters, found};
+    }
+    if (!results_.wordsInAnyOrder() && wordCount(box_) > 1) {
+        if (const int found = results_.countInAnyOrder(); found > 0)
+            return Offer{OtherReading::WordsInAnyOrder, found};
     }
     return std::nullopt;
 }

@@ -410,7 +410,8 @@ class TestLiveSearch : public QObject {
     }
 
     // A word found only by another reading: the hint beside the count line says how many and
-    // F8 turns that reading on; the count line and the record set stay as they are meanwhile.
+    // F8 (F9 for the words in any order) turns that reading on, the other key nothing; the count
+    // line and the record set stay as they are meanwhile.
     void hintOfAnotherReading_data() {
         QTest::addColumn<QString>("choice");
         QTest::addColumn<QString>("typed");
@@ -420,6 +421,10 @@ class TestLiveSearch : public QObject {
             << u"SearchVerses"_s << u"الصبر"_s << u"AttachedLetters"_s;
         QTest::newRow("Arabic explanation, attached letters")
             << u"SearchArabic"_s << u"سيجازيكم"_s << u"AttachedLetters"_s;
+        QTest::newRow("words in any order")
+            << u"SearchVerses"_s << u"قل الله أحد"_s << u"WordsInAnyOrder"_s;
+        QTest::newRow("English explanation, words in any order")
+            << u"SearchEnglish"_s << u"merciful beneficent"_s << u"WordsInAnyOrder"_s;
         QTest::newRow("no reading finds it") << u"SearchVerses"_s << u"ضضض"_s << QString();
     }
     void hintOfAnotherReading() {
@@ -442,10 +447,24 @@ class TestLiveSearch : public QObject {
         QCOMPARE(results.recordCount(), 0);
         QCOMPARE(results.recordSource(), query);
         QCOMPARE(hint->isHidden(), offered.isEmpty());
-        QTest::keyClick(box, Qt::Key_F8);
+        const bool anyOrder = offered == u"WordsInAnyOrder"_s;
+        if (anyOrder)
+            QVERIFY(hint->text().endsWith(u" verses hold all these words (F9)"_s));
+        // Clear of the count line it shares its room with.
+        auto* count = control<QLabel>(w, u"Text3"_s);
+        QVERIFY(QFontMetrics(hint->font()).horizontalAdvance(hint->text()) +
+                    QFontMetrics(count->font()).horizontalAdvance(count->text()) <
+                hint->contentsRect().width());
+        if (!offered.isEmpty()) {
+            QTest::keyClick(box, anyOrder ? Qt::Key_F8 : Qt::Key_F9);
+            QVERIFY(!w.findChild<QAction*>(offered)->isChecked());
+            QVERIFY(!hint->isHidden());
+        }
+        QTest::keyClick(box, anyOrder ? Qt::Key_F9 : Qt::Key_F8);
         if (offered.isEmpty()) {
-            QVERIFY(!w.findChild<QAction*>(u"TolerantSearch"_s)->isChecked());
-            QVERIFY(!w.findChild<QAction*>(u"AttachedLetters"_s)->isChecked());
+            for (const QString& item :
+                 {u"TolerantSearch"_s, u"AttachedLetters"_s, u"WordsInAnyOrder"_s})
+                QVERIFY(!w.findChild<QAction*>(item)->isChecked());
             return;
         }
         const int found = hint->text().section(u' ', 0, 0).toInt();
@@ -456,6 +475,51 @@ class TestLiveSearch : public QObject {
         QVERIFY(fx.settle());
         QCOMPARE(control<QLabel>(w, u"Text3"_s)->text(), QString::number(found) + u' ' + w.Text6);
         QVERIFY(hint->isHidden());
+    }
+
+    // Finding all the words in any order: the grid lists one row a verse, best first, Down
+    // steps to the next, the verse pane marks every word found; the choice is stored and comes
+    // back at the next start.
+    void wordsInAnyOrder() {
+        MainWindowFixture fx(Stored{{u"Kalima"_s, QString()}});
+        Quran1& w = *fx.window;
+        QVERIFY(fx.settle());
+        auto* anyOrder = w.findChild<QAction*>(u"WordsInAnyOrder"_s);
+        QVERIFY(anyOrder && anyOrder->isCheckable() && !anyOrder->isChecked());
+        auto* box = control<QLineEdit>(w, u"Text"_s);
+        MainWindowFixture::type(box, u"قل الله أحد"_s);
+        RecordSource& results = *w.sources.Data1;
+        QCOMPARE(results.recordCount(), 0);
+        anyOrder->trigger();
+        QCOMPARE(w.sources.store->read(settings::kWordsInAnyOrder.key), u"1"_s);
+        QCOMPARE(results.recordCount(), 5);
+        QCOMPARE(control<RecordGrid>(w, u"DBGrid1"_s)->model()->rowCount(), 5);
+        const SurahCatalogue& catalogue = SurahCatalogue::instance();
+        const qint64 ikhlas = catalogue.verseOrdinal(catalogue.rows()[111], 1);
+        QCOMPARE(w.engine().Text1(), QString::number(ikhlas));
+        QStringList marked;
+        for (const QTextEdit::ExtraSelection& mark :
+             control<QPlainTextEdit>(w, u"Text4"_s)->extraSelections())
+            marked.append(mark.cursor.selectedText());
+        const QStringList words = verseOf(ikhlas).split(u' ');
+        QCOMPARE(marked, (QStringList{words[0], words[2], words[3]}));
+        QTest::keyClick(box, Qt::Key_Down);
+        QVERIFY(fx.settle());
+        QCOMPARE(w.engine().Text1(),
+                 QString::number(catalogue.verseOrdinal(catalogue.rows()[71], 22)));
+        QCOMPARE(control<QLabel>(w, u"Text3"_s)->text(), u"5 "_s + w.Text6);
+
+        fx.window.reset();
+        fx.window = std::make_unique<Quran1>(fx.sources, fx.intervals);
+        fx.window->show();
+        QVERIFY(fx.settle());
+        QVERIFY(fx.window->findChild<QAction*>(u"WordsInAnyOrder"_s)->isChecked());
+        QCOMPARE(control<QLineEdit>(*fx.window, u"Text"_s)->text(), u"قل الله أحد"_s);
+        QCOMPARE(results.recordCount(), 5);
+        QCOMPARE(fx.window->engine().Text1(), QString::number(ikhlas));
+        fx.window->findChild<QAction*>(u"WordsInAnyOrder"_s)->trigger();
+        QCOMPARE(fx.sources.store->read(settings::kWordsInAnyOrder.key), u"0"_s);
+        QCOMPARE(results.recordCount(), 0);
     }
 
     // The verse pane marks the words the current match begins with, in the full script.

@@ -330,6 +330,7 @@ class TestMainWindow : public QObject {
                                    u"SearchMenu=Search"_s,
                                    u"  TolerantSearch=Ignore letter forms and vowels"_s,
                                    u"  AttachedLetters=Also find words with attached letters"_s,
+                                   u"  WordsInAnyOrder=Find all the words, in any order"_s,
                                    u"  ="_s,
                                    u"  SearchVerses=Search the verses"_s,
                                    u"  SearchArabic=Search the Arabic explanation"_s,

@@ -79,6 +79,12 @@ int wordsBeginningWith(const QString& word, std::pair<int, int> from, std::pair<
     return found;
 }
 
+// The ordinal of verse `verse` of surah number `surah`.
+qint64 ordinalOf(int surah, int verse) {
+    const SurahCatalogue& catalogue = SurahCatalogue::instance();
+    return catalogue.verseOrdinal(catalogue.rows()[size_t(surah - 1)], verse);
+}
+
 void verifyEmpty(const std::optional<PaneTexts>& panes) {
     QVERIFY(panes);
     QCOMPARE(panes->verse, QString());
@@ -586,6 +592,72 @@ class TestQuranEngine : public QObject {
         e.requery();
         QCOMPARE(results.recordCount(), everywhere);
         QVERIFY(!e.scopeVerses());
+    }
+
+    // The words in any order: each verse holding all the box's words listed once, best first:
+    // as one run, then in the typed order within the fewest words, then in any order; among
+    // equals the shorter verse, then Quran order. Every word found is marked.
+    void wordsInAnyOrder() {
+        EngineFixture fx;
+        QuranEngine& e = fx.engine;
+        RecordSource& results = *fx.results;
+        const auto listed = [&] {
+            QList<qint64> ordinals;
+            for (int row = 0; row < results.recordCount(); ++row)
+                ordinals.append(results.value(row, 0).toLongLong());
+            return ordinals;
+        };
+        const auto marked = [&](const QList<TextSpan>& spans, const QString& pane) {
+            QStringList texts;
+            for (const TextSpan& span : spans)
+                texts.append(pane.mid(span.start, span.length));
+            return texts;
+        };
+        // Three words of Al-Ikhlas 1, with a gap: no run of words.
+        const QString ikhlas = u"قل الله أحد"_s;
+        e.searchFor(ikhlas);
+        QCOMPARE(results.recordCount(), 0);
+        e.setWordsInAnyOrder(true);
+        e.searchFor(ikhlas);
+        // In the typed order within 4, 7, 8 and 23 words; 9:127 holds them out of order
+        // ("أحد" … "الله" … "قلوبهم").
+        QCOMPARE(listed(), (QList<qint64>{ordinalOf(112, 1), ordinalOf(72, 22), ordinalOf(3, 73),
+                                          ordinalOf(18, 26), ordinalOf(9, 127)}));
+        QCOMPARE(e.countLine(u"word"_s), u"5 word"_s);
+        const QStringList words = verseOf(ordinalOf(112, 1)).split(u' ');
+        QCOMPARE(marked(e.verseMarks(), e.searchPanes()->verse),
+                 (QStringList{words[0], words[2], words[3]}));
+        // Each verse once, though 3:73 holds "قل" and "الله" twice; the grid shows the word its
+        // closest match begins with.
+        e.stepMatch(QuranEngine::Step::Next);
+        QCOMPARE(e.Text1(), QString::number(ordinalOf(72, 22)));
+        QCOMPARE(results.field(schema::kGridText), u"قل"_s);
+
+        // All as one run: the shorter verse first, then Quran order.
+        e.searchFor(u"الرحمن الرحيم"_s);
+        QCOMPARE(listed(),
+                 (QList<qint64>{ordinalOf(1, 3), ordinalOf(1, 1), ordinalOf(41, 2),
+                                ordinalOf(27, 30), ordinalOf(2, 163), ordinalOf(59, 22)}));
+
+        // In an explanation, out of the typed order in all six.
+        e.setSearchTable(schema::kEnglishTable);
+        e.searchFor(u"merciful benef"_s);
+        QCOMPARE(listed(),
+                 (QList<qint64>{ordinalOf(1, 3), ordinalOf(41, 2), ordinalOf(1, 1),
+                                ordinalOf(27, 30), ordinalOf(2, 163), ordinalOf(59, 22)}));
+        const QString english = e.searchPanes()->english;
+        QCOMPARE(marked(e.explanationMarks(schema::kEnglishTable, english), english),
+                 (QStringList{u"Beneficent"_s, u"Merciful"_s}));
+        QVERIFY(e.matchInGrid(english).contains(u"Beneficent"_s));
+
+        // Off: the box is one run of words again, in table order.
+        e.setWordsInAnyOrder(false);
+        e.requery();
+        QCOMPARE(results.recordCount(), 0);
+        e.setSearchTable({});
+        e.searchFor(u"الرحمن الرحيم"_s);
+        QCOMPARE(results.recordCount(), 6);
+        QCOMPARE(e.Text1(), u"1"_s);
     }
 
     // A stored surah position selects a surah; one outside the list selects none.

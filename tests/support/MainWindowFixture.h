@@ -58,6 +58,7 @@ class MainWindowFixture {
         // The search's own choices start as a new user's, whatever an earlier test chose.
         sources.store->write(settings::kTolerantSearch.key, QString());
         sources.store->write(settings::kAttachedLetters.key, QString());
+        sources.store->write(settings::kWordsInAnyOrder.key, QString());
         sources.store->write(settings::kSearchIn.key, QString());
         sources.store->write(settings::kLastVerse.key, QString());
         sources.store->write(settings::kSearchMatch.key, QString());

@@ -1,0 +1,181 @@
+// The record source's words in any order: the verses holding every typed word, best first.
+#include <algorithm>
+#include <utility>
+
+#include "LetterFolding.h"
+#include "QueryText.h"
+#include "RecordSource.h"
+#include "Schema.h"
+#include "WhyFailed.h"
+#include "WordsInAnyOrder.h"
+
+namespace {
+
+// The pattern's words: its text before the closing `*`, between blanks.
+QStringList typedWords(QStringView pattern) {
+    if (pattern.endsWith(u'*'))
+        pattern.chop(1);
+    QStringList words;
+    for (const QStringView word : pattern.split(u' ', Qt::SkipEmptyParts))
+        words.append(word.toString());
+    return words;
+}
+
+constexpr std::uint32_t kNoVerse = std::uint32_t(-1);
+
+}  // namespace
+
+int RecordSource::countInAnyOrder() {
+    const bool inForce = std::exchange(wordsInAnyOrder_, true);
+    const int found = countWith(matching_, attachedLetters_);
+    wordsInAnyOrder_ = inForce;
+    return found;
+}
+
+bool RecordSource::selectRankedRowIds(const QString& table, const QString& field,
+                                      QStringView pattern, std::vector<qint64>& rowIds,
+                                      QString* why) const {
+    const QStringList words = typedWords(pattern);
+    if (words.isEmpty())
+        return true;
+    return table.compare(schema::kVerseTable, Qt::CaseInsensitive) == 0
+               ? selectRankedVerseRows(table, field, words, rowIds, why)
+               : selectRankedExplanationRows(table, field, words, rowIds, why);
+}
+
+QStringList RecordSource::verseSpellings(QStringView word) const {
+    const QString folded =
+        matching_ == Matching::Tolerant ? foldKeyboardLettersAndForms(word) : word.toString();
+    QStringList spellings{folded};
+    for (const AttachedSpelling& spelling : attachedSpellingsOf(folded, true))
+        spellings.append(spelling.spell(folded));
+    return spellings;
+}
+
+const RecordSource::WordVerses* RecordSource::wordVerses(const QString& table, QString* why) const {
+    if (auto known = wordVerses_.find(table); known != wordVerses_.end())
+        return &known->second;
+    SqliteStatement all = selectInRowidOrder(*database_, table, schema::kOrdinal);
+    if (!all.isValid()) {
+        readFailed(why);
+        return nullptr;
+    }
+    WordVerses read;
+    while (all.step()) {
+        bool number = false;
+        const uint ordinal = all.columnText(1).toUInt(&number);
+        const std::uint32_t verse = number && ordinal > 0 ? ordinal - 1 : kNoVerse;
+        read.verseOfRow.push_back(verse);
+        if (verse != kNoVerse) {
+            if (read.wordsIn.size() <= verse)
+                read.wordsIn.resize(size_t(verse) + 1, 0);
+            ++read.wordsIn[verse];
+        }
+    }
+    if (all.failed()) {
+        readFailed(why);
+        return nullptr;
+    }
+    return &wordVerses_.emplace(table, std::move(read)).first->second;
+}
+
+bool RecordSource::selectRankedVerseRows(const QString& table, const QString& field,
+                                         const QStringList& words, std::vector<qint64>& rowIds,
+                                         QString* why) const {
+    const FieldColumn* column = this->column(table, field, why);
+    if (!column)
+        return false;
+    const WordVerses* verses = wordVerses(table, why);
+    if (!verses)
+        return false;
+    if (verses->verseOfRow.size() != column->size())
+        return fail(why, QStringLiteral("the table changed while it was read"));
+    // A row is a word: its number is its row.
+    std::vector<words_in_any_order::Matches> typed;
+    for (const QString& word : words) {
+        typed.push_back([column, verses,
+                         spellings = verseSpellings(word)](const words_in_any_order::Found& found) {
+            for (const QString& spelling : spellings) {
+                column->forEachBeginningWith(spelling, [&](size_t row) {
+                    found(verses->verseOfRow[row], std::uint32_t(row));
+                });
+            }
+        });
+    }
+    const words_in_any_order::Verses all{
+        std::uint32_t(verses->wordsIn.size()), [](std::uint32_t place) { return place; },
+        [verses](std::uint32_t verse) { return verses->wordsIn[verse]; }};
+    for (const words_in_any_order::RankedVerse& verse : words_in_any_order::rank(typed, all))
+        rowIds.push_back(column->rowId(verse.firstWord));
+    return true;
+}
+
+bool RecordSource::selectRankedExplanationRows(const QString& table, const QString& field,
+                                               const QStringList& words,
+                                               std::vector<qint64>& rowIds, QString* why) const {
+    const WordStartIndex* index = wordStartIndex(table, field, why);
+    if (!index)
+        return false;
+    // A row is a verse.
+    std::vector<words_in_any_order::Matches> typed;
+    for (const QString& word : words) {
+        typed.push_back([index, spellings = wordStartSpellings(table, word)](
+                            const words_in_any_order::Found& found) {
+            for (const QString& spelling : spellings) {
+                index->forEachWordBeginning(spelling, [&](size_t row, std::uint32_t place) {
+                    found(std::uint32_t(row), place);
+                });
+            }
+        });
+    }
+    const words_in_any_order::Verses all{
+        std::uint32_t(index->size()),
+        [index](std::uint32_t place) { return index->wordNumber(place); },
+        [index](std::uint32_t verse) { return index->wordsIn(verse); }};
+    for (const words_in_any_order::RankedVerse& verse : words_in_any_order::rank(typed, all))
+        rowIds.push_back(index->rowId(verse.verse));
+    return true;
+}
+
+QStringList RecordSource::wordsFoundInCurrentVerse() const {
+    QStringList found;
+    if (!wordsInAnyOrder_ || position_ < 0 || !shape_)
+        return found;
+    const std::optional<RecordSourceText> text = parseRecordSourceText(recordSource_);
+    if (!text || text->kind != RecordSourceText::Kind::Query ||
+        text->table.compare(schema::kVerseTable, Qt::CaseInsensitive) != 0 ||
+        text->field.compare(schema::kSearched, Qt::CaseInsensitive) != 0)
+        return found;
+    // Read by the refresh that listed the record.
+    const auto column = columns_.find({shape_->table + u'\n' + schema::kSearched, matching_});
+    const auto verses = wordVerses_.find(shape_->table);
+    if (column == columns_.end() || verses == wordVerses_.end())
+        return found;
+    const FieldColumn& values = column->second;
+    const std::vector<std::uint32_t>& verseOfRow = verses->second.verseOfRow;
+    // The rows are in rowid order, as the record's is.
+    const qint64 rowId = rowIds_[size_t(position_)];
+    size_t first = 0, end = values.size();
+    while (first < end) {
+        const size_t middle = first + (end - first) / 2;
+        if (values.rowId(middle) < rowId)
+            first = middle + 1;
+        else
+            end = middle;
+    }
+    if (first >= values.size() || values.rowId(first) != rowId)
+        return found;
+    const std::uint32_t verse = verseOfRow[first];
+    while (first > 0 && verseOfRow[first - 1] == verse)
+        --first;
+    QStringList spellings;
+    for (const QString& word : typedWords(text->pattern))
+        spellings.append(verseSpellings(word));
+    for (size_t row = first; row < values.size() && verseOfRow[row] == verse; ++row) {
+        const QStringView value = values.value(row);
+        if (std::any_of(spellings.begin(), spellings.end(),
+                        [&](const QString& spelling) { return value.startsWith(spelling); }))
+            found.append(value.toString());
+    }
+    return found;
+}
