@@ -8,7 +8,6 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
-#include <QInputDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -908,7 +907,7 @@ class TestMainWindow : public QObject {
         const QStringList controls = read.split(u'\n', Qt::SkipEmptyParts);
         for (const QString& name :
              {u"read Quran1/Text"_s, u"read Quran1/Combo1's edit"_s, u"read Quran1/Text4"_s,
-              u"read Copy1/Text1"_s, u"read NoteEditor/NoteEditor's edit"_s})
+              u"read Copy1/Text1"_s, u"read NoteEditor/NoteText"_s})
             QVERIFY2(controls.contains(name), qPrintable(read));
     }
 
@@ -1184,14 +1183,15 @@ static int readTextChild(int argc, char* argv[]) {
     // The note editor's own loop runs until the reading ends: the reading starts in it.
     QTimer::singleShot(0, &w, [&] {
         QTimer::singleShot(0, &w, [&] {
-            auto* editor = w.findChild<QInputDialog*>(u"NoteEditor"_s);
+            auto* editor = w.findChild<QDialog*>(u"NoteEditor"_s);
             if (!editor) {
                 puts("no note editor");
                 result = 7;
                 QCoreApplication::quit();
                 return;
             }
-            editor->setTextValue(u"A first line.\nالسطر الثاني. والثالث"_s);
+            editor->findChild<QPlainTextEdit*>(u"NoteText"_s)
+                ->setPlainText(u"A first line.\nالسطر الثاني. والثالث"_s);
             const QList<ReadText> texts = textControls({&w, copy, editor});
             result = readParagraphs(texts);
             reader = std::thread([&result, texts] {
