@@ -516,7 +516,9 @@ class TestLiveSearch : public QObject {
         QVERIFY(fx.window->findChild<QAction*>(u"WordsInAnyOrder"_s)->isChecked());
         QCOMPARE(control<QLineEdit>(*fx.window, u"Text"_s)->text(), u"قل الله أحد"_s);
         QCOMPARE(results.recordCount(), 5);
-        QCOMPARE(fx.window->engine().Text1(), QString::number(ikhlas));
+        // The next start comes back to the match reached.
+        QCOMPARE(fx.window->engine().Text1(),
+                 QString::number(catalogue.verseOrdinal(catalogue.rows()[71], 22)));
         fx.window->findChild<QAction*>(u"WordsInAnyOrder"_s)->trigger();
         QCOMPARE(fx.sources.store->read(settings::kWordsInAnyOrder.key), u"0"_s);
         QCOMPARE(results.recordCount(), 0);
