@@ -15,6 +15,9 @@ QString foldLetterForms(QStringView text);
 // The letters Persian and Kurdish keyboards type for kaf, yeh and heh (keheh, farsi yeh, heh
 // doachashmee) read as the Arabic letters of the corpus; blanks stay as they are.
 QString foldKeyboardLetters(QStringView text);
+// foldKeyboardLetters, the vowel marks, Quranic marks and tatweel left out as foldLetterForms
+// leaves them out: a text written with some vowels read as readers type it.
+QString foldKeyboardLettersAndVowels(QStringView text);
 // foldKeyboardLetters, then foldLetterForms.
 QString foldKeyboardLettersAndForms(QStringView text);
 
@@ -27,5 +30,5 @@ QString foldSorani(QStringView text);
 QString foldSoraniAndForms(QStringView text);
 
 // Latin and other cased letters without case; apostrophes (' and U+2019) are left out, so that
-// "firaun" finds "Fir'aun".
-QString foldCaseAndApostrophes(QStringView text);
+// "firaun" finds "Fir'aun", and a hyphen parts words as a blank does ("Most-Merciful").
+QString foldEnglish(QStringView text);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -40,13 +41,15 @@ class RecordSource : public QObject {
     // the keyboards' letters and the letter forms folded; the record source text and the rows
     // stay as they are. In an explanation table a refresh finds instead the rows one of whose
     // words begins with the pattern's text before its closing `*`, taken literally: English
-    // without case or apostrophes, Arabic with the keyboards' letters folded, Kurdish also in
+    // without case or apostrophes and with a hyphen as a blank, Arabic with the keyboards'
+    // letters folded and its vowel marks left out, Kurdish also in
     // its Sorani spelling (and, when tolerant, the letter forms and the Sorani letters too).
     enum class Matching { Exact, Tolerant };
     void setMatching(Matching matching) { matching_ = matching; }
     Matching matching() const { return matching_; }
     // Also finds a word searched for with letters attached before it (see AttachedLetters.h): in
-    // the verse table's searched field and in the Arabic explanation.
+    // the verse table's searched field and in the Arabic explanation, where the search database
+    // accepts that split of the text's word (its tables of splits; none: no such word found).
     void setAttachedLetters(bool attached) { attachedLetters_ = attached; }
     bool attachedLetters() const { return attachedLetters_; }
 
@@ -127,6 +130,14 @@ class RecordSource : public QObject {
                                std::vector<qint64>& rowIds, QString* why) const;
     // Drops the rows outside ordinalRange_; false when the verses' rows cannot be read.
     bool keepOrdinalRange(const QString& table, std::vector<qint64>& rowIds, QString* why);
+    // Hands each row of splits table `table` to `take` with its splits, keyed by `field`; false
+    // when it cannot be read (a table that is not there has none).
+    template <typename Take>
+    bool readSplits(const QString& table, const QString& field, Take take) const;
+    // The accepted splits of the verse table's rows, by row of `column` (read once).
+    const std::vector<quint16>& verseSplits(const FieldColumn& column) const;
+    // The accepted splits of the Arabic explanation's words, read as `fold` reads them.
+    const QHash<QString, quint16>& explanationSplits(FieldColumn::Fold fold) const;
     // The spellings a search for `word` also finds: none unless attached letters are on.
     QList<AttachedSpelling> attachedSpellingsOf(QStringView word, bool searchedHere) const;
     static FieldColumn::Fold columnFold(Matching matching);
@@ -173,6 +184,8 @@ class RecordSource : public QObject {
     mutable std::unordered_map<qint64, QStringList> rowCache_;
     mutable std::map<std::pair<QString, Matching>, FieldColumn> columns_;
     mutable std::map<std::pair<QString, FieldColumn::Fold>, WordStartIndex> wordStarts_;
+    mutable std::optional<std::vector<quint16>> verseSplits_;
+    mutable std::map<FieldColumn::Fold, QHash<QString, quint16>> explanationSplits_;
 
     mutable StorageHealth health_{[this] { readAgain(); }};
     mutable bool refreshUnread_ = false;       // the last refresh failed to read

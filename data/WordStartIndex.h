@@ -29,24 +29,13 @@ class WordStartIndex {
     // for every such word, in no set order.
     template <typename Visit>
     void forEachRowWithWordBeginning(QStringView head, Visit visit) const {
-        const QString wanted = fold_ ? fold_(head) : head.toString();
-        if (wanted.isEmpty())
-            return;
-        if (!ordered_) {
-            for (const Start& start : starts_) {
-                if (from(start.offset).startsWith(wanted))
-                    visit(size_t(start.row));
-            }
-            return;
-        }
-        // The starts are ordered by their leading letters only; a longer head is looked for
-        // among those that share its leading letters.
-        const QStringView leading = QStringView(wanted).left(kOrderedUnits);
-        const auto [first, last] = startsWithLeading(leading);
-        for (auto it = first; it != last; ++it) {
-            if (wanted.size() <= kOrderedUnits || from(it->offset).startsWith(wanted))
-                visit(size_t(it->row));
-        }
+        forEachStart(head, [&](const Start& start) { visit(size_t(start.row)); });
+    }
+    // The same, with each such word as held (folded), whole.
+    template <typename Visit>
+    void forEachWordBeginning(QStringView head, Visit visit) const {
+        forEachStart(head,
+                     [&](const Start& start) { visit(size_t(start.row), wordAt(start.offset)); });
     }
 
   private:
@@ -60,6 +49,29 @@ class WordStartIndex {
     using StartRange =
         std::pair<std::vector<Start>::const_iterator, std::vector<Start>::const_iterator>;
     QStringView from(std::uint32_t offset) const;
+    QStringView wordAt(std::uint32_t offset) const;
+
+    template <typename Visit>
+    void forEachStart(QStringView head, Visit visit) const {
+        const QString wanted = fold_ ? fold_(head) : head.toString();
+        if (wanted.isEmpty())
+            return;
+        if (!ordered_) {
+            for (const Start& start : starts_) {
+                if (from(start.offset).startsWith(wanted))
+                    visit(start);
+            }
+            return;
+        }
+        // The starts are ordered by their leading letters only; a longer head is looked for
+        // among those that share its leading letters.
+        const QStringView leading = QStringView(wanted).left(kOrderedUnits);
+        const auto [first, last] = startsWithLeading(leading);
+        for (auto it = first; it != last; ++it) {
+            if (wanted.size() <= kOrderedUnits || from(it->offset).startsWith(wanted))
+                visit(*it);
+        }
+    }
     std::u16string_view ordered(const Start& start) const;
     StartRange startsWithLeading(QStringView leading) const;
 

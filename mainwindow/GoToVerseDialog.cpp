@@ -1,11 +1,10 @@
 #include "GoToVerseDialog.h"
 
 #include <QFormLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpressionValidator>
 
-#include "DecimalText.h"
 #include "DialogButtons.h"
 #include "QuranEngine.h"
 #include "SurahCatalogue.h"
@@ -20,7 +19,9 @@ GoToVerseDialog::GoToVerseDialog(const QuranEngine& engine, QWidget* parent)
     setWindowTitle(tr("Go to Verse…"));
     surahField_->setObjectName(QStringLiteral("surah"));
     verseField_->setObjectName(QStringLiteral("verse"));
-    verseField_->setValidator(new QIntValidator(1, 999, verseField_));
+    // Latin, Arabic-Indic or Extended Arabic-Indic digits, as the reader's keyboard types them.
+    verseField_->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9\u0660-\u0669\u06F0-\u06F9]{1,3}")), verseField_));
     problem_->hide();
 
     auto* form = new QFormLayout(this);
@@ -33,7 +34,10 @@ GoToVerseDialog::GoToVerseDialog(const QuranEngine& engine, QWidget* parent)
 int GoToVerseDialog::verse() const {
     if (placeVerse_)
         return *placeVerse_;
-    return int(std::max<qint64>(1, DecimalText::leadingDigits(verseField_->text())));
+    int number = 0;
+    for (QChar c : verseField_->text())
+        number = number * 10 + std::max(0, c.digitValue());
+    return std::max(1, number);
 }
 
 void GoToVerseDialog::accept() {
