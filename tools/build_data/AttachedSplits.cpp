@@ -93,11 +93,16 @@ QString AttachedSplits::shortSpelling(const Letters& letters, size_t from) {
     return spelled;
 }
 
-AttachedSplits::AttachedSplits(const std::vector<Word>& words) {
+AttachedSplits::AttachedSplits(const std::vector<Word>& words, const AttachedSplits* vowelled) {
     learn(words);
     splits_.reserve(words.size());
-    for (const Word& word : words)
-        splits_.push_back(accepted(word.clean, letters(word.vowelled)));
+    for (const Word& word : words) {
+        const auto read = vowelled ? vowelled->byWord_.find(word.clean) : byWord_.cend();
+        splits_.push_back(vowelled && read != vowelled->byWord_.cend()
+                              ? read.value()
+                              : accepted(word.clean, letters(word.vowelled)));
+        byWord_[word.clean] |= splits_.back();
+    }
 }
 
 void AttachedSplits::learn(const std::vector<Word>& words) {
@@ -190,22 +195,27 @@ bool AttachedSplits::accepts(const QString& word, const Letters& vowels, const Q
         letters = letters.mid(1);
     const bool conjunction = letters == u"و" || letters == u"ف";
     const QString stem = knownStem(rest, dropped);
-    if (attached == u"أ"_s) {
-        // The question's alef alone where nothing but a question can be meant, or before a
-        // word of the text of three letters or more that the vowels show (أَكَانَ, أَذَٰلِكَ;
-        // never أَنزَلَ, whose nun has no vowel).
-        const bool plainQuestion = after.startsWith(u"لم") || after.startsWith(u"ليس") ||
-                                   after.startsWith(u"لست") ||
-                                   QStringView(u"أإآء").contains(after.front());
+    if (attached.startsWith(u'أ')) {
+        // The question's alef where nothing but a question can be meant, or where the vowels
+        // show it: alone before a word of the text of three letters or more whose first letter
+        // has its vowel (أَكَانَ, أَذَٰلِكَ; never أَنزَلَ), before a conjunction anywhere (أَفَلَا,
+        // never أُولُو). Unvowelled, أولهم and أولئك are one word.
+        const bool plainQuestion = rest.startsWith(u"لم") || rest.startsWith(u"ليس") ||
+                                   rest.startsWith(u"لست") ||
+                                   QStringView(u"أإآء").contains(rest.front());
         const bool vowelledQuestion =
-            vowelled && !stem.isEmpty() && after.size() >= 3 && hasShortVowel(vowels[1].marks);
+            vowelled && (attached.size() > 1 ||
+                         (!stem.isEmpty() && after.size() >= 3 && hasShortVowel(vowels[1].marks)));
         if (!plainQuestion && !vowelledQuestion)
             return false;
     }
     // A long rest the text never uses alone is a word after a conjunction, or where the
-    // vowels say so; not after lam where lam-lam is the article's (للمتقين is ل + المتقين).
-    if (stem.isEmpty() && (rest.size() < 5 || dropped > 0 || !(vowelled || conjunction) ||
-                           (attached.endsWith(u'ل') && rest.startsWith(u'ل'))))
+    // vowels say so.
+    if (stem.isEmpty() && (rest.size() < 5 || dropped > 0 || !(vowelled || conjunction)))
+        return false;
+    // Unvowelled, lam before lam is the article's (للمخلوق): the vowels show the few others.
+    if (dropped == 0 && attached.endsWith(u'ل') && rest.startsWith(u'ل') &&
+        (!vowelled || stem.isEmpty()))
         return false;
     if (!conjunction && kPronounEndings.contains(rest))
         return false;

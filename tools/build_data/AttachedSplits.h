@@ -27,7 +27,10 @@ class AttachedSplits {
         QString clean;
         QString vowelled;
     };
-    explicit AttachedSplits(const std::vector<Word>& words);
+    // A word `vowelled` decided (the verses' words, with their vowels) keeps the splits it
+    // accepted anywhere there: what the vowels tell holds for an unvowelled text too.
+    explicit AttachedSplits(const std::vector<Word>& words,
+                            const AttachedSplits* vowelled = nullptr);
 
     // The accepted splits of the words given, in their order.
     const std::vector<quint16>& splits() const { return splits_; }
@@ -56,4 +59,5 @@ class AttachedSplits {
     QHash<QString, quint8> firstVoiced_;
     QHash<QString, QSet<QString>> shortVowels_;  // a short word as vowelled alone
     std::vector<quint16> splits_;
+    QHash<QString, quint16> byWord_;  // every split each word accepted somewhere
 };

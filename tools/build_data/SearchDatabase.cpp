@@ -140,7 +140,7 @@ void writeSplitTables(SqliteDatabase& db, const Sources& sources) {
     SqliteStatement insertWord = checked::prepare(
         db, u"INSERT OR IGNORE INTO "_s + schema::kArabicSplitsTable + u" VALUES (?, ?)"_s);
     const std::vector<AttachedSplits::Word> words = explanationWords(sources.arabic);
-    const AttachedSplits arabic(words);
+    const AttachedSplits arabic(words, &verses);
     for (std::size_t i = 0; i < words.size(); ++i) {
         if (arabic.splits()[i] != 0)
             checked::run(db, insertWord, {words[i].clean, QString::number(arabic.splits()[i])});
