@@ -46,7 +46,7 @@ const Corpus kCorpora[] = {
     {"verses", "quran-simple-clean.txt", QString(), "SearchVerses", unfolded},
     {"arabic", "ar.muyassar.txt", schema::kArabicTable, "SearchArabic", foldKeyboardLetters},
     {"kurdish", "ku.asan.txt", schema::kKurdishTable, "SearchKurdish", foldSorani},
-    {"english", "en.hilali.txt", schema::kEnglishTable, "SearchEnglish", foldCaseAndApostrophes},
+    {"english", "en.hilali.txt", schema::kEnglishTable, "SearchEnglish", foldEnglish},
 };
 
 // The file's verses in Quran order, as the lines "surah|verse|text" give them.

@@ -1,6 +1,9 @@
 #include "SurahCatalogue.h"
 
+#include <QHash>
+#include <QRegularExpression>
 #include <algorithm>
+#include <optional>
 
 #include "LetterFolding.h"
 
@@ -188,21 +191,71 @@ const Surah* SurahCatalogue::findByOrdinal(qint64 ordinal) const {
 
 namespace {
 
-// Letters and digits only, without case: "Al-i-Imran" reads "aliimran".
+// Letters and digits only, without case, read as the common transliterations spell: e and y as
+// i, o as u, "aw" and "au" as u, "gh" as g, "dh" as z and a doubled letter as one, so that
+// "Aal-i-Imraan", "Yaseen", "At-Tawba", "Al-Bayyina" and "Adh-Dhaariyat" read as the
+// catalogue's "Al-i-Imran", "Ya-Sin", "At-Touba", "Al-Baiyina" and "Az-Zariyat".
 QString plainLatin(QStringView text) {
     QString plain;
     for (QChar c : text) {
-        if (c.isLetterOrNumber())
-            plain.append(c.toCaseFolded());
+        if (!c.isLetterOrNumber())
+            continue;
+        const QChar folded = c.toCaseFolded();
+        plain.append(folded == u'e' || folded == u'y' ? u'i' : folded == u'o' ? u'u' : folded);
     }
-    return plain;
+    const auto single = [](const QString& letters) {
+        QString once;
+        for (QChar c : letters) {
+            if (once.isEmpty() || once.back() != c)
+                once.append(c);
+        }
+        return once;
+    };
+    return single(single(plain)
+                      .replace(QStringLiteral("gh"), QStringLiteral("g"))
+                      .replace(QStringLiteral("dh"), QStringLiteral("z"))
+                      .replace(QStringLiteral("aw"), QStringLiteral("u"))
+                      .replace(QStringLiteral("au"), QStringLiteral("u")));
+}
+
+// The forms a name is known by, letter forms folded: as written, without its article, and a
+// name of one or two letters as the letters are named (يس as ياسين).
+QStringList arabicForms(QStringView name) {
+    static const QHash<QChar, QString> kLetterNames = {
+        {u'ي', QStringLiteral("يا")},  {u'س', QStringLiteral("سين")},
+        {u'ط', QStringLiteral("طا")},  {u'ه', QStringLiteral("ها")},
+        {u'ص', QStringLiteral("صاد")}, {u'ق', QStringLiteral("قاف")},
+        {u'ن', QStringLiteral("نون")}, {u'ح', QStringLiteral("حا")},
+        {u'م', QStringLiteral("ميم")}};
+    const QString folded = foldKeyboardLettersAndForms(name);
+    QStringList forms{folded};
+    if (folded.startsWith(u"ال"))
+        forms.append(folded.mid(2));
+    if (folded.size() <= 2) {
+        QString spelled;
+        for (QChar letter : folded)
+            spelled += kLetterNames.value(letter, QString(letter));
+        forms.append(foldKeyboardLettersAndForms(spelled));
+    }
+    return forms;
+}
+
+// A number in any of the digits a keyboard types (Latin, Arabic-Indic, Extended Arabic-Indic).
+std::optional<int> readersNumber(QStringView text) {
+    int number = 0;
+    for (QChar c : text) {
+        if (c.digitValue() < 0 || number > SurahCatalogue::kSurahCount)
+            return std::nullopt;
+        number = number * 10 + c.digitValue();
+    }
+    return number;
 }
 
 // What a reader types for a surah, read as its Arabic name with the letter forms folded and
-// as its transliteration in plain Latin.
+// as its transliteration in plain Latin, also without an article typed before it ("Al-Nas").
 struct ReadersName {
     QString arabic;
-    QString latin;
+    QStringList latin;
 
     static bool sameOrBeginning(QStringView name, QStringView wanted, bool whole) {
         return whole ? name == wanted : name.startsWith(wanted);
@@ -210,20 +263,35 @@ struct ReadersName {
 
     // Whether it names `surah` whole, or else begins one of its names.
     bool names(const Surah& surah, bool whole) const {
-        if (!arabic.isEmpty() &&
-            sameOrBeginning(foldKeyboardLettersAndForms(surah.arabicName), arabic, whole))
-            return true;
-        if (latin.isEmpty())
-            return false;
+        if (!arabic.isEmpty()) {
+            for (const QString& form : arabicForms(surah.arabicName)) {
+                if (sameOrBeginning(form, arabic, whole))
+                    return true;
+            }
+        }
         // "Al-i-Imran" is also found as "i-Imran" and "Imran".
-        for (QStringView name = surah.transliteration;;) {
-            if (sameOrBeginning(plainLatin(name), latin, whole))
-                return true;
+        for (QStringView name = surah.transliteration; !latin.isEmpty();) {
+            for (const QString& form : latin) {
+                if (sameOrBeginning(plainLatin(name), form, whole))
+                    return true;
+            }
             const qsizetype dash = name.indexOf(u'-');
             if (dash < 1 || dash > 3)
                 return false;
             name = name.mid(dash + 1);
         }
+        return false;
+    }
+
+    static QStringList latinForms(QStringView wanted) {
+        QStringList forms;
+        if (const QString whole = plainLatin(wanted); !whole.isEmpty())
+            forms.append(whole);
+        const qsizetype parted = wanted.indexOf(QRegularExpression(QStringLiteral("[- ]")));
+        if (parted >= 2 && parted <= 3 && wanted.startsWith(u'a', Qt::CaseInsensitive))
+            forms.append(plainLatin(wanted.mid(parted + 1)));
+        forms.removeAll(QString());
+        return forms;
     }
 };
 
@@ -233,11 +301,9 @@ const Surah* SurahCatalogue::findByReadersName(QStringView text) const {
     const QStringView wanted = text.trimmed();
     if (wanted.isEmpty())
         return nullptr;
-    bool isNumber = false;
-    const int number = wanted.toInt(&isNumber);
-    if (isNumber)
-        return number >= 1 && number <= kSurahCount ? &rows_[size_t(number - 1)] : nullptr;
-    const ReadersName name{foldKeyboardLettersAndForms(wanted), plainLatin(wanted)};
+    if (const std::optional<int> number = readersNumber(wanted))
+        return *number >= 1 && *number <= kSurahCount ? &rows_[size_t(*number - 1)] : nullptr;
+    const ReadersName name{foldKeyboardLettersAndForms(wanted), ReadersName::latinForms(wanted)};
     // A whole name wins over a longer name it begins: "An-Nas" over "An-Nasr".
     for (const bool whole : {true, false}) {
         for (const Surah& surah : rows_) {

@@ -5,12 +5,18 @@ namespace {
 // What a fold makes of one character: the character it reads as, or kDropped.
 constexpr int kDropped = -1;
 
-int letterForm(int c) {
+int vowelMark(int c) {
     if ((c >= 0x0610 && c <= 0x061A) ||  // honorific and small high marks
         (c >= 0x064B && c <= 0x065F) ||  // harakat, shadda, sukun and their kin
         c == 0x0670 ||                   // superscript alef
         c == 0x0640 ||                   // tatweel
         (c >= 0x06D6 && c <= 0x06ED && c != 0x06DE && c != 0x06E9))  // Quranic marks
+        return kDropped;
+    return c;
+}
+
+int letterForm(int c) {
+    if (vowelMark(c) == kDropped)
         return kDropped;
     switch (c) {
         case 0x0622:  // alef with madda
@@ -70,8 +76,10 @@ int soraniLetter(int c) {
     }
 }
 
-int apostrophe(int c) {
-    return c == u'\'' || c == 0x2019 ? kDropped : c;
+int englishSpelling(int c) {
+    if (c == u'\'' || c == 0x2019)
+        return kDropped;
+    return c == u'-' || c == 0x2010 ? int(u' ') : c;
 }
 
 // Applies `read` to every character. With Blanks::OneBlank, a blank that would follow a blank or
@@ -105,6 +113,10 @@ QString foldKeyboardLetters(QStringView text) {
     return foldEach<Blanks::AsTheyAre>(text, keyboardLetter);
 }
 
+QString foldKeyboardLettersAndVowels(QStringView text) {
+    return foldEach(text, [](int c) { return vowelMark(keyboardLetter(c)); });
+}
+
 QString foldKeyboardLettersAndForms(QStringView text) {
     return foldEach(text, [](int c) { return letterForm(keyboardLetter(c)); });
 }
@@ -120,8 +132,8 @@ QString foldSoraniAndForms(QStringView text) {
     });
 }
 
-QString foldCaseAndApostrophes(QStringView text) {
-    return foldEach(text, apostrophe).toCaseFolded();
+QString foldEnglish(QStringView text) {
+    return foldEach(text, englishSpelling).toCaseFolded();
 }
 
 bool isWordCharacter(QChar c) {

@@ -18,6 +18,9 @@ QString foldLetterForms(QStringView text);
 // The letters Persian and Kurdish keyboards type for kaf, yeh and heh (keheh, farsi yeh, heh
 // doachashmee) read as the Arabic letters of the corpus; blanks stay as they are.
 QString foldKeyboardLetters(QStringView text);
+// foldKeyboardLetters, the vowel marks, Quranic marks and tatweel left out as foldLetterForms
+// leaves them out: a text written with some vowels read as readers type it.
+QString foldKeyboardLettersAndVowels(QStringView text);
 // foldKeyboardLetters, then foldLetterForms.
 QString foldKeyboardLettersAndForms(QStringView text);
 
@@ -30,8 +33,8 @@ QString foldSorani(QStringView text);
 QString foldSoraniAndForms(QStringView text);
 
 // Latin and other cased letters without case; apostrophes (' and U+2019) are left out, so that
-// "firaun" finds "Fir'aun".
-QString foldCaseAndApostrophes(QStringView text);
+// "firaun" finds "Fir'aun", and a hyphen parts words as a blank does ("Most-Merciful").
+QString foldEnglish(QStringView text);
 
 // A letter, a digit or a vowel mark: what a word is made of.
 bool isWordCharacter(QChar c);

@@ -14,6 +14,7 @@
 namespace {
 
 constexpr size_t kRowCacheLimit = 4096;
+const std::vector<quint16> kNoSplits;
 
 // Rows found in any order, read back in rowid order without sorting them.
 class RowMarks {
@@ -291,13 +292,18 @@ bool RecordSource::selectRowIds(const QString& table, const QString& field,
             if (!filter || pattern->matches(column->value(row)))
                 marks.mark(row);
         });
-        // A row with letters attached is matched as if they were not there.
-        for (const AttachedSpelling& spelling : attachedSpellingsOf(
-                 head, field.compare(schema::kSearched, Qt::CaseInsensitive) == 0)) {
+        // A row with letters attached is matched as if they were not there, where its word
+        // may be read so.
+        const QList<AttachedSpelling> spellings =
+            attachedSpellingsOf(head, field.compare(schema::kSearched, Qt::CaseInsensitive) == 0);
+        const std::vector<quint16>& splits = spellings.isEmpty() ? kNoSplits : verseSplits(*column);
+        for (const AttachedSpelling& spelling : spellings) {
+            const quint16 bit = quint16(1u << spelling.splitBit());
             column->forEachBeginningWith(spelling.spell(head), [&](size_t row) {
-                if (!filter ||
-                    pattern->matches(head.left(spelling.dropped) +
-                                     column->value(row).mid(spelling.attached.size()).toString()))
+                if (row < splits.size() && (splits[row] & bit) &&
+                    (!filter ||
+                     pattern->matches(head.left(spelling.dropped) +
+                                      column->value(row).mid(spelling.attached.size()).toString())))
                     marks.mark(row);
             });
         }
@@ -340,8 +346,8 @@ bool RecordSource::selectWordStartRowIds(const QString& table, const QString& fi
         pattern.chop(1);
     // A row with several such words is listed once.
     RowMarks marks(index->size());
-    for (const QString& spelling : wordStartSpellings(table, pattern))
-        index->forEachRowWithWordBeginning(spelling, [&](size_t row) { marks.mark(row); });
+    forEachExplanationWordFound(table, *index, pattern,
+                                [&](size_t row, std::uint32_t) { marks.mark(row); });
     marks.appendRowIds(*index, rowIds);
     return true;
 }
@@ -357,10 +363,10 @@ FieldColumn::Fold RecordSource::wordStartFold(const QString& table) const {
 FieldColumn::Fold RecordSource::wordStartFold(const QString& table, Matching matching) {
     const bool tolerant = matching == Matching::Tolerant;
     if (table.compare(schema::kEnglishTable, Qt::CaseInsensitive) == 0)
-        return foldCaseAndApostrophes;
+        return foldEnglish;
     if (table.compare(schema::kKurdishTable, Qt::CaseInsensitive) == 0)
         return tolerant ? foldSoraniAndForms : foldSorani;
-    return tolerant ? foldKeyboardLettersAndForms : foldKeyboardLetters;
+    return tolerant ? foldKeyboardLettersAndForms : foldKeyboardLettersAndVowels;
 }
 
 QStringList RecordSource::wordStartSpellings(const QString& table, QStringView word) const {
@@ -372,11 +378,95 @@ QStringList RecordSource::wordStartSpellings(const QString& table, QStringView w
     return spellings;
 }
 
+void RecordSource::forEachVerseRowFound(const FieldColumn& column, QStringView word,
+                                        const std::function<void(size_t row)>& visit) const {
+    const QString folded =
+        matching_ == Matching::Tolerant ? foldKeyboardLettersAndForms(word) : word.toString();
+    column.forEachBeginningWith(folded, visit);
+    const QList<AttachedSpelling> spellings = attachedSpellingsOf(folded, true);
+    const std::vector<quint16>& splits = spellings.isEmpty() ? kNoSplits : verseSplits(column);
+    for (const AttachedSpelling& spelling : spellings) {
+        const quint16 bit = quint16(1u << spelling.splitBit());
+        column.forEachBeginningWith(spelling.spell(folded), [&](size_t row) {
+            if (row < splits.size() && (splits[row] & bit))
+                visit(row);
+        });
+    }
+}
+
+void RecordSource::forEachExplanationWordFound(
+    const QString& table, const WordStartIndex& index, QStringView word,
+    const std::function<void(size_t row, std::uint32_t place)>& visit) const {
+    const FieldColumn::Fold fold = wordStartFold(table);
+    const QString folded = fold(word);
+    index.forEachWordBeginning(folded, visit);
+    const QList<AttachedSpelling> spellings =
+        attachedSpellingsOf(folded, table.compare(schema::kArabicTable, Qt::CaseInsensitive) == 0);
+    if (spellings.isEmpty())
+        return;
+    const QHash<QString, quint16>& splits = explanationSplits(fold);
+    for (const AttachedSpelling& spelling : spellings) {
+        const quint16 bit = quint16(1u << spelling.splitBit());
+        index.forEachWordBeginning(spelling.spell(folded), [&](size_t row, std::uint32_t place) {
+            if (splits.value(index.wordAt(place).toString()) & bit)
+                visit(row, place);
+        });
+    }
+}
+
 QList<AttachedSpelling> RecordSource::attachedSpellingsOf(QStringView word,
                                                           bool searchedHere) const {
     if (!attachedLetters_ || !searchedHere || word.isEmpty())
         return {};
-    return attachedSpellings(word, matching_ == Matching::Exact);
+    return attachedSpellings(word, matching_ == Matching::Tolerant);
+}
+
+template <typename Take>
+bool RecordSource::readSplits(const QString& table, const QString& field, Take take) const {
+    QString unreadable;
+    const QString stored = database_->tableName(table, &unreadable);
+    if (stored.isEmpty())
+        return unreadable.isEmpty();  // no such table: no splits
+    SqliteStatement all =
+        database_->prepare(QStringLiteral("SELECT %1, %2 FROM %3")
+                               .arg(quotedIdentifier(field), quotedIdentifier(schema::kSplits),
+                                    quotedIdentifier(stored)));
+    while (all.isValid() && all.step())
+        take(all, quint16(all.columnInt64(1)));
+    return all.isValid() && !all.failed();
+}
+
+const std::vector<quint16>& RecordSource::verseSplits(const FieldColumn& column) const {
+    if (verseSplits_ && verseSplits_->size() == column.size())
+        return *verseSplits_;
+    std::unordered_map<qint64, quint16> byRowId;
+    // What could not be read is read again next time rather than kept unread.
+    if (!readSplits(
+            schema::kVerseSplitsTable, schema::kSplitRow,
+            [&](SqliteStatement& row, quint16 splits) { byRowId[row.columnInt64(0)] = splits; }))
+        return kNoSplits;
+    std::vector<quint16> splits(column.size(), 0);
+    for (size_t row = 0; row < column.size(); ++row) {
+        if (auto found = byRowId.find(column.rowId(row)); found != byRowId.end())
+            splits[row] = found->second;
+    }
+    verseSplits_ = std::move(splits);
+    return *verseSplits_;
+}
+
+const QHash<QString, quint16>& RecordSource::explanationSplits(FieldColumn::Fold fold) const {
+    if (auto known = explanationSplits_.find(fold); known != explanationSplits_.end())
+        return known->second;
+    QHash<QString, quint16> splits;
+    // Words that read alike share their splits.
+    if (!readSplits(schema::kArabicSplitsTable, schema::kSplitWord,
+                    [&](SqliteStatement& row, quint16 wordSplits) {
+                        splits[fold(row.columnText(0))] |= wordSplits;
+                    })) {
+        static const QHash<QString, quint16> kNone;
+        return kNone;
+    }
+    return explanationSplits_.emplace(fold, std::move(splits)).first->second;
 }
 
 const FieldColumn* RecordSource::column(const QString& table, const QString& field,

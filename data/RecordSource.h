@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -40,13 +42,15 @@ class RecordSource : public QObject {
     // the keyboards' letters and the letter forms folded; the record source text and the rows
     // stay as they are. In an explanation table a refresh finds instead the rows one of whose
     // words begins with the pattern's text before its closing `*`, taken literally: English
-    // without case or apostrophes, Arabic with the keyboards' letters folded, Kurdish also in
+    // without case or apostrophes and with a hyphen as a blank, Arabic with the keyboards'
+    // letters folded and its vowel marks left out, Kurdish also in
     // its Sorani spelling (and, when tolerant, the letter forms and the Sorani letters too).
     enum class Matching { Exact, Tolerant };
     void setMatching(Matching matching) { matching_ = matching; }
     Matching matching() const { return matching_; }
     // Also finds a word searched for with letters attached before it (see AttachedLetters.h): in
-    // the verse table's searched field and in the Arabic explanation.
+    // the verse table's searched field and in the Arabic explanation, where the search database
+    // accepts that split of the text's word (its tables of splits; none: no such word found).
     void setAttachedLetters(bool attached) { attachedLetters_ = attached; }
     bool attachedLetters() const { return attachedLetters_; }
 
@@ -149,8 +153,15 @@ class RecordSource : public QObject {
     bool selectRankedExplanationRows(const QString& table, const QString& field,
                                      const QStringList& words, std::vector<qint64>& rowIds,
                                      QString* why) const;
-    // What a word typed for the verse table finds: its beginnings, folded as the column is.
-    QStringList verseSpellings(QStringView word) const;
+    // The rows of the verse table's searched `column` whose word a search for `word` finds: its
+    // beginning, and with attached letters each spelling whose split the row's word accepts.
+    void forEachVerseRowFound(const FieldColumn& column, QStringView word,
+                              const std::function<void(size_t row)>& visit) const;
+    // The words of explanation `table` (`index` its word starts) a search for `word` finds, the
+    // same way, each by its row and place.
+    void forEachExplanationWordFound(
+        const QString& table, const WordStartIndex& index, QStringView word,
+        const std::function<void(size_t row, std::uint32_t place)>& visit) const;
     // The verse of each row of the verse table `table`, in rowid order (beyond the verses for a
     // row without one), and how many words each verse holds.
     struct WordVerses {
@@ -160,6 +171,14 @@ class RecordSource : public QObject {
     const WordVerses* wordVerses(const QString& table, QString* why) const;
     // Drops the rows outside ordinalRange_; false when the verses' rows cannot be read.
     bool keepOrdinalRange(const QString& table, std::vector<qint64>& rowIds, QString* why);
+    // Hands each row of splits table `table` to `take` with its splits, keyed by `field`; false
+    // when it cannot be read (a table that is not there has none).
+    template <typename Take>
+    bool readSplits(const QString& table, const QString& field, Take take) const;
+    // The accepted splits of the verse table's rows, by row of `column` (read once).
+    const std::vector<quint16>& verseSplits(const FieldColumn& column) const;
+    // The accepted splits of the Arabic explanation's words, read as `fold` reads them.
+    const QHash<QString, quint16>& explanationSplits(FieldColumn::Fold fold) const;
     // The spellings a search for `word` also finds: none unless attached letters are on.
     QList<AttachedSpelling> attachedSpellingsOf(QStringView word, bool searchedHere) const;
     static FieldColumn::Fold columnFold(Matching matching);
@@ -208,6 +227,8 @@ class RecordSource : public QObject {
     mutable std::map<std::pair<QString, Matching>, FieldColumn> columns_;
     mutable std::map<std::pair<QString, FieldColumn::Fold>, WordStartIndex> wordStarts_;
     mutable std::map<QString, WordVerses> wordVerses_;
+    mutable std::optional<std::vector<quint16>> verseSplits_;
+    mutable std::map<FieldColumn::Fold, QHash<QString, quint16>> explanationSplits_;
 
     mutable StorageHealth health_{[this] { readAgain(); }};
     mutable bool refreshUnread_ = false;       // the last refresh failed to read

@@ -43,15 +43,6 @@ bool RecordSource::selectRankedRowIds(const QString& table, const QString& field
                : selectRankedExplanationRows(table, field, words, rowIds, why);
 }
 
-QStringList RecordSource::verseSpellings(QStringView word) const {
-    const QString folded =
-        matching_ == Matching::Tolerant ? foldKeyboardLettersAndForms(word) : word.toString();
-    QStringList spellings{folded};
-    for (const AttachedSpelling& spelling : attachedSpellingsOf(folded, true))
-        spellings.append(spelling.spell(folded));
-    return spellings;
-}
-
 const RecordSource::WordVerses* RecordSource::wordVerses(const QString& table, QString* why) const {
     if (auto known = wordVerses_.find(table); known != wordVerses_.end())
         return &known->second;
@@ -93,13 +84,10 @@ bool RecordSource::selectRankedVerseRows(const QString& table, const QString& fi
     // A row is a word: its number is its row.
     std::vector<words_in_any_order::Matches> typed;
     for (const QString& word : words) {
-        typed.push_back([column, verses,
-                         spellings = verseSpellings(word)](const words_in_any_order::Found& found) {
-            for (const QString& spelling : spellings) {
-                column->forEachBeginningWith(spelling, [&](size_t row) {
-                    found(verses->verseOfRow[row], std::uint32_t(row));
-                });
-            }
+        typed.push_back([this, column, verses, word](const words_in_any_order::Found& found) {
+            forEachVerseRowFound(*column, word, [&](size_t row) {
+                found(verses->verseOfRow[row], std::uint32_t(row));
+            });
         });
     }
     const words_in_any_order::Verses all{
@@ -119,13 +107,10 @@ bool RecordSource::selectRankedExplanationRows(const QString& table, const QStri
     // A row is a verse.
     std::vector<words_in_any_order::Matches> typed;
     for (const QString& word : words) {
-        typed.push_back([index, spellings = wordStartSpellings(table, word)](
-                            const words_in_any_order::Found& found) {
-            for (const QString& spelling : spellings) {
-                index->forEachWordBeginning(spelling, [&](size_t row, std::uint32_t place) {
-                    found(std::uint32_t(row), place);
-                });
-            }
+        typed.push_back([this, &table, index, word](const words_in_any_order::Found& found) {
+            forEachExplanationWordFound(table, *index, word, [&](size_t row, std::uint32_t place) {
+                found(std::uint32_t(row), place);
+            });
         });
     }
     const words_in_any_order::Verses all{
@@ -168,14 +153,20 @@ QStringList RecordSource::wordsFoundInCurrentVerse() const {
     const std::uint32_t verse = verseOfRow[first];
     while (first > 0 && verseOfRow[first - 1] == verse)
         --first;
-    QStringList spellings;
-    for (const QString& word : typedWords(text->pattern))
-        spellings.append(verseSpellings(word));
-    for (size_t row = first; row < values.size() && verseOfRow[row] == verse; ++row) {
-        const QStringView value = values.value(row);
-        if (std::any_of(spellings.begin(), spellings.end(),
-                        [&](const QString& spelling) { return value.startsWith(spelling); }))
-            found.append(value.toString());
+    size_t past = first;
+    while (past < values.size() && verseOfRow[past] == verse)
+        ++past;
+    // The verse's words each typed word finds, as the search found them.
+    std::vector<bool> isFound(past - first, false);
+    for (const QString& word : typedWords(text->pattern)) {
+        forEachVerseRowFound(values, word, [&](size_t row) {
+            if (row >= first && row < past)
+                isFound[row - first] = true;
+        });
+    }
+    for (size_t row = first; row < past; ++row) {
+        if (isFound[row - first])
+            found.append(values.value(row).toString());
     }
     return found;
 }

@@ -25,6 +25,16 @@ inline const QString kSettingsTable = QStringLiteral("Lang");
 // The search database's table of where each verse lies in the mushaf: one row per verse.
 inline const QString kPlacesTable = QStringLiteral("Places");
 
+// Where a word may be found through letters attached before it (AttachedLetters.h): in the
+// search database, the rows of the verse table whose first word may (field kSplitRow, the row's
+// rowid), and every word of the Arabic explanation that may (field kSplitWord), each with the bits
+// of its accepted splits (field kSplits).
+inline const QString kVerseSplitsTable = QStringLiteral("VerseSplits");
+inline const QString kArabicSplitsTable = QStringLiteral("ArabicSplits");
+inline const QString kSplitRow = QStringLiteral("Row");
+inline const QString kSplitWord = QStringLiteral("Word");
+inline const QString kSplits = QStringLiteral("Splits");
+
 // Fields of the verse and explanation tables.
 inline const QString kOrdinal = QStringLiteral("No1");     // the verse's place in the corpus
 inline const QString kGridText = QStringLiteral("Num1");   // what a grid shows of the row

@@ -84,6 +84,14 @@ QStringView WordStartIndex::from(std::uint32_t offset) const {
     return QStringView(text_).mid(offset);
 }
 
+QStringView WordStartIndex::wordAt(std::uint32_t offset) const {
+    const QStringView rest = from(offset);
+    qsizetype end = 0;
+    while (end < rest.size() && isWordCharacter(rest[end]))
+        ++end;
+    return rest.left(end);
+}
+
 WordStartIndex::StartRange WordStartIndex::startsWithLeading(QStringView leading) const {
     const std::u16string_view wanted = units(leading);
     const auto first = std::partition_point(starts_.begin(), starts_.end(),

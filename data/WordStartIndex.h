@@ -32,17 +32,30 @@ class WordStartIndex {
         forEachStart(head, [&](const Start& start) { visit(size_t(start.row)); });
     }
     // The same, each word with its place: any number that grows along the values, which
-    // wordNumber() turns into the word's number.
+    // wordNumber() turns into the word's number and wordAt() into the word.
     template <typename Visit>
     void forEachWordBeginning(QStringView head, Visit visit) const {
         forEachStart(head, [&](const Start& start) { visit(size_t(start.row), start.offset); });
     }
     // The number of the word at `place` among all the words of the table, in value order.
     std::uint32_t wordNumber(std::uint32_t place) const;
+    // The word at `place` as held (folded), whole.
+    QStringView wordAt(std::uint32_t place) const;
     // How many words row `row` holds.
     std::uint32_t wordsIn(size_t row) const { return rowFirstWord_[row + 1] - rowFirstWord_[row]; }
 
   private:
+    // How many letters from a word's start the order of the starts covers, so that texts that
+    // repeat whole phrases are not compared at length.
+    static constexpr qsizetype kOrderedUnits = 16;
+    struct Start {
+        std::uint32_t offset;  // into text_
+        std::uint32_t row;
+    };
+    using StartRange =
+        std::pair<std::vector<Start>::const_iterator, std::vector<Start>::const_iterator>;
+    QStringView from(std::uint32_t offset) const;
+
     template <typename Visit>
     void forEachStart(QStringView head, Visit visit) const {
         const QString wanted = fold_ ? fold_(head) : head.toString();
@@ -64,17 +77,6 @@ class WordStartIndex {
                 visit(*it);
         }
     }
-
-    // How many letters from a word's start the order of the starts covers, so that texts that
-    // repeat whole phrases are not compared at length.
-    static constexpr qsizetype kOrderedUnits = 16;
-    struct Start {
-        std::uint32_t offset;  // into text_
-        std::uint32_t row;
-    };
-    using StartRange =
-        std::pair<std::vector<Start>::const_iterator, std::vector<Start>::const_iterator>;
-    QStringView from(std::uint32_t offset) const;
     std::u16string_view ordered(const Start& start) const;
     StartRange startsWithLeading(QStringView leading) const;
 

@@ -1,12 +1,11 @@
 #include "GoToVerseDialog.h"
 
 #include <QFormLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpressionValidator>
 #include <algorithm>
 
-#include "DecimalText.h"
 #include "DialogButtons.h"
 #include "OneLineText.h"
 #include "QuranEngine.h"
@@ -38,7 +37,9 @@ GoToVerseDialog::GoToVerseDialog(const QuranEngine& engine, QWidget* parent)
     setWindowTitle(tr("Go to Verse…"));
     surahField_->setObjectName(QStringLiteral("surah"));
     verseField_->setObjectName(QStringLiteral("verse"));
-    verseField_->setValidator(new QIntValidator(1, 999, verseField_));
+    // Latin, Arabic-Indic or Extended Arabic-Indic digits, as the reader's keyboard types them.
+    verseField_->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9\u0660-\u0669\u06F0-\u06F9]{1,3}")), verseField_));
     keepOnOneLine(surahField_);
     keepOnOneLine(verseField_);
     problem_->hide();
@@ -53,7 +54,10 @@ GoToVerseDialog::GoToVerseDialog(const QuranEngine& engine, QWidget* parent)
 int GoToVerseDialog::verse() const {
     if (placeVerse_)
         return *placeVerse_;
-    return int(std::max<qint64>(1, DecimalText::leadingDigits(verseField_->text())));
+    int number = 0;
+    for (QChar c : verseField_->text())
+        number = number * 10 + std::max(0, c.digitValue());
+    return std::max(1, number);
 }
 
 void GoToVerseDialog::accept() {

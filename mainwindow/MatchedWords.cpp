@@ -23,9 +23,12 @@ QList<TextSpan> wordsOf(QStringView verse) {
 }
 
 // What the search reads of one character: a blank as a blank, a character the fold leaves out as
-// nothing.
+// nothing. Read after a letter, so that one the fold reads as a blank (a hyphen) stays one.
 QString foldedCharacter(QChar c, QString (*fold)(QStringView)) {
-    return c == u' ' ? QString(u' ') : fold(QStringView(&c, 1));
+    if (c == u' ')
+        return QString(u' ');
+    const QChar afterLetter[2] = {u'x', c};
+    return fold(QStringView(afterLetter, 2)).mid(1);
 }
 
 }  // namespace

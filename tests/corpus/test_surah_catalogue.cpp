@@ -2,6 +2,8 @@
 
 #include "SurahCatalogue.h"
 
+using namespace Qt::StringLiterals;
+
 class TestSurahCatalogue : public QObject {
     Q_OBJECT
 
@@ -88,6 +90,21 @@ class TestSurahCatalogue : public QObject {
         QTest::newRow("Arabic without hamza") << QStringLiteral("ابراهيم") << 14;
         QTest::newRow("Arabic beginning without hamza") << QStringLiteral("الانع") << 6;
         QTest::newRow("Arabic from a Persian keyboard") << QStringLiteral("یوسف") << 12;
+        QTest::newRow("Arabic-Indic digit") << QStringLiteral("٢") << 2;
+        QTest::newRow("Extended Arabic-Indic digits, as Sorani types them")
+            << QStringLiteral("۱۸") << 18;
+        QTest::newRow("Arabic-Indic number past the last") << QStringLiteral("١١٥") << 0;
+        QTest::newRow("doubled vowels") << QStringLiteral("Al-Faatiha") << 1;
+        QTest::newRow("ee for i") << QStringLiteral("Yaseen") << 36;
+        QTest::newRow("aw for ou") << QStringLiteral("At-Tawba") << 9;
+        QTest::newRow("yy for iy") << QStringLiteral("Al-Bayyina") << 98;
+        QTest::newRow("dh for z") << QStringLiteral("Adh-Dhaariyat") << 51;
+        QTest::newRow("article assimilated, typed unassimilated")
+            << QStringLiteral("Al-Nas") << 114;
+        QTest::newRow("article and a blank") << QStringLiteral("al baqara") << 2;
+        QTest::newRow("letters by their names") << QStringLiteral("ياسين") << 36;
+        QTest::newRow("letters by their names, letter forms") << QStringLiteral("طاها") << 20;
+        QTest::newRow("Arabic without its article") << QStringLiteral("فاتحة") << 1;
         QTest::newRow("unknown") << QStringLiteral("xyz") << 0;
         QTest::newRow("blank") << QStringLiteral("  ") << 0;
     }
@@ -106,6 +123,10 @@ class TestSurahCatalogue : public QObject {
             QCOMPARE(cat.findByItemText(s.itemText), &s);
             QCOMPARE(cat.findByReadersName(s.arabicName), &s);
             QCOMPARE(cat.findByReadersName(s.transliteration), &s);
+            // Spelled with long vowels doubled, as other transliterations write them.
+            QString doubled = s.transliteration;
+            doubled.replace(u'a', u"aa"_s).replace(u'i', u"ee"_s).replace(u'u', u"oo"_s);
+            QVERIFY2(cat.findByReadersName(doubled) == &s, qPrintable(doubled));
             QCOMPARE(cat.findByOrdinal(first), &s);
             first += s.verseCount;
             QCOMPARE(cat.findByOrdinal(first - 1), &s);

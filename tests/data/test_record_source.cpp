@@ -1,4 +1,5 @@
 #include <sqlite3.h>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -349,6 +350,94 @@ class TestRecordSource : public QObject {
             ++checked;
         }
         QVERIFY(checked > 80);
+    }
+
+    // Attached letters find what a reader takes for the typed word with letters before it, and
+    // nothing else: measured against a set of queries whose every candidate word a reader
+    // judged (attached-letters-judged.tsv), verse by verse. Letter forms ignored find no fewer.
+    void attachedLettersAReaderWouldAccept() {
+        struct Verdict {
+            bool accepted = false;
+            QStringList except;  // verses where the same letters are one word
+        };
+        QFile judgements(QFINDTESTDATA("attached-letters-judged.tsv"));
+        QVERIFY(judgements.open(QIODevice::ReadOnly));
+        QStringList queries;
+        QHash<QString, QHash<QString, Verdict>> judged;
+        for (const QString& line : QString::fromUtf8(judgements.readAll()).split(u'\n')) {
+            const QStringList fields = line.split(u'\t');
+            if (line.startsWith(u'#') || fields.size() != 4)
+                continue;
+            if (!queries.contains(fields[0]))
+                queries.append(fields[0]);
+            const QStringList verdict = fields[2].split(u' ');
+            judged[fields[0]][fields[1]] = {verdict.front() == u"yes", verdict.mid(2)};
+        }
+        QVERIFY(queries.size() >= 40);
+
+        QFile clean(QStringLiteral(ZEPHYRANE_SOURCES_DIR "/quran-simple-clean.txt"));
+        QVERIFY(clean.open(QIODevice::ReadOnly));
+        QStringList references;  // by ordinal - 1
+        QList<QStringList> words;
+        for (const QString& line : QString::fromUtf8(clean.readAll()).split(u'\n')) {
+            const QStringList fields = line.split(u'|');
+            if (fields.size() != 3)
+                continue;
+            references.append(fields[0] + u':' + fields[1]);
+            words.append(fields[2].split(u' ', Qt::SkipEmptyParts));
+        }
+        QCOMPARE(references.size(), 6236);
+
+        std::shared_ptr<SqliteDatabase> db = openShipped("AWAR.MDB");
+        QVERIFY(db);
+        const auto found = [&](const QString& typed, RecordSource::Matching matching) {
+            RecordSource source(db, searchQueryText(typed));
+            source.setMatching(matching);
+            source.setAttachedLetters(true);
+            QSet<int> ordinals;
+            if (source.refresh()) {
+                for (int row = 0; row < source.recordCount(); ++row)
+                    ordinals.insert(source.value(row, 0).toInt());
+            }
+            return ordinals;
+        };
+        double precisionSum = 0, worstPrecision = 1, worstRecall = 1;
+        for (const QString& typed : std::as_const(queries)) {
+            const QHash<QString, Verdict>& verdicts = judged[typed];
+            QSet<int> relevant, judgedOnly;
+            for (qsizetype verse = 0; verse < words.size(); ++verse) {
+                const int ordinal = int(verse + 1);
+                for (const QString& word : words[verse]) {
+                    if (word.startsWith(typed)) {
+                        relevant.insert(ordinal);
+                    } else if (auto verdict = verdicts.find(word); verdict != verdicts.end()) {
+                        judgedOnly.insert(ordinal);
+                        if (verdict->accepted && !verdict->except.contains(references[verse]))
+                            relevant.insert(ordinal);
+                    }
+                }
+            }
+            const QSet<int> exact = found(typed, RecordSource::Matching::Exact);
+            QVERIFY(!exact.isEmpty());
+            // Every verse found is found for a word the set judges.
+            for (const int ordinal : exact)
+                QVERIFY2(relevant.contains(ordinal) || judgedOnly.contains(ordinal),
+                         qPrintable(typed + u' ' + references[ordinal - 1]));
+            const double precision = double((exact & relevant).size()) / double(exact.size());
+            const double recall = double((exact & relevant).size()) / double(relevant.size());
+            precisionSum += precision;
+            worstPrecision = std::min(worstPrecision, precision);
+            worstRecall = std::min(worstRecall, recall);
+            QVERIFY2(found(typed, RecordSource::Matching::Tolerant).contains(exact),
+                     qPrintable(typed));
+        }
+        const double meanPrecision = precisionSum / double(queries.size());
+        qInfo(
+            "attached letters over %d queries: precision mean %.4f, worst %.4f; recall worst %.4f",
+            int(queries.size()), meanPrecision, worstPrecision, worstRecall);
+        QVERIFY(meanPrecision >= 0.97);
+        QVERIFY(worstPrecision >= 0.90);
+        QVERIFY(worstRecall >= 0.98);
     }
 };
 

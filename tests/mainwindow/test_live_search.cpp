@@ -580,8 +580,15 @@ class TestLiveSearch : public QObject {
         QTest::newRow("English name typed without its apostrophe")
             << u"SearchEnglish"_s << false << false << u"en.hilali.txt"_s << u"firaun"_s
             << u"[Ff]ir['’]?aun"_s;
+        QTest::newRow("English words joined by a hyphen")
+            << u"SearchEnglish"_s << false << false << u"en.hilali.txt"_s << u"Most Merciful"_s
+            << u"[Mm]ost[- ][Mm]erciful"_s;
         QTest::newRow("Arabic") << u"SearchArabic"_s << false << false << u"ar.muyassar.txt"_s
                                 << u"رحمة"_s << u"رحمة"_s;
+        // The explanation writes some words with vowel marks (شيئًا), which readers never type.
+        QTest::newRow("Arabic written with vowel marks")
+            << u"SearchArabic"_s << false << false << u"ar.muyassar.txt"_s << u"شيئا"_s
+            << u"شيئا"_s;
         QTest::newRow("Kurdish keyboard")
             << u"SearchKurdish"_s << false << false << u"ku.asan.txt"_s
             << u"\u06CC\u0648\u0633\u0641"_s << u"[يی]وسف"_s;
@@ -623,10 +630,12 @@ class TestLiveSearch : public QObject {
         const QRegularExpression line(
             (verses ? QString() : u"^\\d+\\|\\d+\\|.*"_s) + u"(?<![\\p{L}\\p{N}\\p{Mn}])"_s + word,
             QRegularExpression::MultilineOption);
-        // Zero-width (non-)joiners neither part nor join words.
-        const qsizetype expected = QString::fromUtf8(file.readAll())
-                                       .remove(QRegularExpression(u"[\\x{200C}\\x{200D}]"_s))
-                                       .count(line);
+        // Zero-width (non-)joiners neither part nor join words, nor do the Arabic explanation's
+        // vowel marks.
+        const QRegularExpression unread(choice == u"SearchArabic"_s
+                                            ? u"[\\x{200C}\\x{200D}\\p{Mn}\\x{0640}]"_s
+                                            : u"[\\x{200C}\\x{200D}]"_s);
+        const qsizetype expected = QString::fromUtf8(file.readAll()).remove(unread).count(line);
         QVERIFY(expected > 10);
 
         MainWindowFixture fx(Stored{{u"Kalima"_s, QString()}});
@@ -651,18 +660,17 @@ class TestLiveSearch : public QObject {
         const QAbstractItemModel& grid = *control<RecordGrid>(w, u"DBGrid1"_s)->model();
         const QRegularExpression wholeWord(u"(?<![\\p{L}\\p{N}\\p{Mn}])"_s + word +
                                            u"[\\p{L}\\p{N}\\p{Mn}'’]*"_s);
-        const QRegularExpression joiners(u"[\\x{200C}\\x{200D}]"_s);
         const auto fieldOf = [&](int row, const QString& field) {
             return results.value(row, int(results.fieldNames().indexOf(field)));
         };
         for (int row = 0; row < results.recordCount(); ++row) {
-            const QString shown = grid.index(row, 0).data().toString().remove(joiners);
+            const QString shown = grid.index(row, 0).data().toString().remove(unread);
             if (verses) {
                 QVERIFY(fieldOf(row, u"Num1"_s).startsWith(shown));
                 continue;
             }
             const QString matched =
-                wholeWord.match(fieldOf(row, u"Mum1"_s).remove(joiners)).captured();
+                wholeWord.match(fieldOf(row, u"Mum1"_s).remove(unread)).captured();
             QVERIFY2(!matched.isEmpty() && shown.contains(matched), qPrintable(shown));
         }
         const qint64 first = ordinals.front().toLongLong();

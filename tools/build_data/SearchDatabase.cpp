@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "AttachedSplits.h"
 #include "CheckedSqlite.h"
 #include "OutputFiles.h"
 #include "PlaceLists.h"
@@ -70,6 +71,82 @@ void writePlacesTable(SqliteDatabase& db, const PlaceLists& places, int& rows) {
     }
 }
 
+bool isWordMark(QChar c) {
+    return c.category() == QChar::Mark_NonSpacing || c.unicode() == 0x0640;
+}
+
+QString withoutMarks(QStringView text) {
+    QString letters;
+    for (QChar c : text) {
+        if (!isWordMark(c))
+            letters += c;
+    }
+    return letters;
+}
+
+// The clean text's words with their vowels from the vowelled text, where its words are the same.
+std::vector<AttachedSplits::Word> verseWords(const Sources& sources) {
+    std::vector<AttachedSplits::Word> words;
+    for (std::size_t i = 0; i < sources.quranClean.verses.size(); ++i) {
+        const QStringList clean = sources.quranClean.verses[i].split(u' ', Qt::SkipEmptyParts);
+        QStringList vowelled;
+        for (const QString& word : sources.quran.verses[i].split(u' ', Qt::SkipEmptyParts)) {
+            if (!withoutMarks(word).isEmpty())  // pause marks stand alone
+                vowelled.append(word);
+        }
+        bool same = vowelled.size() == clean.size();
+        for (qsizetype w = 0; same && w < clean.size(); ++w)
+            same = withoutMarks(vowelled[w]) == clean[w];
+        for (qsizetype w = 0; w < clean.size(); ++w)
+            words.push_back({clean[w], same ? vowelled[w] : QString()});
+    }
+    return words;
+}
+
+// The explanation's words as a word-start search reads them, without their vowel marks.
+std::vector<AttachedSplits::Word> explanationWords(const SourceText& source) {
+    std::vector<AttachedSplits::Word> words;
+    for (const QString& text : source.verses) {
+        for (qsizetype i = 0; i < text.size();) {
+            if (!text[i].isLetterOrNumber()) {
+                ++i;
+                continue;
+            }
+            const qsizetype start = i;
+            while (i < text.size() && (text[i].isLetterOrNumber() || isWordMark(text[i])))
+                ++i;
+            words.push_back({withoutMarks(QStringView(text).sliced(start, i - start)), {}});
+        }
+    }
+    return words;
+}
+
+void writeSplitTables(SqliteDatabase& db, const Sources& sources) {
+    checked::execute(db, u"CREATE TABLE "_s + schema::kVerseSplitsTable + u" ("_s +
+                             schema::kSplitRow + u" INTEGER PRIMARY KEY, "_s + schema::kSplits +
+                             u" INTEGER)"_s);
+    SqliteStatement insertRow =
+        checked::prepare(db, u"INSERT INTO "_s + schema::kVerseSplitsTable + u" VALUES (?, ?)"_s);
+    const AttachedSplits verses(verseWords(sources));
+    // The verse table's rows are its words in order, numbered from 1.
+    for (std::size_t row = 0; row < verses.splits().size(); ++row) {
+        if (verses.splits()[row] != 0)
+            checked::run(db, insertRow,
+                         {QString::number(row + 1), QString::number(verses.splits()[row])});
+    }
+    checked::execute(db, u"CREATE TABLE "_s + schema::kArabicSplitsTable + u" ("_s +
+                             schema::kSplitWord + u" TEXT PRIMARY KEY, "_s + schema::kSplits +
+                             u" INTEGER)"_s);
+    SqliteStatement insertWord = checked::prepare(
+        db, u"INSERT OR IGNORE INTO "_s + schema::kArabicSplitsTable + u" VALUES (?, ?)"_s);
+    const std::vector<AttachedSplits::Word> words = explanationWords(sources.arabic);
+    const AttachedSplits arabic(words, &verses);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (arabic.splits()[i] != 0)
+            checked::run(db, insertWord, {words[i].clean, QString::number(arabic.splits()[i])});
+    }
+}
+
 }  // namespace
 
 SearchDatabaseRows writeSearchDatabase(const QString& path, const Sources& sources,
@@ -100,6 +177,7 @@ SearchDatabaseRows writeSearchDatabase(const QString& path, const Sources& sourc
         }
         checked::execute(
             db, u"CREATE INDEX %1%2 ON %1(%2)"_s.arg(schema::kVerseTable, schema::kSearched));
+        writeSplitTables(db, sources);
         writeExplanationTable(db, schema::kArabicTable, sources.arabic, rows.explanations);
         writeExplanationTable(db, schema::kKurdishTable, sources.kurdish, rows.explanations);
         writeExplanationTable(db, schema::kEnglishTable, sources.english, rows.explanations);

@@ -1,0 +1,243 @@
+#include "AttachedSplits.h"
+
+#include <algorithm>
+
+#include "AttachedLetters.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr char16_t kFatha = 0x064E, kDamma = 0x064F, kKasra = 0x0650, kShadda = 0x0651;
+
+// The marks a letter's reading depends on: tanween, the short vowels, shadda and sukun.
+bool isVowelMark(QChar c) {
+    return c.unicode() >= 0x064B && c.unicode() <= 0x0652;
+}
+bool isMark(QChar c) {
+    return c.category() == QChar::Mark_NonSpacing || c.unicode() == 0x0640;
+}
+bool hasShortVowel(const QString& marks) {
+    return marks.contains(QChar(kFatha)) || marks.contains(QChar(kDamma)) ||
+           marks.contains(QChar(kKasra));
+}
+constexpr quint8 kVoiced = 1, kSilent = 2;
+
+bool hasTanween(const QString& marks) {
+    return marks.contains(QChar(0x064B)) || marks.contains(QChar(0x064C)) ||
+           marks.contains(QChar(0x064D));
+}
+
+// The endings a word takes without becoming another: pronouns, verb and plural endings.
+const QStringList kEndings = {u"ه"_s,   u"ها"_s, u"هم"_s, u"هما"_s, u"هن"_s, u"ك"_s,  u"كم"_s,
+                              u"كما"_s, u"كن"_s, u"نا"_s, u"ني"_s,  u"ي"_s,  u"تم"_s, u"ت"_s,
+                              u"ا"_s,   u"وا"_s, u"ون"_s, u"ين"_s,  u"ات"_s};
+// The pronouns that are only ever endings after a preposition (لهم is not ل + هم).
+const QSet<QString> kPronounEndings = {u"ه"_s,  u"ها"_s,  u"هم"_s, u"هما"_s, u"هن"_s, u"ك"_s,
+                                       u"كم"_s, u"كما"_s, u"كن"_s, u"نا"_s,  u"ني"_s, u"ي"_s};
+// The vowels each attached letter carries.
+bool carriesItsVowel(QChar letter, const QString& marks) {
+    switch (letter.unicode()) {
+        case u'و':
+        case u'ف':
+        case u'ك':
+        case u'أ':
+            return marks.contains(QChar(kFatha));
+        case u'ب':
+            return marks.contains(QChar(kKasra));
+        case u'ل':
+            return marks.contains(QChar(kFatha)) || marks.contains(QChar(kKasra));
+        default:
+            return true;
+    }
+}
+
+// Every (attached, dropped) pair a search may try, as the exact reading spells them.
+QList<AttachedSpelling> everySplit() {
+    QList<AttachedSpelling> all;
+    for (const QString& typed : {u"ب"_s, u"الب"_s, u"اللب"_s}) {
+        for (const AttachedSpelling& spelling : attachedSpellings(typed, false)) {
+            if (!all.contains(spelling))
+                all.append(spelling);
+        }
+    }
+    return all;
+}
+
+}  // namespace
+
+AttachedSplits::Letters AttachedSplits::letters(const QString& vowelled) {
+    Letters result;
+    for (QChar c : vowelled) {
+        if (isMark(c)) {
+            if (!result.empty() && isVowelMark(c))
+                result.back().marks.append(c);
+        } else {
+            result.push_back({c, {}});
+        }
+    }
+    for (Letter& letter : result)
+        std::sort(letter.marks.begin(), letter.marks.end());
+    return result;
+}
+
+QString AttachedSplits::shortSpelling(const Letters& letters, size_t from) {
+    QString spelled;
+    for (size_t i = from; i < letters.size(); ++i) {
+        spelled += letters[i].letter;
+        if (i + 1 < letters.size())
+            spelled += letters[i].marks;
+        else if (letters[i].marks.contains(QChar(kShadda)))
+            spelled += QChar(kShadda);
+    }
+    return spelled;
+}
+
+AttachedSplits::AttachedSplits(const std::vector<Word>& words, const AttachedSplits* vowelled) {
+    learn(words);
+    splits_.reserve(words.size());
+    for (const Word& word : words) {
+        const auto read = vowelled ? vowelled->byWord_.find(word.clean) : byWord_.cend();
+        splits_.push_back(vowelled && read != vowelled->byWord_.cend()
+                              ? read.value()
+                              : accepted(word.clean, letters(word.vowelled)));
+        byWord_[word.clean] |= splits_.back();
+    }
+}
+
+void AttachedSplits::learn(const std::vector<Word>& words) {
+    for (const Word& word : words)
+        vocabulary_.insert(word.clean);
+    // A rest with the article after two different kinds of attached letters is a word itself
+    // (وبالأسحار, بالأسحار), where a word's own letters follow one kind only (والدة).
+    QHash<QString, QSet<QString>> articleAfter;
+    for (const QString& word : std::as_const(vocabulary_)) {
+        for (const AttachedSpelling& split : everySplit()) {
+            const QString& attached = split.attached;
+            if (attached.startsWith(u'أ') || attached.startsWith(u'آ') ||
+                !word.startsWith(attached))
+                continue;
+            const QString after = word.mid(attached.size());
+            if (split.dropped == 0 && after.startsWith(u"ال"))
+                articleAfter[after].insert(attached);
+            else if (split.dropped == 1 && after.startsWith(u'ل'))
+                articleAfter[u'ا' + after].insert(attached);
+        }
+    }
+    for (auto it = articleAfter.cbegin(); it != articleAfter.cend(); ++it) {
+        if (it.value().size() >= 2)
+            articleUnits_.insert(it.key());
+    }
+    // How each word begins standing alone. A word after one ending in a consonant or tanween
+    // may take a shadda from it (مثلا مّا): that shadda is not its own.
+    Letters previous;
+    for (const Word& word : words) {
+        Letters vowels = letters(word.vowelled);
+        if (vowels.empty() || vowels.size() != size_t(word.clean.size())) {
+            previous.clear();
+            continue;
+        }
+        const bool assimilated =
+            !previous.empty() &&
+            (!hasShortVowel(previous.back().marks) || hasTanween(previous.back().marks) ||
+             (previous.size() > 1 && hasTanween(previous.end()[-2].marks)));
+        previous = vowels;
+        if (assimilated)
+            vowels.front().marks.remove(QChar(kShadda));
+        firstVoiced_[word.clean] |= hasShortVowel(vowels.front().marks) ? kVoiced : kSilent;
+        if (word.clean.size() <= 2)
+            shortVowels_[word.clean].insert(shortSpelling(vowels, 0));
+    }
+}
+
+quint16 AttachedSplits::accepted(const QString& word, const Letters& vowels) const {
+    quint16 bits = 0;
+    const Letters& known = vowels.size() == size_t(word.size()) ? vowels : Letters();
+    for (const AttachedSpelling& split : everySplit()) {
+        if (accepts(word, known, split.attached, split.dropped))
+            bits |= quint16(1u << split.splitBit());
+    }
+    return bits;
+}
+
+QString AttachedSplits::knownStem(const QString& rest, qsizetype dropped) const {
+    if (vocabulary_.contains(rest) || articleUnits_.contains(rest))
+        return rest;
+    if (dropped == 2)
+        return {};
+    if (rest.startsWith(u"ال") && vocabulary_.contains(rest.mid(2)))
+        return rest.mid(2);
+    for (const QString& ending : kEndings) {
+        if (rest.size() >= 3 && vocabulary_.contains(rest + ending))
+            return rest + ending;  // a word the text uses with endings only (خرج, خرجوا)
+        if (!rest.endsWith(ending) || rest.size() - ending.size() < 3)
+            continue;
+        const QString stem = rest.chopped(ending.size());
+        if (vocabulary_.contains(stem))
+            return stem;
+        if (stem.endsWith(u'ت') && vocabulary_.contains(stem.chopped(1) + u'ة'))
+            return stem.chopped(1) + u'ة';
+    }
+    return {};
+}
+
+bool AttachedSplits::accepts(const QString& word, const Letters& vowels, const QString& attached,
+                             qsizetype dropped) const {
+    if (!word.startsWith(attached) || word.size() <= attached.size())
+        return false;
+    const QString after = word.mid(attached.size());
+    if (dropped > 0 && !after.startsWith(u'ل'))
+        return false;
+    const QString rest = QStringView(u"ال").left(dropped).toString() + after;
+    const bool vowelled = !vowels.empty();
+    QStringView letters(attached);
+    if (letters.startsWith(u'أ'))
+        letters = letters.mid(1);
+    const bool conjunction = letters == u"و" || letters == u"ف";
+    const QString stem = knownStem(rest, dropped);
+    if (attached.startsWith(u'أ')) {
+        // The question's alef where nothing but a question can be meant, or where the vowels
+        // show it: alone before a word of the text of three letters or more whose first letter
+        // has its vowel (أَكَانَ, أَذَٰلِكَ; never أَنزَلَ), before a conjunction anywhere (أَفَلَا,
+        // never أُولُو). Unvowelled, أولهم and أولئك are one word.
+        const bool plainQuestion = rest.startsWith(u"لم") || rest.startsWith(u"ليس") ||
+                                   rest.startsWith(u"لست") ||
+                                   QStringView(u"أإآء").contains(rest.front());
+        const bool vowelledQuestion =
+            vowelled && (attached.size() > 1 ||
+                         (!stem.isEmpty() && after.size() >= 3 && hasShortVowel(vowels[1].marks)));
+        if (!plainQuestion && !vowelledQuestion)
+            return false;
+    }
+    // A long rest the text never uses alone is a word after a conjunction, or where the
+    // vowels say so.
+    if (stem.isEmpty() && (rest.size() < 5 || dropped > 0 || !(vowelled || conjunction)))
+        return false;
+    // Unvowelled, lam before lam is the article's (للمخلوق): the vowels show the few others.
+    if (dropped == 0 && attached.endsWith(u'ل') && rest.startsWith(u'ل') &&
+        (!vowelled || stem.isEmpty()))
+        return false;
+    if (!conjunction && kPronounEndings.contains(rest))
+        return false;
+    if (rest.size() <= 2 && !conjunction && !vowelled)
+        return false;
+    if (!vowelled)
+        return true;
+    for (qsizetype i = 0; i < attached.size(); ++i) {
+        if (!carriesItsVowel(attached[i], vowels[size_t(i)].marks))
+            return false;
+    }
+    if (dropped > 0 || stem.isEmpty())
+        return true;
+    // The rest begins as its word does alone, with a vowel or without one (وَعْدًا is not
+    // و + عَدًّا), except a hamza or a lam without a vowel after a conjunction: the imperative
+    // (وَأْمُرْ, وَلْيَسْأَلُوا). An article's alef has no marks to compare.
+    const QString& first = vowels[size_t(attached.size())].marks;
+    const bool imperative =
+        conjunction && (rest.front() == u'أ' || rest.front() == u'ل') && !hasShortVowel(first);
+    if (stem.front() == rest.front() && !imperative &&
+        !(firstVoiced_.value(stem) & (hasShortVowel(first) ? kVoiced : kSilent)))
+        return false;
+    return rest.size() > 2 ||
+           shortVowels_.value(rest).contains(shortSpelling(vowels, size_t(attached.size())));
+}

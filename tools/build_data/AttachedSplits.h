@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <vector>
+
+// Decides, once at build time, where a text word may be found through letters attached before
+// it (AttachedLetters.h): a split is accepted where the rest is a word the text itself uses
+// standing alone (or such a word with a pronoun or a plural ending, or one with the article
+// that follows other attached letters too) and a reader would take the word for the rest with
+// letters before it:
+// - the question's alef only before waw or feh, lam-mim, laisa or a hamza (never أنزل);
+// - a preposition never before a bare pronoun ending (لهم, بكم), and a rest of one or two
+//   letters only after waw or feh unless the vowels show it a word (برب, not كرب);
+// - where the text is vowelled, each attached letter carries its own vowel (the conjunctions,
+//   kaf and the question's alef fatha, beh kasra, lam either), and the rest begins as the word
+//   alone does: كُلّه is not ك + له, بَعد not ب + عد, أُولو not أ + و + لو, وَعَدَكم not و + عدكم.
+//   A long rest the text never uses alone is taken on the vowels' word.
+// Each word's accepted splits are bits AttachedSpelling::splitBitOf(letters, dropped).
+class AttachedSplits {
+  public:
+    // One word of the text in order: as searched, and with its vowel marks (empty: unknown).
+    struct Word {
+        QString clean;
+        QString vowelled;
+    };
+    // A word `vowelled` decided (the verses' words, with their vowels) keeps the splits it
+    // accepted anywhere there: what the vowels tell holds for an unvowelled text too.
+    explicit AttachedSplits(const std::vector<Word>& words,
+                            const AttachedSplits* vowelled = nullptr);
+
+    // The accepted splits of the words given, in their order.
+    const std::vector<quint16>& splits() const { return splits_; }
+
+  private:
+    // A letter and the vowel marks on it, as a sorted string.
+    struct Letter {
+        QChar letter;
+        QString marks;
+    };
+    using Letters = std::vector<Letter>;
+    static Letters letters(const QString& vowelled);
+    // A short word's letters and marks from `from` on, its last letter's vowel left out (it
+    // changes with the sentence), its shadda kept.
+    static QString shortSpelling(const Letters& letters, size_t from);
+    void learn(const std::vector<Word>& words);
+    quint16 accepted(const QString& word, const Letters& vowels) const;
+    bool accepts(const QString& word, const Letters& vowels, const QString& attached,
+                 qsizetype dropped) const;
+    // The word of the vocabulary `rest` is, or is made from; empty when none.
+    QString knownStem(const QString& rest, qsizetype dropped) const;
+
+    QSet<QString> vocabulary_;
+    QSet<QString> articleUnits_;  // rests with the article that follow two kinds of letters
+    // Whether a word alone begins with a vowel, without one, or both (bits kVoiced, kSilent).
+    QHash<QString, quint8> firstVoiced_;
+    QHash<QString, QSet<QString>> shortVowels_;  // a short word as vowelled alone
+    std::vector<quint16> splits_;
+    QHash<QString, quint16> byWord_;  // every split each word accepted somewhere
+};
