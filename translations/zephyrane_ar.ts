@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar" sourcelanguage="en">
 <context>
+    <name>ArabicFontNotice</name>
+    <message>
+        <location filename="../platform/ArabicFontNotice.cpp" line="15"/>
+        <source>No installed font writes Arabic: the verses and every Arabic text show as empty boxes.
+Install one, for example with the Debian packages fonts-hosny-amiri or fonts-noto-core, then start the program again.</source>
+        <translation>لا يوجد خط مثبت يكتب العربية: تظهر الآيات وكل نص عربي مربعات فارغة.
+ثبّت خطًا، مثلًا بحزمتي دبيان fonts-hosny-amiri أو fonts-noto-core، ثم شغّل البرنامج من جديد.</translation>
+    </message>
+</context>
+<context>
     <name>BY1</name>
     <message>
         <location filename="../presentation/BY1.cpp" line="41"/>
@@ -149,152 +159,261 @@
 <context>
     <name>ExportButton</name>
     <message>
-        <location filename="../copying/ExportButton.cpp" line="50"/>
         <location filename="../copying/ExportButton.cpp" line="51"/>
-        <location filename="../copying/ExportButton.cpp" line="53"/>
+        <location filename="../copying/ExportButton.cpp" line="52"/>
+        <location filename="../copying/ExportButton.cpp" line="54"/>
         <source>Export</source>
         <translation>تصدير</translation>
     </message>
     <message>
-        <location filename="../copying/ExportButton.cpp" line="52"/>
+        <location filename="../copying/ExportButton.cpp" line="53"/>
         <source>Save the text as PDF, HTML or ODT, or print it</source>
         <translation>حفظ النص بصيغة PDF أو HTML أو ODT، أو طباعته</translation>
     </message>
     <message>
-        <location filename="../copying/ExportButton.cpp" line="54"/>
+        <location filename="../copying/ExportButton.cpp" line="55"/>
         <source>Save as &amp;PDF...</source>
         <translation>حفظ بصيغة &amp;PDF...</translation>
     </message>
     <message>
-        <location filename="../copying/ExportButton.cpp" line="55"/>
+        <location filename="../copying/ExportButton.cpp" line="56"/>
         <source>Save as &amp;HTML...</source>
         <translation>حفظ بصيغة &amp;HTML...</translation>
     </message>
     <message>
-        <location filename="../copying/ExportButton.cpp" line="56"/>
+        <location filename="../copying/ExportButton.cpp" line="57"/>
         <source>Save as &amp;ODT...</source>
         <translation>حفظ بصيغة &amp;ODT...</translation>
     </message>
     <message>
-        <location filename="../copying/ExportButton.cpp" line="57"/>
+        <location filename="../copying/ExportButton.cpp" line="58"/>
         <source>P&amp;rint...</source>
         <translation>&amp;طباعة...</translation>
     </message>
     <message>
-        <location filename="../copying/ExportButton.cpp" line="69"/>
-        <location filename="../copying/ExportButton.cpp" line="96"/>
+        <location filename="../copying/ExportButton.cpp" line="70"/>
+        <location filename="../copying/ExportButton.cpp" line="97"/>
         <source>Save the text</source>
         <translation>حفظ النص</translation>
     </message>
     <message>
-        <location filename="../copying/ExportButton.cpp" line="73"/>
+        <location filename="../copying/ExportButton.cpp" line="74"/>
         <source>Quran text</source>
         <translation>نص القرآن</translation>
     </message>
     <message>
-        <location filename="../copying/ExportButton.cpp" line="79"/>
+        <location filename="../copying/ExportButton.cpp" line="80"/>
         <source>Saving the text...</source>
         <translation>جارٍ حفظ النص...</translation>
     </message>
     <message>
-        <location filename="../copying/ExportButton.cpp" line="79"/>
-        <location filename="../copying/ExportButton.cpp" line="106"/>
+        <location filename="../copying/ExportButton.cpp" line="80"/>
+        <location filename="../copying/ExportButton.cpp" line="108"/>
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
     <message>
-        <location filename="../copying/ExportButton.cpp" line="80"/>
+        <location filename="../copying/ExportButton.cpp" line="81"/>
         <source>Saving the text</source>
         <translation>جارٍ حفظ النص</translation>
     </message>
     <message>
-        <location filename="../copying/ExportButton.cpp" line="97"/>
-        <source>The text could not be saved to %1.</source>
-        <translation>تعذّر حفظ النص في %1.</translation>
+        <location filename="../copying/ExportButton.cpp" line="98"/>
+        <source>The text could not be saved to %1:
+%2</source>
+        <translation>تعذّر حفظ النص في ‎%1‎:
+%2</translation>
     </message>
     <message>
-        <location filename="../copying/ExportButton.cpp" line="106"/>
+        <location filename="../copying/ExportButton.cpp" line="108"/>
         <source>Printing the text...</source>
         <translation>جارٍ طباعة النص...</translation>
     </message>
     <message>
-        <location filename="../copying/ExportButton.cpp" line="107"/>
+        <location filename="../copying/ExportButton.cpp" line="109"/>
         <source>Printing the text</source>
         <translation>جارٍ طباعة النص</translation>
     </message>
     <message>
-        <location filename="../copying/ExportButton.cpp" line="110"/>
+        <location filename="../copying/ExportButton.cpp" line="112"/>
         <source>Print</source>
         <translation>طباعة</translation>
     </message>
     <message>
-        <location filename="../copying/ExportButton.cpp" line="110"/>
+        <location filename="../copying/ExportButton.cpp" line="112"/>
         <source>The text could not be printed.</source>
         <translation>تعذّرت طباعة النص.</translation>
     </message>
 </context>
 <context>
+    <name>FileSave</name>
+    <message>
+        <location filename="../data/FileSave.cpp" line="22"/>
+        <location filename="../data/FileSave.cpp" line="23"/>
+        <source>the disk is full</source>
+        <translation>القرص ممتلئ</translation>
+    </message>
+    <message>
+        <location filename="../data/FileSave.cpp" line="24"/>
+        <source>the file is too large for that disk</source>
+        <translation>الملف أكبر مما يتسع له ذلك القرص</translation>
+    </message>
+    <message>
+        <location filename="../data/FileSave.cpp" line="25"/>
+        <source>the disk is write-protected</source>
+        <translation>القرص محمي من الكتابة</translation>
+    </message>
+    <message>
+        <location filename="../data/FileSave.cpp" line="26"/>
+        <location filename="../data/FileSave.cpp" line="27"/>
+        <source>you may not write to that folder</source>
+        <translation>لا يُسمح لك بالكتابة في ذلك المجلد</translation>
+    </message>
+    <message>
+        <location filename="../data/FileSave.cpp" line="28"/>
+        <source>the folder does not exist</source>
+        <translation>المجلد غير موجود</translation>
+    </message>
+    <message>
+        <location filename="../data/FileSave.cpp" line="29"/>
+        <source>the disk could not be written</source>
+        <translation>تعذّرت الكتابة على القرص</translation>
+    </message>
+    <message>
+        <location filename="../data/FileSave.cpp" line="35"/>
+        <source>the system reports: %1</source>
+        <translation>يقول النظام: %1</translation>
+    </message>
+    <message>
+        <location filename="../data/FileSave.cpp" line="53"/>
+        <source>the writing stopped before the end</source>
+        <translation>توقفت الكتابة قبل نهايتها</translation>
+    </message>
+</context>
+<context>
     <name>GoToVerseDialog</name>
     <message>
-        <location filename="../mainwindow/GoToVerseDialog.cpp" line="20"/>
+        <location filename="../mainwindow/GoToVerseDialog.cpp" line="37"/>
         <source>Go to Verse…</source>
         <translation>الانتقال إلى آية…</translation>
     </message>
     <message>
-        <location filename="../mainwindow/GoToVerseDialog.cpp" line="28"/>
+        <location filename="../mainwindow/GoToVerseDialog.cpp" line="49"/>
         <source>Verse:</source>
         <translation>الآية:</translation>
     </message>
     <message>
-        <location filename="../mainwindow/GoToVerseDialog.cpp" line="30"/>
+        <location filename="../mainwindow/GoToVerseDialog.cpp" line="51"/>
         <source>Go</source>
         <translation>انتقال</translation>
     </message>
     <message>
-        <location filename="../mainwindow/GoToVerseDialog.cpp" line="27"/>
+        <location filename="../mainwindow/GoToVerseDialog.cpp" line="48"/>
         <source>Surah (number or name), or juz N or page N:</source>
         <translation>السورة (رقمها أو اسمها)، أو الجزء N أو الصفحة N:</translation>
     </message>
     <message>
-        <location filename="../mainwindow/GoToVerseDialog.cpp" line="50"/>
+        <location filename="../mainwindow/GoToVerseDialog.cpp" line="74"/>
         <source>No surah has that number or name.</source>
         <translation>لا توجد سورة بهذا الاسم أو الرقم.</translation>
     </message>
 </context>
 <context>
+    <name>NoteEditor</name>
+    <message>
+        <location filename="../mainwindow/NoteEditor.cpp" line="26"/>
+        <source>Edit note…</source>
+        <translation>تحرير الملاحظة…</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/NoteEditor.cpp" line="27"/>
+        <source>Note on %1:</source>
+        <translation>ملاحظة على %1:</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/NoteEditor.cpp" line="30"/>
+        <source>Note on %1</source>
+        <translation>ملاحظة على %1</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/NoteEditor.cpp" line="36"/>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/NoteEditor.cpp" line="38"/>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/NoteEditor.cpp" line="70"/>
+        <source>The note could not be stored: %1.
+Your text stays here: Retry once the file can be written, or copy the text to keep it elsewhere.
+(%2)</source>
+        <translation>تعذّر حفظ الملاحظة: %1.
+يبقى نصّك هنا: أعد المحاولة حين تمكن الكتابة في الملف، أو انسخ النص لتحفظه في مكان آخر.
+(%2)</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/NoteEditor.cpp" line="74"/>
+        <source>Retry</source>
+        <translation>إعادة المحاولة</translation>
+    </message>
+</context>
+<context>
     <name>NoteExchange</name>
     <message>
-        <location filename="../data/NoteExchange.cpp" line="35"/>
+        <location filename="../data/NoteExchange.cpp" line="65"/>
         <source>no surah %1</source>
         <translation>لا توجد سورة رقمها %1</translation>
     </message>
     <message>
-        <location filename="../data/NoteExchange.cpp" line="37"/>
+        <location filename="../data/NoteExchange.cpp" line="67"/>
         <source>surah %1 has no verse %2</source>
         <translation>ليس في السورة %1 آية رقمها %2</translation>
     </message>
     <message>
-        <location filename="../data/NoteExchange.cpp" line="41"/>
+        <location filename="../data/NoteExchange.cpp" line="71"/>
         <source>%1:%2 has no valid changed time</source>
         <translation>ليس للآية %1:%2 وقت تعديل صالح</translation>
     </message>
     <message>
-        <location filename="../data/NoteExchange.cpp" line="87"/>
+        <location filename="../data/NoteExchange.cpp" line="76"/>
+        <source>%1:%2 was changed on %3, which is still to come</source>
+        <translation>‎%1:%2‎ غُيّرت في ‎%3‎، وهو وقت لم يأتِ بعد</translation>
+    </message>
+    <message>
+        <location filename="../data/NoteExchange.cpp" line="82"/>
+        <source>the note on %1:%2 holds half of a character (\u%3) at character %4, so it is refused</source>
+        <translation>الملاحظة على ‎%1:%2‎ فيها نصف حرف (‎\u%3‎) عند الحرف %4، فرُفضت</translation>
+    </message>
+    <message>
+        <location filename="../data/NoteExchange.cpp" line="133"/>
         <source>not JSON: %1 at byte %2</source>
         <translation>ليس بصيغة JSON: %1 عند البايت %2</translation>
     </message>
     <message>
-        <location filename="../data/NoteExchange.cpp" line="92"/>
+        <location filename="../data/NoteExchange.cpp" line="138"/>
         <source>no list of notes</source>
         <translation>لا توجد فيه قائمة ملاحظات</translation>
     </message>
     <message>
-        <location filename="../data/NoteExchange.cpp" line="101"/>
+        <location filename="../data/NoteExchange.cpp" line="147"/>
         <source>note %1 is not a note</source>
         <translation>المُدخل %1 ليس ملاحظة</translation>
     </message>
     <message>
-        <location filename="../data/NoteExchange.cpp" line="107"/>
+        <location filename="../data/NoteExchange.cpp" line="151"/>
+        <source>note %1: no surah %2</source>
+        <translation>المُدخل %1: لا توجد سورة رقمها ‎%2‎</translation>
+    </message>
+    <message>
+        <location filename="../data/NoteExchange.cpp" line="155"/>
+        <source>note %1: no verse %2</source>
+        <translation>المُدخل %1: لا توجد آية رقمها ‎%2‎</translation>
+    </message>
+    <message>
+        <location filename="../data/NoteExchange.cpp" line="162"/>
         <source>note %1: %2</source>
         <translation>المُدخل %1: %2</translation>
     </message>
@@ -302,63 +421,80 @@
 <context>
     <name>NotesWindow</name>
     <message>
-        <location filename="../mainwindow/NotesWindow.cpp" line="47"/>
+        <location filename="../mainwindow/NotesWindow.cpp" line="48"/>
         <source>Delete</source>
         <translation>حذف</translation>
     </message>
     <message>
-        <location filename="../mainwindow/NotesWindow.cpp" line="49"/>
-        <location filename="../mainwindow/NotesWindow.cpp" line="60"/>
+        <location filename="../mainwindow/NotesWindow.cpp" line="51"/>
+        <location filename="../mainwindow/NotesWindow.cpp" line="62"/>
         <source>Bookmarks and notes</source>
         <translation>العلامات والملاحظات</translation>
     </message>
     <message>
-        <location filename="../mainwindow/NotesWindow.cpp" line="53"/>
+        <location filename="../mainwindow/NotesWindow.cpp" line="55"/>
         <source>Filter</source>
         <translation>تصفية</translation>
     </message>
     <message>
-        <location filename="../mainwindow/NotesWindow.cpp" line="54"/>
+        <location filename="../mainwindow/NotesWindow.cpp" line="56"/>
         <source>Filter the notes</source>
         <translation>تصفية الملاحظات</translation>
     </message>
     <message>
-        <location filename="../mainwindow/NotesWindow.cpp" line="61"/>
+        <location filename="../mainwindow/NotesWindow.cpp" line="63"/>
         <source>Verse</source>
         <translation>الآية</translation>
     </message>
     <message>
-        <location filename="../mainwindow/NotesWindow.cpp" line="61"/>
+        <location filename="../mainwindow/NotesWindow.cpp" line="63"/>
         <source>Opening</source>
         <translation>بداية الآية</translation>
     </message>
     <message>
-        <location filename="../mainwindow/NotesWindow.cpp" line="61"/>
+        <location filename="../mainwindow/NotesWindow.cpp" line="63"/>
         <source>Note</source>
         <translation>الملاحظة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/NotesWindow.cpp" line="75"/>
+        <location filename="../mainwindow/NotesWindow.cpp" line="77"/>
         <source>Delete the chosen note</source>
         <translation>حذف الملاحظة المختارة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/NotesWindow.cpp" line="78"/>
+        <location filename="../mainwindow/NotesWindow.cpp" line="80"/>
         <source>Go to verse</source>
         <translation>الذهاب إلى الآية</translation>
     </message>
     <message>
-        <location filename="../mainwindow/NotesWindow.cpp" line="82"/>
+        <location filename="../mainwindow/NotesWindow.cpp" line="84"/>
         <source>Close</source>
         <translation>إغلاق</translation>
     </message>
     <message>
-        <location filename="../mainwindow/NotesWindow.cpp" line="86"/>
+        <location filename="../mainwindow/NotesWindow.cpp" line="88"/>
         <source>&amp;Filter:</source>
         <translation>&amp;تصفية:</translation>
     </message>
     <message>
-        <location filename="../mainwindow/NotesWindow.cpp" line="154"/>
+        <location filename="../mainwindow/NotesWindow.cpp" line="105"/>
+        <source>1 row of the notes file names no verse of the Quran: it is not listed, and stays in the file as it is.</source>
+        <translation>صفّ واحد في ملف الملاحظات لا يسمّي آية من القرآن: لا يُدرج في القائمة، ويبقى في الملف كما هو.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../mainwindow/NotesWindow.cpp" line="107"/>
+        <source>%n rows of the notes file name no verse of the Quran: they are not listed, and stay in the file as they are.</source>
+        <translation>
+            <numerusform>%n صفّ في ملف الملاحظات لا يسمّي آية من القرآن: لا تُدرج في القائمة، وتبقى في الملف كما هي.</numerusform>
+            <numerusform>صفّ واحد في ملف الملاحظات لا يسمّي آية من القرآن: لا يُدرج في القائمة، ويبقى في الملف كما هو.</numerusform>
+            <numerusform>صفّان في ملف الملاحظات لا يسمّيان آية من القرآن: لا يُدرجان في القائمة، ويبقيان في الملف كما هما.</numerusform>
+            <numerusform>%n صفوف في ملف الملاحظات لا تسمّي آية من القرآن: لا تُدرج في القائمة، وتبقى في الملف كما هي.</numerusform>
+            <numerusform>%n صفًّا في ملف الملاحظات لا تسمّي آية من القرآن: لا تُدرج في القائمة، وتبقى في الملف كما هي.</numerusform>
+            <numerusform>%n صفّ في ملف الملاحظات لا تسمّي آية من القرآن: لا تُدرج في القائمة، وتبقى في الملف كما هي.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/NotesWindow.cpp" line="173"/>
         <source>The note could not be deleted:
 %1</source>
         <translation>تعذّر حذف الملاحظة:
@@ -368,7 +504,7 @@
 <context>
     <name>Quran1</name>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="110"/>
+        <location filename="../mainwindow/Quran1.cpp" line="111"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="26"/>
         <source>Zephyrane</source>
         <translation>Zephyrane</translation>
@@ -385,13 +521,13 @@
         <translation>نسخ السورة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="312"/>
+        <location filename="../mainwindow/Quran1.cpp" line="316"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="30"/>
         <source>Copy   </source>
         <translation>نسخ   </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="199"/>
+        <location filename="../mainwindow/Quran1.cpp" line="203"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="31"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="44"/>
         <source>A&apos;ia Copy</source>
@@ -413,107 +549,107 @@
         <translation>نسخ الأية +   تفسير الكُـردي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="178"/>
+        <location filename="../mainwindow/Quran1.cpp" line="182"/>
         <source>A&apos;ia Leg</source>
         <translation>قائمة الايات</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="180"/>
+        <location filename="../mainwindow/Quran1.cpp" line="184"/>
         <source>Frame3</source>
         <translation>Frame3</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="181"/>
+        <location filename="../mainwindow/Quran1.cpp" line="185"/>
         <source>Type Place</source>
         <translation>موقع الكتابة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="200"/>
+        <location filename="../mainwindow/Quran1.cpp" line="204"/>
         <source>A&apos;ia + All </source>
         <translation>أية + جميع</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="209"/>
+        <location filename="../mainwindow/Quran1.cpp" line="213"/>
         <source>A&apos;ia+Arabic </source>
         <translation>أية + عربي </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="214"/>
+        <location filename="../mainwindow/Quran1.cpp" line="218"/>
         <source>القرآن الكريم</source>
         <translation>القرآن الكريم</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="215"/>
+        <location filename="../mainwindow/Quran1.cpp" line="219"/>
         <source>البحث</source>
         <translation>البحث</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="232"/>
+        <location filename="../mainwindow/Quran1.cpp" line="236"/>
         <source> أيـــة </source>
         <translation>أيـــة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="233"/>
+        <location filename="../mainwindow/Quran1.cpp" line="237"/>
         <source>نسخ سورة</source>
         <translation>نسخ السورة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="310"/>
+        <location filename="../mainwindow/Quran1.cpp" line="314"/>
         <source>      &lt;&lt;  File &gt;&gt;</source>
         <translation>   &lt;&lt;  الملف &gt;&gt;   </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="311"/>
+        <location filename="../mainwindow/Quran1.cpp" line="315"/>
         <source>Surat(s)  Copy</source>
         <translation>نسخ السورة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="313"/>
+        <location filename="../mainwindow/Quran1.cpp" line="317"/>
         <source>                 Copy A&apos;ia</source>
         <translation>نسخ الأية</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="314"/>
+        <location filename="../mainwindow/Quran1.cpp" line="318"/>
         <source>  Copy A&apos;ia + Arabic</source>
         <translation>نسخ الأية +     تفسير العربي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="315"/>
+        <location filename="../mainwindow/Quran1.cpp" line="319"/>
         <source> Copy A&apos;ia + English</source>
         <translation>نسخ الأية + تفسير الإنجليزي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="316"/>
+        <location filename="../mainwindow/Quran1.cpp" line="320"/>
         <source>Copy A&apos;ia + Kurdish</source>
         <translation>نسخ الأية +   تفسير الكُـردي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="321"/>
+        <location filename="../mainwindow/Quran1.cpp" line="325"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="35"/>
         <source>Reset</source>
         <translation>إعادة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="322"/>
+        <location filename="../mainwindow/Quran1.cpp" line="326"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="36"/>
         <source>End</source>
         <translation>النهاية </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="323"/>
+        <location filename="../mainwindow/Quran1.cpp" line="327"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="37"/>
         <source>&lt;&lt;Language&gt;&gt;</source>
         <translation>  &lt;&lt;  اللغة  &gt;&gt;  </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="329"/>
+        <location filename="../mainwindow/Quran1.cpp" line="333"/>
         <source>Help</source>
         <translation>المساعد</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="331"/>
-        <location filename="../mainwindow/Quran1.cpp" line="332"/>
-        <location filename="../mainwindow/Quran1.cpp" line="333"/>
+        <location filename="../mainwindow/Quran1.cpp" line="335"/>
+        <location filename="../mainwindow/Quran1.cpp" line="336"/>
+        <location filename="../mainwindow/Quran1.cpp" line="337"/>
         <source>Home Page</source>
         <translation>الصفحة الرئيسية</translation>
     </message>
@@ -523,7 +659,7 @@
         <translation>    &lt;&lt;المساعد&gt;&gt;   </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="330"/>
+        <location filename="../mainwindow/Quran1.cpp" line="334"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="39"/>
         <source>About</source>
         <translation>حول</translation>
@@ -549,21 +685,21 @@
         <translation>أية + جميع</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="201"/>
+        <location filename="../mainwindow/Quran1.cpp" line="205"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="46"/>
         <source>A&apos;ia + Arabic </source>
         <translation>أية + عربي </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="202"/>
         <location filename="../mainwindow/Quran1.cpp" line="206"/>
+        <location filename="../mainwindow/Quran1.cpp" line="210"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="47"/>
         <source>A&apos;ia + Kurdish</source>
         <translation>أية + كُـردي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="203"/>
-        <location filename="../mainwindow/Quran1.cpp" line="211"/>
+        <location filename="../mainwindow/Quran1.cpp" line="207"/>
+        <location filename="../mainwindow/Quran1.cpp" line="215"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="48"/>
         <source>A&apos;ia + English</source>
         <translation>أية + إنجليزي</translation>
@@ -584,7 +720,7 @@
         <translation>نسخ الإنجليزي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="98"/>
+        <location filename="../mainwindow/Quran1.cpp" line="99"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="52"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="53"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="54"/>
@@ -934,6 +1070,11 @@
         <translation>البحث أيضًا عن الكلمات المتصلة بحروف</translation>
     </message>
     <message>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="128"/>
+        <source>Find all the words, in any order</source>
+        <translation>ابحث عن كل الكلمات بأي ترتيب</translation>
+    </message>
+    <message>
         <location filename="../mainwindow/Quran1Search.cpp" line="44"/>
         <source>Juz %1 · Quarter %2 · Page %3</source>
         <translation>الجزء %1 · ربع الحزب %2 · الصفحة %3</translation>
@@ -944,12 +1085,12 @@
         <translation> · سجدة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Search.cpp" line="195"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="203"/>
         <source>1 match</source>
         <translation>نتيجة واحدة</translation>
     </message>
     <message numerus="yes">
-        <location filename="../mainwindow/Quran1Search.cpp" line="195"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="203"/>
         <source>%n matches</source>
         <translation>
             <numerusform>لا نتائج</numerusform>
@@ -961,63 +1102,80 @@
         </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Search.cpp" line="208"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="216"/>
         <source>%1 ignoring letter forms (F8)</source>
         <translation>%1 بتجاهل أشكال الحروف (F8)</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Search.cpp" line="208"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="220"/>
         <source>%1 with attached letters (F8)</source>
         <translation>%1 مع الحروف المتصلة (F8)</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="128"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="224"/>
+        <source>1 verse holds all these words (F9)</source>
+        <translation>آية واحدة تحوي كل هذه الكلمات (F9)</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../mainwindow/Quran1Search.cpp" line="225"/>
+        <source>%n verses hold all these words (F9)</source>
+        <translation>
+            <numerusform>لا آية تحوي كل هذه الكلمات (F9)</numerusform>
+            <numerusform>آية واحدة تحوي كل هذه الكلمات (F9)</numerusform>
+            <numerusform>آيتان تحويان كل هذه الكلمات (F9)</numerusform>
+            <numerusform>%n آيات تحوي كل هذه الكلمات (F9)</numerusform>
+            <numerusform>%n آية تحوي كل هذه الكلمات (F9)</numerusform>
+            <numerusform>%n آية تحوي كل هذه الكلمات (F9)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="129"/>
         <source>Search the verses</source>
         <translation>البحث في الآيات</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="128"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="129"/>
         <source>Search the Arabic explanation</source>
         <translation>البحث في التفسير العربي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="129"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="130"/>
         <source>Search the Kurdish explanation</source>
         <translation>البحث في التفسير الكردي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="130"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="131"/>
         <source>Search the English explanation</source>
         <translation>البحث في التفسير الإنجليزي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="133"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="134"/>
         <source>Search everywhere</source>
         <translation>البحث في كل القرآن</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="133"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="134"/>
         <source>Search in this surah</source>
         <translation>البحث في هذه السورة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="134"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="135"/>
         <source>Search in this juz</source>
         <translation>البحث في هذا الجزء</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="137"/>
-        <location filename="../mainwindow/Quran1Reading.cpp" line="163"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="138"/>
+        <location filename="../mainwindow/Quran1Reading.cpp" line="174"/>
         <source>Go to Verse…</source>
         <translation>الانتقال إلى آية…</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Reading.cpp" line="164"/>
+        <location filename="../mainwindow/Quran1Reading.cpp" line="175"/>
         <source>%1 has %2 verses; its last verse is shown.</source>
         <translation>سورة %1 فيها %2 آية؛ عُرضت آخر آية منها.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="507"/>
+        <location filename="../mainwindow/Quran1.cpp" line="519"/>
         <source>No web browser could be started to open:
 %1</source>
         <translation>تعذّر تشغيل متصفح الإنترنت لفتح:
@@ -1049,7 +1207,7 @@
         <translation>صور PNG (*.png)</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Copying.cpp" line="80"/>
+        <location filename="../mainwindow/Quran1Copying.cpp" line="84"/>
         <source>The picture could not be saved to:
 %1
 %2</source>
@@ -1058,22 +1216,22 @@
 %2</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Theme.cpp" line="49"/>
+        <location filename="../mainwindow/Quran1Theme.cpp" line="50"/>
         <source>View</source>
         <translation>عرض</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Theme.cpp" line="50"/>
+        <location filename="../mainwindow/Quran1Theme.cpp" line="51"/>
         <source>Day page</source>
         <translation>صفحة نهارية</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Theme.cpp" line="50"/>
+        <location filename="../mainwindow/Quran1Theme.cpp" line="51"/>
         <source>Night page</source>
         <translation>صفحة ليلية</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Theme.cpp" line="50"/>
+        <location filename="../mainwindow/Quran1Theme.cpp" line="51"/>
         <source>Sepia page</source>
         <translation>صفحة بلون الورق القديم</translation>
     </message>
@@ -1102,37 +1260,37 @@
 <context>
     <name>StorageNotice</name>
     <message>
-        <location filename="../mainwindow/StorageNotice.cpp" line="16"/>
+        <location filename="../mainwindow/StorageNotice.cpp" line="27"/>
         <source>the file %1 or its folder is read-only</source>
         <translation>الملف ‎%1‎ أو مجلده للقراءة فقط</translation>
     </message>
     <message>
-        <location filename="../mainwindow/StorageNotice.cpp" line="18"/>
+        <location filename="../mainwindow/StorageNotice.cpp" line="29"/>
         <source>the file %1 is in use by another program</source>
         <translation>يستخدم برنامج آخر الملف ‎%1‎</translation>
     </message>
     <message>
-        <location filename="../mainwindow/StorageNotice.cpp" line="20"/>
+        <location filename="../mainwindow/StorageNotice.cpp" line="31"/>
         <source>the disk that holds the file %1 is full</source>
         <translation>القرص الذي يحمل الملف ‎%1‎ ممتلئ</translation>
     </message>
     <message>
-        <location filename="../mainwindow/StorageNotice.cpp" line="22"/>
+        <location filename="../mainwindow/StorageNotice.cpp" line="33"/>
         <source>the file %1 was moved or deleted while Zephyrane was running</source>
         <translation>نُقل الملف ‎%1‎ أو حُذف أثناء عمل البرنامج</translation>
     </message>
     <message>
-        <location filename="../mainwindow/StorageNotice.cpp" line="29"/>
+        <location filename="../mainwindow/StorageNotice.cpp" line="38"/>
         <source>the file %1 cannot be written</source>
         <translation>تتعذّر الكتابة في الملف ‎%1‎</translation>
     </message>
     <message>
-        <location filename="../mainwindow/StorageNotice.cpp" line="28"/>
+        <location filename="../mainwindow/StorageNotice.cpp" line="37"/>
         <source>the file %1 cannot be read</source>
         <translation>تتعذّر قراءة الملف ‎%1‎</translation>
     </message>
     <message>
-        <location filename="../mainwindow/StorageNotice.cpp" line="37"/>
+        <location filename="../mainwindow/StorageNotice.cpp" line="15"/>
         <source>Your settings cannot be saved at the moment: %1.
 
 Your changes stay in effect while Zephyrane runs, and are saved as soon as the file can be written again.</source>
@@ -1141,7 +1299,7 @@ Your changes stay in effect while Zephyrane runs, and are saved as soon as the f
 تبقى تغييراتك سارية ما دام البرنامج يعمل، وتُحفظ حالما تصبح الكتابة في الملف ممكنة.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/StorageNotice.cpp" line="35"/>
+        <location filename="../mainwindow/StorageNotice.cpp" line="13"/>
         <source>The verses cannot be read at the moment: %1.
 
 They are shown as soon as the file can be read again.</source>
@@ -1153,137 +1311,137 @@ They are shown as soon as the file can be read again.</source>
 <context>
     <name>Surat1</name>
     <message>
-        <location filename="../copying/Surat1.cpp" line="364"/>
+        <location filename="../copying/Surat1.cpp" line="376"/>
         <source>Surat(s) Copy List</source>
         <translation>قائمة النسخ القران الكريم</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="365"/>
+        <location filename="../copying/Surat1.cpp" line="377"/>
         <source>Surat Copy</source>
         <translation>النسخ السورة</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="366"/>
+        <location filename="../copying/Surat1.cpp" line="378"/>
         <source>A&apos;ia Copy Options</source>
         <translation>خيارات النسخ الأيات</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="367"/>
+        <location filename="../copying/Surat1.cpp" line="379"/>
         <source>Line</source>
         <translation>سطر</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="368"/>
+        <location filename="../copying/Surat1.cpp" line="380"/>
         <source>Arabic Explanation</source>
         <translation>تفسير عربي</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="369"/>
+        <location filename="../copying/Surat1.cpp" line="381"/>
         <source>Kurdish Explanation</source>
         <translation>تفسير كردي</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="370"/>
+        <location filename="../copying/Surat1.cpp" line="382"/>
         <source>English Explanation</source>
         <translation>تفسير إنجليزي</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="371"/>
+        <location filename="../copying/Surat1.cpp" line="383"/>
         <source>Select All</source>
         <translation>تحديد جميع</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="372"/>
+        <location filename="../copying/Surat1.cpp" line="384"/>
         <source>For</source>
         <translation> &lt;:: مــن</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="373"/>
+        <location filename="../copying/Surat1.cpp" line="385"/>
         <source>To</source>
         <translation> &lt;:: إلــى</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="374"/>
+        <location filename="../copying/Surat1.cpp" line="386"/>
         <source>Start For Copy</source>
         <translation>البدء النسخ</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="375"/>
+        <location filename="../copying/Surat1.cpp" line="387"/>
         <source>Stop</source>
         <translation>وقف</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="376"/>
+        <location filename="../copying/Surat1.cpp" line="388"/>
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="377"/>
+        <location filename="../copying/Surat1.cpp" line="389"/>
         <source>First surah</source>
         <translation>السورة الأولى</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="377"/>
+        <location filename="../copying/Surat1.cpp" line="389"/>
         <source>The surah the copy begins with.</source>
         <translation>السورة التي يبدأ منها النسخ.</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="378"/>
+        <location filename="../copying/Surat1.cpp" line="390"/>
         <source>First verse</source>
         <translation>الآية الأولى</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="378"/>
+        <location filename="../copying/Surat1.cpp" line="390"/>
         <source>The verse of the first surah the copy begins with.</source>
         <translation>الآية من السورة الأولى التي يبدأ منها النسخ.</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="379"/>
+        <location filename="../copying/Surat1.cpp" line="391"/>
         <source>Last surah</source>
         <translation>السورة الأخيرة</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="379"/>
+        <location filename="../copying/Surat1.cpp" line="391"/>
         <source>The surah the copy ends with.</source>
         <translation>السورة التي ينتهي بها النسخ.</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="380"/>
+        <location filename="../copying/Surat1.cpp" line="392"/>
         <source>Last verse</source>
         <translation>الآية الأخيرة</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="380"/>
+        <location filename="../copying/Surat1.cpp" line="392"/>
         <source>The verse of the last surah the copy ends with.</source>
         <translation>الآية من السورة الأخيرة التي ينتهي بها النسخ.</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="381"/>
+        <location filename="../copying/Surat1.cpp" line="393"/>
         <source>Copy progress</source>
         <translation>تقدم النسخ</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="381"/>
+        <location filename="../copying/Surat1.cpp" line="393"/>
         <source>How much of the chosen verses is copied, in percent.</source>
         <translation>ما نُسخ من الآيات المختارة، بالنسبة المئوية.</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="382"/>
+        <location filename="../copying/Surat1.cpp" line="394"/>
         <source>Previous verse</source>
         <translation>الآية السابقة</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="382"/>
+        <location filename="../copying/Surat1.cpp" line="394"/>
         <source>Shows the verse before in the main window.</source>
         <translation>يعرض الآية السابقة في النافذة الرئيسية.</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="383"/>
+        <location filename="../copying/Surat1.cpp" line="395"/>
         <source>Next verse</source>
         <translation>الآية التالية</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="383"/>
+        <location filename="../copying/Surat1.cpp" line="395"/>
         <source>Shows the next verse in the main window.</source>
         <translation>يعرض الآية التالية في النافذة الرئيسية.</translation>
     </message>
@@ -1291,27 +1449,32 @@ They are shown as soon as the file can be read again.</source>
 <context>
     <name>VerseNoteStore</name>
     <message>
-        <location filename="../data/VerseNoteStore.cpp" line="37"/>
+        <location filename="../data/VerseNoteStore.cpp" line="42"/>
         <source>it holds other tables than notes</source>
         <translation>فيه جداول غير جدول الملاحظات</translation>
     </message>
     <message>
-        <location filename="../data/VerseNoteStore.cpp" line="42"/>
+        <location filename="../data/VerseNoteStore.cpp" line="47"/>
         <source>its notes table has no field %1</source>
         <translation>ليس في جدول ملاحظاته حقل %1</translation>
     </message>
     <message>
-        <location filename="../data/VerseNoteStore.cpp" line="92"/>
+        <location filename="../data/VerseNoteStore.cpp" line="105"/>
         <source>it is a folder</source>
         <translation>إنه مجلد</translation>
     </message>
     <message>
-        <location filename="../data/VerseNoteStore.cpp" line="94"/>
+        <location filename="../data/VerseNoteStore.cpp" line="107"/>
         <source>the file cannot be read</source>
         <translation>تتعذّر قراءة الملف</translation>
     </message>
     <message>
-        <location filename="../data/VerseNoteStore.cpp" line="109"/>
+        <location filename="../data/VerseNoteStore.cpp" line="125"/>
+        <source>another program holds it: %1</source>
+        <translation>يستخدمه برنامج آخر: %1</translation>
+    </message>
+    <message>
+        <location filename="../data/VerseNoteStore.cpp" line="130"/>
         <source>%1, and it cannot be moved aside</source>
         <translation>%1، وتعذّر نقله جانباً</translation>
     </message>
@@ -1319,160 +1482,142 @@ They are shown as soon as the file can be read again.</source>
 <context>
     <name>VerseNotesMenu</name>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="93"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="98"/>
         <source>%1 was no file of bookmarks and notes (%2). It was moved, as it was, to %3, and a new one started.</source>
         <translation>الملف %1 ليس ملفًا للعلامات والملاحظات (%2). نُقل كما هو إلى %3، وبُدئ ملف جديد.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="99"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="104"/>
         <source>%1 cannot be used (%2): bookmarks and notes are not kept this time.</source>
         <translation>تعذّر استعمال %1 (%2): لن تُحفظ العلامات والملاحظات هذه المرة.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="105"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="110"/>
         <source>%1 is write-protected: changes to bookmarks and notes are not kept.</source>
         <translation>الملف %1 محمي من الكتابة: لن تُحفظ التغييرات على العلامات والملاحظات.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="115"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="120"/>
         <source>Notes</source>
         <translation>ملاحظات</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="116"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="121"/>
         <source>Toggle bookmark</source>
         <translation>وضع علامة أو إزالتها</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="117"/>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="206"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="122"/>
         <source>Edit note…</source>
         <translation>تحرير الملاحظة…</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="118"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="123"/>
         <source>Bookmarks and notes…</source>
         <translation>العلامات والملاحظات…</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="119"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="124"/>
         <source>Export…</source>
         <translation>تصدير…</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="120"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="125"/>
         <source>Import…</source>
         <translation>استيراد…</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="151"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="157"/>
         <source>★ Bookmarked</source>
         <translation>★ عليها علامة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="153"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="159"/>
         <source>✎ Note</source>
         <translation>✎ ملاحظة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="155"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="161"/>
         <source>This verse is bookmarked</source>
         <translation>على هذه الآية علامة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="156"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="162"/>
         <source>This verse has a note</source>
         <translation>لهذه الآية ملاحظة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="180"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="186"/>
         <source>Bookmarks and notes</source>
         <translation>العلامات والملاحظات</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="194"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="200"/>
         <source>The bookmark could not be stored:
 %1</source>
         <translation>تعذّر حفظ العلامة:
 %1</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="208"/>
-        <source>Note on %1:</source>
-        <translation>ملاحظة على %1:</translation>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="209"/>
+        <source>%1 is write-protected: a note cannot be kept, so the editor does not open.</source>
+        <translation>الملف %1 محمي من الكتابة: لا يمكن حفظ ملاحظة، فلا يُفتح المحرّر.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="210"/>
-        <source>Save</source>
-        <translation>حفظ</translation>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="246"/>
+        <source>Zephyrane ended before this note was saved. Save keeps it; Cancel drops it.</source>
+        <translation>انتهى البرنامج قبل أن تُحفظ هذه الملاحظة. «حفظ» يبقيها، و«إلغاء» يتخلّى عنها.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="211"/>
-        <source>Cancel</source>
-        <translation>إلغاء</translation>
-    </message>
-    <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="214"/>
-        <source>Note on %1</source>
-        <translation>ملاحظة على %1</translation>
-    </message>
-    <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="219"/>
-        <source>The note could not be stored:
-%1</source>
-        <translation>تعذّر حفظ الملاحظة:
-%1</translation>
-    </message>
-    <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="233"/>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="264"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="259"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="294"/>
         <source>JSON (*.json)</source>
         <translation>JSON (*.json)</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="233"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="259"/>
         <source>CSV for spreadsheets (*.csv)</source>
         <translation>CSV لجداول البيانات (*.csv)</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="235"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="261"/>
         <source>Export bookmarks and notes</source>
         <translation>تصدير العلامات والملاحظات</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="253"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="283"/>
         <source>%1 could not be written: %2</source>
         <translation>تعذّرت كتابة %1: %2</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="256"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="286"/>
         <source>Verses with a bookmark or note exported: %1
 File: %2</source>
         <translation>الآيات المصدَّرة ذات العلامة أو الملاحظة: %1
 الملف: %2</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="263"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="293"/>
         <source>Import bookmarks and notes</source>
         <translation>استيراد العلامات والملاحظات</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="269"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="299"/>
         <source>%1 could not be read: %2</source>
         <translation>تعذّرت قراءة %1: %2</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="275"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="305"/>
         <source>%1 is not an export of bookmarks and notes (%2). Nothing was changed.</source>
         <translation>الملف %1 ليس تصديرًا للعلامات والملاحظات (%2). لم يتغيّر شيء.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="282"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="312"/>
         <source>The notes could not be stored (%1). Nothing was changed.</source>
         <translation>تعذّر حفظ الملاحظات (%1). لم يتغيّر شيء.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="286"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="316"/>
         <source>Verses imported: %1
 Kept as they were, being as new or newer here: %2</source>
         <translation>الآيات المستوردة: %1

@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ku_IQ" sourcelanguage="en">
 <context>
+    <name>ArabicFontNotice</name>
+    <message>
+        <location filename="../platform/ArabicFontNotice.cpp" line="15"/>
+        <source>No installed font writes Arabic: the verses and every Arabic text show as empty boxes.
+Install one, for example with the Debian packages fonts-hosny-amiri or fonts-noto-core, then start the program again.</source>
+        <translation>هیچ فۆنتێکی دامەزراو عەرەبی نانووسێت: ئایەتەکان و هەموو دەقێکی عەرەبی وەک چوارگۆشەی بەتاڵ دەردەکەون.
+یەکێک دابمەزرێنە، بۆ نموونە بە پاکێجەکانی دێبیان fonts-hosny-amiri یان fonts-noto-core، پاشان بەرنامەکە دووبارە بکەرەوە.</translation>
+    </message>
+</context>
+<context>
     <name>BY1</name>
     <message>
         <location filename="../presentation/BY1.cpp" line="41"/>
@@ -149,152 +159,261 @@
 <context>
     <name>ExportButton</name>
     <message>
-        <location filename="../copying/ExportButton.cpp" line="50"/>
         <location filename="../copying/ExportButton.cpp" line="51"/>
-        <location filename="../copying/ExportButton.cpp" line="53"/>
+        <location filename="../copying/ExportButton.cpp" line="52"/>
+        <location filename="../copying/ExportButton.cpp" line="54"/>
         <source>Export</source>
         <translation>هەناردن</translation>
     </message>
     <message>
-        <location filename="../copying/ExportButton.cpp" line="52"/>
+        <location filename="../copying/ExportButton.cpp" line="53"/>
         <source>Save the text as PDF, HTML or ODT, or print it</source>
         <translation>دەقەکە وەک PDF یان HTML یان ODT پاشەکەوت بکە، یان چاپی بکە</translation>
     </message>
     <message>
-        <location filename="../copying/ExportButton.cpp" line="54"/>
+        <location filename="../copying/ExportButton.cpp" line="55"/>
         <source>Save as &amp;PDF...</source>
         <translation>پاشەکەوتکردن وەک &amp;PDF...</translation>
     </message>
     <message>
-        <location filename="../copying/ExportButton.cpp" line="55"/>
+        <location filename="../copying/ExportButton.cpp" line="56"/>
         <source>Save as &amp;HTML...</source>
         <translation>پاشەکەوتکردن وەک &amp;HTML...</translation>
     </message>
     <message>
-        <location filename="../copying/ExportButton.cpp" line="56"/>
+        <location filename="../copying/ExportButton.cpp" line="57"/>
         <source>Save as &amp;ODT...</source>
         <translation>پاشەکەوتکردن وەک &amp;ODT...</translation>
     </message>
     <message>
-        <location filename="../copying/ExportButton.cpp" line="57"/>
+        <location filename="../copying/ExportButton.cpp" line="58"/>
         <source>P&amp;rint...</source>
         <translation>&amp;چاپکردن...</translation>
     </message>
     <message>
-        <location filename="../copying/ExportButton.cpp" line="69"/>
-        <location filename="../copying/ExportButton.cpp" line="96"/>
+        <location filename="../copying/ExportButton.cpp" line="70"/>
+        <location filename="../copying/ExportButton.cpp" line="97"/>
         <source>Save the text</source>
         <translation>پاشەکەوتکردنی دەق</translation>
     </message>
     <message>
-        <location filename="../copying/ExportButton.cpp" line="73"/>
+        <location filename="../copying/ExportButton.cpp" line="74"/>
         <source>Quran text</source>
         <translation>دەقی قورئان</translation>
     </message>
     <message>
-        <location filename="../copying/ExportButton.cpp" line="79"/>
+        <location filename="../copying/ExportButton.cpp" line="80"/>
         <source>Saving the text...</source>
         <translation>دەقەکە پاشەکەوت دەکرێت...</translation>
     </message>
     <message>
-        <location filename="../copying/ExportButton.cpp" line="79"/>
-        <location filename="../copying/ExportButton.cpp" line="106"/>
+        <location filename="../copying/ExportButton.cpp" line="80"/>
+        <location filename="../copying/ExportButton.cpp" line="108"/>
         <source>Cancel</source>
         <translation>هەڵوەشاندنەوە</translation>
     </message>
     <message>
-        <location filename="../copying/ExportButton.cpp" line="80"/>
+        <location filename="../copying/ExportButton.cpp" line="81"/>
         <source>Saving the text</source>
         <translation>دەقەکە پاشەکەوت دەکرێت</translation>
     </message>
     <message>
-        <location filename="../copying/ExportButton.cpp" line="97"/>
-        <source>The text could not be saved to %1.</source>
-        <translation>نەتوانرا دەقەکە لە %1 پاشەکەوت بکرێت.</translation>
+        <location filename="../copying/ExportButton.cpp" line="98"/>
+        <source>The text could not be saved to %1:
+%2</source>
+        <translation>نەتوانرا دەقەکە لە ‎%1‎ پاشەکەوت بکرێت:
+%2</translation>
     </message>
     <message>
-        <location filename="../copying/ExportButton.cpp" line="106"/>
+        <location filename="../copying/ExportButton.cpp" line="108"/>
         <source>Printing the text...</source>
         <translation>دەقەکە چاپ دەکرێت...</translation>
     </message>
     <message>
-        <location filename="../copying/ExportButton.cpp" line="107"/>
+        <location filename="../copying/ExportButton.cpp" line="109"/>
         <source>Printing the text</source>
         <translation>دەقەکە چاپ دەکرێت</translation>
     </message>
     <message>
-        <location filename="../copying/ExportButton.cpp" line="110"/>
+        <location filename="../copying/ExportButton.cpp" line="112"/>
         <source>Print</source>
         <translation>چاپکردن</translation>
     </message>
     <message>
-        <location filename="../copying/ExportButton.cpp" line="110"/>
+        <location filename="../copying/ExportButton.cpp" line="112"/>
         <source>The text could not be printed.</source>
         <translation>نەتوانرا دەقەکە چاپ بکرێت.</translation>
     </message>
 </context>
 <context>
+    <name>FileSave</name>
+    <message>
+        <location filename="../data/FileSave.cpp" line="22"/>
+        <location filename="../data/FileSave.cpp" line="23"/>
+        <source>the disk is full</source>
+        <translation>دیسکەکە پڕە</translation>
+    </message>
+    <message>
+        <location filename="../data/FileSave.cpp" line="24"/>
+        <source>the file is too large for that disk</source>
+        <translation>فایلەکە بۆ ئەو دیسکە زۆر گەورەیە</translation>
+    </message>
+    <message>
+        <location filename="../data/FileSave.cpp" line="25"/>
+        <source>the disk is write-protected</source>
+        <translation>دیسکەکە لە نووسین پارێزراوە</translation>
+    </message>
+    <message>
+        <location filename="../data/FileSave.cpp" line="26"/>
+        <location filename="../data/FileSave.cpp" line="27"/>
+        <source>you may not write to that folder</source>
+        <translation>مۆڵەتت نییە لەو بوخچەیەدا بنووسیت</translation>
+    </message>
+    <message>
+        <location filename="../data/FileSave.cpp" line="28"/>
+        <source>the folder does not exist</source>
+        <translation>بوخچەکە بوونی نییە</translation>
+    </message>
+    <message>
+        <location filename="../data/FileSave.cpp" line="29"/>
+        <source>the disk could not be written</source>
+        <translation>نەتوانرا لەسەر دیسکەکە بنووسرێت</translation>
+    </message>
+    <message>
+        <location filename="../data/FileSave.cpp" line="35"/>
+        <source>the system reports: %1</source>
+        <translation>سیستەمەکە دەڵێت: %1</translation>
+    </message>
+    <message>
+        <location filename="../data/FileSave.cpp" line="53"/>
+        <source>the writing stopped before the end</source>
+        <translation>نووسین پێش کۆتاییەکەی ڕاوەستا</translation>
+    </message>
+</context>
+<context>
     <name>GoToVerseDialog</name>
     <message>
-        <location filename="../mainwindow/GoToVerseDialog.cpp" line="20"/>
+        <location filename="../mainwindow/GoToVerseDialog.cpp" line="37"/>
         <source>Go to Verse…</source>
         <translation>چوون بۆ ئایەت…</translation>
     </message>
     <message>
-        <location filename="../mainwindow/GoToVerseDialog.cpp" line="28"/>
+        <location filename="../mainwindow/GoToVerseDialog.cpp" line="49"/>
         <source>Verse:</source>
         <translation>ئایەت:</translation>
     </message>
     <message>
-        <location filename="../mainwindow/GoToVerseDialog.cpp" line="30"/>
+        <location filename="../mainwindow/GoToVerseDialog.cpp" line="51"/>
         <source>Go</source>
         <translation>بڕۆ</translation>
     </message>
     <message>
-        <location filename="../mainwindow/GoToVerseDialog.cpp" line="27"/>
+        <location filename="../mainwindow/GoToVerseDialog.cpp" line="48"/>
         <source>Surah (number or name), or juz N or page N:</source>
         <translation>سوورەت (ژمارە یان ناو)، یان بەش N یان لاپەڕە N:</translation>
     </message>
     <message>
-        <location filename="../mainwindow/GoToVerseDialog.cpp" line="50"/>
+        <location filename="../mainwindow/GoToVerseDialog.cpp" line="74"/>
         <source>No surah has that number or name.</source>
         <translation>هیچ سوورەتێک بەو ژمارە یان ناوە نییە.</translation>
     </message>
 </context>
 <context>
+    <name>NoteEditor</name>
+    <message>
+        <location filename="../mainwindow/NoteEditor.cpp" line="26"/>
+        <source>Edit note…</source>
+        <translation>دەستکاریی تێبینی…</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/NoteEditor.cpp" line="27"/>
+        <source>Note on %1:</source>
+        <translation>تێبینی لەسەر %1:</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/NoteEditor.cpp" line="30"/>
+        <source>Note on %1</source>
+        <translation>تێبینی لەسەر %1</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/NoteEditor.cpp" line="36"/>
+        <source>Save</source>
+        <translation>پاشەکەوتکردن</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/NoteEditor.cpp" line="38"/>
+        <source>Cancel</source>
+        <translation>وازهێنان</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/NoteEditor.cpp" line="70"/>
+        <source>The note could not be stored: %1.
+Your text stays here: Retry once the file can be written, or copy the text to keep it elsewhere.
+(%2)</source>
+        <translation>تێبینییەکە هەڵنەگیرا: %1.
+دەقەکەت لێرە دەمێنێتەوە: کاتێک فایلەکە دەتوانرێت بنووسرێت دووبارە هەوڵ بدەوە، یان دەقەکە کۆپی بکە بۆ ئەوەی لە شوێنێکی تر بیپارێزیت.
+(%2)</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/NoteEditor.cpp" line="74"/>
+        <source>Retry</source>
+        <translation>دووبارە هەوڵدانەوە</translation>
+    </message>
+</context>
+<context>
     <name>NoteExchange</name>
     <message>
-        <location filename="../data/NoteExchange.cpp" line="35"/>
+        <location filename="../data/NoteExchange.cpp" line="65"/>
         <source>no surah %1</source>
         <translation>سوورەتی %1 نییە</translation>
     </message>
     <message>
-        <location filename="../data/NoteExchange.cpp" line="37"/>
+        <location filename="../data/NoteExchange.cpp" line="67"/>
         <source>surah %1 has no verse %2</source>
         <translation>سوورەتی %1 ئایەتی %2ی نییە</translation>
     </message>
     <message>
-        <location filename="../data/NoteExchange.cpp" line="41"/>
+        <location filename="../data/NoteExchange.cpp" line="71"/>
         <source>%1:%2 has no valid changed time</source>
         <translation>ئایەتی %1:%2 کاتی گۆڕانی دروستی نییە</translation>
     </message>
     <message>
-        <location filename="../data/NoteExchange.cpp" line="87"/>
+        <location filename="../data/NoteExchange.cpp" line="76"/>
+        <source>%1:%2 was changed on %3, which is still to come</source>
+        <translation>‎%1:%2‎ لە ‎%3‎ گۆڕدراوە، کە هێشتا نەهاتووە</translation>
+    </message>
+    <message>
+        <location filename="../data/NoteExchange.cpp" line="82"/>
+        <source>the note on %1:%2 holds half of a character (\u%3) at character %4, so it is refused</source>
+        <translation>تێبینییەکەی ‎%1:%2‎ نیوەی پیتێکی تێدایە (‎\u%3‎) لە پیتی %4دا، بۆیە ڕەتکرایەوە</translation>
+    </message>
+    <message>
+        <location filename="../data/NoteExchange.cpp" line="133"/>
         <source>not JSON: %1 at byte %2</source>
         <translation>JSON نییە: %1 لە بایتی %2</translation>
     </message>
     <message>
-        <location filename="../data/NoteExchange.cpp" line="92"/>
+        <location filename="../data/NoteExchange.cpp" line="138"/>
         <source>no list of notes</source>
         <translation>لیستی تێبینییەکانی تێدا نییە</translation>
     </message>
     <message>
-        <location filename="../data/NoteExchange.cpp" line="101"/>
+        <location filename="../data/NoteExchange.cpp" line="147"/>
         <source>note %1 is not a note</source>
         <translation>تۆماری %1 تێبینی نییە</translation>
     </message>
     <message>
-        <location filename="../data/NoteExchange.cpp" line="107"/>
+        <location filename="../data/NoteExchange.cpp" line="151"/>
+        <source>note %1: no surah %2</source>
+        <translation>تۆماری %1: سوورەتی ‎%2‎ نییە</translation>
+    </message>
+    <message>
+        <location filename="../data/NoteExchange.cpp" line="155"/>
+        <source>note %1: no verse %2</source>
+        <translation>تۆماری %1: ئایەتی ‎%2‎ نییە</translation>
+    </message>
+    <message>
+        <location filename="../data/NoteExchange.cpp" line="162"/>
         <source>note %1: %2</source>
         <translation>تۆماری %1: %2</translation>
     </message>
@@ -302,63 +421,76 @@
 <context>
     <name>NotesWindow</name>
     <message>
-        <location filename="../mainwindow/NotesWindow.cpp" line="47"/>
+        <location filename="../mainwindow/NotesWindow.cpp" line="48"/>
         <source>Delete</source>
         <translation>سڕینەوە</translation>
     </message>
     <message>
-        <location filename="../mainwindow/NotesWindow.cpp" line="49"/>
-        <location filename="../mainwindow/NotesWindow.cpp" line="60"/>
+        <location filename="../mainwindow/NotesWindow.cpp" line="51"/>
+        <location filename="../mainwindow/NotesWindow.cpp" line="62"/>
         <source>Bookmarks and notes</source>
         <translation>نیشانە و تێبینییەکان</translation>
     </message>
     <message>
-        <location filename="../mainwindow/NotesWindow.cpp" line="53"/>
+        <location filename="../mainwindow/NotesWindow.cpp" line="55"/>
         <source>Filter</source>
         <translation>پاڵاوتن</translation>
     </message>
     <message>
-        <location filename="../mainwindow/NotesWindow.cpp" line="54"/>
+        <location filename="../mainwindow/NotesWindow.cpp" line="56"/>
         <source>Filter the notes</source>
         <translation>پاڵاوتنی تێبینییەکان</translation>
     </message>
     <message>
-        <location filename="../mainwindow/NotesWindow.cpp" line="61"/>
+        <location filename="../mainwindow/NotesWindow.cpp" line="63"/>
         <source>Verse</source>
         <translation>ئایەت</translation>
     </message>
     <message>
-        <location filename="../mainwindow/NotesWindow.cpp" line="61"/>
+        <location filename="../mainwindow/NotesWindow.cpp" line="63"/>
         <source>Opening</source>
         <translation>سەرەتای ئایەت</translation>
     </message>
     <message>
-        <location filename="../mainwindow/NotesWindow.cpp" line="61"/>
+        <location filename="../mainwindow/NotesWindow.cpp" line="63"/>
         <source>Note</source>
         <translation>تێبینی</translation>
     </message>
     <message>
-        <location filename="../mainwindow/NotesWindow.cpp" line="75"/>
+        <location filename="../mainwindow/NotesWindow.cpp" line="77"/>
         <source>Delete the chosen note</source>
         <translation>سڕینەوەی تێبینیی هەڵبژێردراو</translation>
     </message>
     <message>
-        <location filename="../mainwindow/NotesWindow.cpp" line="78"/>
+        <location filename="../mainwindow/NotesWindow.cpp" line="80"/>
         <source>Go to verse</source>
         <translation>چوون بۆ ئایەت</translation>
     </message>
     <message>
-        <location filename="../mainwindow/NotesWindow.cpp" line="82"/>
+        <location filename="../mainwindow/NotesWindow.cpp" line="84"/>
         <source>Close</source>
         <translation>داخستن</translation>
     </message>
     <message>
-        <location filename="../mainwindow/NotesWindow.cpp" line="86"/>
+        <location filename="../mainwindow/NotesWindow.cpp" line="88"/>
         <source>&amp;Filter:</source>
         <translation>&amp;پاڵاوتن:</translation>
     </message>
     <message>
-        <location filename="../mainwindow/NotesWindow.cpp" line="154"/>
+        <location filename="../mainwindow/NotesWindow.cpp" line="105"/>
+        <source>1 row of the notes file names no verse of the Quran: it is not listed, and stays in the file as it is.</source>
+        <translation>ڕیزێک لە فایلی تێبینییەکان هیچ ئایەتێکی قورئان ناناسێنێت: لە لیستەکەدا نییە و وەک خۆی لە فایلەکەدا دەمێنێتەوە.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../mainwindow/NotesWindow.cpp" line="107"/>
+        <source>%n rows of the notes file name no verse of the Quran: they are not listed, and stay in the file as they are.</source>
+        <translation>
+            <numerusform>%n ڕیز لە فایلی تێبینییەکان هیچ ئایەتێکی قورئان ناناسێنێت: لە لیستەکەدا نییە و وەک خۆی لە فایلەکەدا دەمێنێتەوە.</numerusform>
+            <numerusform>%n ڕیز لە فایلی تێبینییەکان هیچ ئایەتێکی قورئان ناناسێنن: لە لیستەکەدا نین و وەک خۆیان لە فایلەکەدا دەمێننەوە.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/NotesWindow.cpp" line="173"/>
         <source>The note could not be deleted:
 %1</source>
         <translation>تێبینییەکە نەسڕدرایەوە:
@@ -368,7 +500,7 @@
 <context>
     <name>Quran1</name>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="110"/>
+        <location filename="../mainwindow/Quran1.cpp" line="111"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="26"/>
         <source>Zephyrane</source>
         <translation>Zephyrane</translation>
@@ -385,13 +517,13 @@
         <translation>كَرتنه‌وه‌ى سوره‌ته‌كان</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="312"/>
+        <location filename="../mainwindow/Quran1.cpp" line="316"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="30"/>
         <source>Copy   </source>
         <translation>وه‌ركَرتن   </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="199"/>
+        <location filename="../mainwindow/Quran1.cpp" line="203"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="31"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="44"/>
         <source>A&apos;ia Copy</source>
@@ -413,107 +545,107 @@
         <translation>كَرتنه‌وه‌ى ئايه‌ت +    ته‌فسيرى كوردى</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="178"/>
+        <location filename="../mainwindow/Quran1.cpp" line="182"/>
         <source>A&apos;ia Leg</source>
         <translation>چوار چيوه‌ى ئايه‌ت</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="180"/>
+        <location filename="../mainwindow/Quran1.cpp" line="184"/>
         <source>Frame3</source>
         <translation>Frame3</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="181"/>
+        <location filename="../mainwindow/Quran1.cpp" line="185"/>
         <source>Type Place</source>
         <translation>شوينى نووسين</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="200"/>
+        <location filename="../mainwindow/Quran1.cpp" line="204"/>
         <source>A&apos;ia + All </source>
         <translation>ئايه‌ت + هه‌موو</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="209"/>
+        <location filename="../mainwindow/Quran1.cpp" line="213"/>
         <source>A&apos;ia+Arabic </source>
         <translation>ئايه‌ت + عه‌ره‌بى </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="214"/>
+        <location filename="../mainwindow/Quran1.cpp" line="218"/>
         <source>القرآن الكريم</source>
         <translation>قورئانى پيروز</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="215"/>
+        <location filename="../mainwindow/Quran1.cpp" line="219"/>
         <source>البحث</source>
         <translation>گه‌روكى</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="232"/>
+        <location filename="../mainwindow/Quran1.cpp" line="236"/>
         <source> أيـــة </source>
         <translation>ئايه‌ت</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="233"/>
+        <location filename="../mainwindow/Quran1.cpp" line="237"/>
         <source>نسخ سورة</source>
         <translation>كَرتنه‌وه‌ى سوره‌ته‌كان</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="310"/>
+        <location filename="../mainwindow/Quran1.cpp" line="314"/>
         <source>      &lt;&lt;  File &gt;&gt;</source>
         <translation>   &lt;&lt;  مه‌له‌ف &gt;&gt;   </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="311"/>
+        <location filename="../mainwindow/Quran1.cpp" line="315"/>
         <source>Surat(s)  Copy</source>
         <translation>كَرتنه‌وه‌ى سوره‌ته‌كان</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="313"/>
+        <location filename="../mainwindow/Quran1.cpp" line="317"/>
         <source>                 Copy A&apos;ia</source>
         <translation>كَرتنه‌وه‌ى ئايه‌ت</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="314"/>
+        <location filename="../mainwindow/Quran1.cpp" line="318"/>
         <source>  Copy A&apos;ia + Arabic</source>
         <translation>كَرتنه‌وه‌ى ئايه‌ت +    ته‌فسيرى عه‌ره‌ى</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="315"/>
+        <location filename="../mainwindow/Quran1.cpp" line="319"/>
         <source> Copy A&apos;ia + English</source>
         <translation>كَرتنه‌وه‌ى ئايه‌ت + ته‌فسيرى ئينكَليزى</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="316"/>
+        <location filename="../mainwindow/Quran1.cpp" line="320"/>
         <source>Copy A&apos;ia + Kurdish</source>
         <translation>كَرتنه‌وه‌ى ئايه‌ت +    ته‌فسيرى كوردى</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="321"/>
+        <location filename="../mainwindow/Quran1.cpp" line="325"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="35"/>
         <source>Reset</source>
         <translation>كَه‌رانه‌وه</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="322"/>
+        <location filename="../mainwindow/Quran1.cpp" line="326"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="36"/>
         <source>End</source>
         <translation>كوتايى</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="323"/>
+        <location filename="../mainwindow/Quran1.cpp" line="327"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="37"/>
         <source>&lt;&lt;Language&gt;&gt;</source>
         <translation>   &lt;&lt;  زمان  &gt;&gt;   </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="329"/>
+        <location filename="../mainwindow/Quran1.cpp" line="333"/>
         <source>Help</source>
         <translation>يارمه‌تى</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="331"/>
-        <location filename="../mainwindow/Quran1.cpp" line="332"/>
-        <location filename="../mainwindow/Quran1.cpp" line="333"/>
+        <location filename="../mainwindow/Quran1.cpp" line="335"/>
+        <location filename="../mainwindow/Quran1.cpp" line="336"/>
+        <location filename="../mainwindow/Quran1.cpp" line="337"/>
         <source>Home Page</source>
         <translation>پەڕەی سەرەکی</translation>
     </message>
@@ -523,7 +655,7 @@
         <translation>    &lt;&lt;يارمه‌تى&gt;&gt;   </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="330"/>
+        <location filename="../mainwindow/Quran1.cpp" line="334"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="39"/>
         <source>About</source>
         <translation>ده‌رباره</translation>
@@ -549,21 +681,21 @@
         <translation>ئايه‌ت + هه‌موو</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="201"/>
+        <location filename="../mainwindow/Quran1.cpp" line="205"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="46"/>
         <source>A&apos;ia + Arabic </source>
         <translation>ئايه‌ت + عه‌ره‌بى </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="202"/>
         <location filename="../mainwindow/Quran1.cpp" line="206"/>
+        <location filename="../mainwindow/Quran1.cpp" line="210"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="47"/>
         <source>A&apos;ia + Kurdish</source>
         <translation>ئايه‌ت + كوردى</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="203"/>
-        <location filename="../mainwindow/Quran1.cpp" line="211"/>
+        <location filename="../mainwindow/Quran1.cpp" line="207"/>
+        <location filename="../mainwindow/Quran1.cpp" line="215"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="48"/>
         <source>A&apos;ia + English</source>
         <translation>ئايه‌ت + ئينكَليزى</translation>
@@ -584,7 +716,7 @@
         <translation>كَرتنه‌وه‌ى ئينكَليزى</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="98"/>
+        <location filename="../mainwindow/Quran1.cpp" line="99"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="52"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="53"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="54"/>
@@ -934,6 +1066,11 @@
         <translation>دۆزینەوەی وشەکان بە پیتی لکاوەوە</translation>
     </message>
     <message>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="128"/>
+        <source>Find all the words, in any order</source>
+        <translation>هەموو وشەکان بدۆزەرەوە، بە هەر ڕیزێک</translation>
+    </message>
+    <message>
         <location filename="../mainwindow/Quran1Search.cpp" line="44"/>
         <source>Juz %1 · Quarter %2 · Page %3</source>
         <translation>بەشی %1 · چارەکی %2 · لاپەڕەی %3</translation>
@@ -944,12 +1081,12 @@
         <translation> · سوجدە</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Search.cpp" line="195"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="203"/>
         <source>1 match</source>
         <translation>یەک ئەنجام</translation>
     </message>
     <message numerus="yes">
-        <location filename="../mainwindow/Quran1Search.cpp" line="195"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="203"/>
         <source>%n matches</source>
         <translation>
             <numerusform>%n ئەنجام</numerusform>
@@ -957,63 +1094,76 @@
         </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Search.cpp" line="208"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="216"/>
         <source>%1 ignoring letter forms (F8)</source>
         <translation>%1 بە پشتگوێخستنی شێوەی پیت (F8)</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Search.cpp" line="208"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="220"/>
         <source>%1 with attached letters (F8)</source>
         <translation>%1 بە پیتی لکاوەوە (F8)</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="128"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="224"/>
+        <source>1 verse holds all these words (F9)</source>
+        <translation>یەک ئایەت هەموو ئەم وشانەی تێدایە (F9)</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../mainwindow/Quran1Search.cpp" line="225"/>
+        <source>%n verses hold all these words (F9)</source>
+        <translation>
+            <numerusform>%n ئایەت هەموو ئەم وشانەی تێدایە (F9)</numerusform>
+            <numerusform>%n ئایەت هەموو ئەم وشانەی تێدایە (F9)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="129"/>
         <source>Search the verses</source>
         <translation>گەڕان لە ئایەتەکاندا</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="128"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="129"/>
         <source>Search the Arabic explanation</source>
         <translation>گەڕان لە تەفسیری عەرەبیدا</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="129"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="130"/>
         <source>Search the Kurdish explanation</source>
         <translation>گەڕان لە تەفسیری کوردیدا</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="130"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="131"/>
         <source>Search the English explanation</source>
         <translation>گەڕان لە تەفسیری ئینگلیزیدا</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="133"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="134"/>
         <source>Search everywhere</source>
         <translation>گەڕان لە هەموو قورئاندا</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="133"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="134"/>
         <source>Search in this surah</source>
         <translation>گەڕان لەم سوورەتەدا</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="134"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="135"/>
         <source>Search in this juz</source>
         <translation>گەڕان لەم بەشەدا</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Captions.cpp" line="137"/>
-        <location filename="../mainwindow/Quran1Reading.cpp" line="163"/>
+        <location filename="../mainwindow/Quran1Captions.cpp" line="138"/>
+        <location filename="../mainwindow/Quran1Reading.cpp" line="174"/>
         <source>Go to Verse…</source>
         <translation>چوون بۆ ئایەت…</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Reading.cpp" line="164"/>
+        <location filename="../mainwindow/Quran1Reading.cpp" line="175"/>
         <source>%1 has %2 verses; its last verse is shown.</source>
         <translation>سوورەتی %1 %2 ئایەتی هەیە؛ دوا ئایەتی پیشان دراوە.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="507"/>
+        <location filename="../mainwindow/Quran1.cpp" line="519"/>
         <source>No web browser could be started to open:
 %1</source>
         <translation>نەتوانرا هیچ وێبگەڕێک بکرێتەوە بۆ کردنەوەی:
@@ -1045,7 +1195,7 @@
         <translation>وێنەی PNG (*.png)</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Copying.cpp" line="80"/>
+        <location filename="../mainwindow/Quran1Copying.cpp" line="84"/>
         <source>The picture could not be saved to:
 %1
 %2</source>
@@ -1054,22 +1204,22 @@
 %2</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Theme.cpp" line="49"/>
+        <location filename="../mainwindow/Quran1Theme.cpp" line="50"/>
         <source>View</source>
         <translation>پیشاندان</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Theme.cpp" line="50"/>
+        <location filename="../mainwindow/Quran1Theme.cpp" line="51"/>
         <source>Day page</source>
         <translation>پەڕەی ڕۆژ</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Theme.cpp" line="50"/>
+        <location filename="../mainwindow/Quran1Theme.cpp" line="51"/>
         <source>Night page</source>
         <translation>پەڕەی شەو</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Theme.cpp" line="50"/>
+        <location filename="../mainwindow/Quran1Theme.cpp" line="51"/>
         <source>Sepia page</source>
         <translation>پەڕەی ڕەنگی کاغەزی کۆن</translation>
     </message>
@@ -1098,37 +1248,37 @@
 <context>
     <name>StorageNotice</name>
     <message>
-        <location filename="../mainwindow/StorageNotice.cpp" line="16"/>
+        <location filename="../mainwindow/StorageNotice.cpp" line="27"/>
         <source>the file %1 or its folder is read-only</source>
         <translation>فایلی ‎%1‎ یان بوخچەکەی تەنها بۆ خوێندنەوەیە</translation>
     </message>
     <message>
-        <location filename="../mainwindow/StorageNotice.cpp" line="18"/>
+        <location filename="../mainwindow/StorageNotice.cpp" line="29"/>
         <source>the file %1 is in use by another program</source>
         <translation>بەرنامەیەکی تر فایلی ‎%1‎ بەکاردەهێنێت</translation>
     </message>
     <message>
-        <location filename="../mainwindow/StorageNotice.cpp" line="20"/>
+        <location filename="../mainwindow/StorageNotice.cpp" line="31"/>
         <source>the disk that holds the file %1 is full</source>
         <translation>ئەو دیسکەی فایلی ‎%1‎ لەسەرە پڕە</translation>
     </message>
     <message>
-        <location filename="../mainwindow/StorageNotice.cpp" line="22"/>
+        <location filename="../mainwindow/StorageNotice.cpp" line="33"/>
         <source>the file %1 was moved or deleted while Zephyrane was running</source>
         <translation>فایلی ‎%1‎ لە کاتی کارکردنی بەرنامەکەدا گوازرایەوە یان سڕایەوە</translation>
     </message>
     <message>
-        <location filename="../mainwindow/StorageNotice.cpp" line="29"/>
+        <location filename="../mainwindow/StorageNotice.cpp" line="38"/>
         <source>the file %1 cannot be written</source>
         <translation>ناتوانرێت لە فایلی ‎%1‎ بنووسرێت</translation>
     </message>
     <message>
-        <location filename="../mainwindow/StorageNotice.cpp" line="28"/>
+        <location filename="../mainwindow/StorageNotice.cpp" line="37"/>
         <source>the file %1 cannot be read</source>
         <translation>ناتوانرێت فایلی ‎%1‎ بخوێنرێتەوە</translation>
     </message>
     <message>
-        <location filename="../mainwindow/StorageNotice.cpp" line="37"/>
+        <location filename="../mainwindow/StorageNotice.cpp" line="15"/>
         <source>Your settings cannot be saved at the moment: %1.
 
 Your changes stay in effect while Zephyrane runs, and are saved as soon as the file can be written again.</source>
@@ -1137,7 +1287,7 @@ Your changes stay in effect while Zephyrane runs, and are saved as soon as the f
 گۆڕانکارییەکانت تا بەرنامەکە کار بکات دەمێننەوە، و هەر کە نووسین لە فایلەکەدا بکرێت پاشەکەوت دەکرێن.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/StorageNotice.cpp" line="35"/>
+        <location filename="../mainwindow/StorageNotice.cpp" line="13"/>
         <source>The verses cannot be read at the moment: %1.
 
 They are shown as soon as the file can be read again.</source>
@@ -1149,137 +1299,137 @@ They are shown as soon as the file can be read again.</source>
 <context>
     <name>Surat1</name>
     <message>
-        <location filename="../copying/Surat1.cpp" line="364"/>
+        <location filename="../copying/Surat1.cpp" line="376"/>
         <source>Surat(s) Copy List</source>
         <translation>كليشه ى كَرتنه وه ى قورئانى بٍروز</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="365"/>
+        <location filename="../copying/Surat1.cpp" line="377"/>
         <source>Surat Copy</source>
         <translation>كَرتنه‌وه‌ى سوره‌ته‌كان</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="366"/>
+        <location filename="../copying/Surat1.cpp" line="378"/>
         <source>A&apos;ia Copy Options</source>
         <translation>هه‌لبژاردنه‌كانى كَرتنه‌وه‌ى ئايه‌ته‌كان</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="367"/>
+        <location filename="../copying/Surat1.cpp" line="379"/>
         <source>Line</source>
         <translation>ديّـر</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="368"/>
+        <location filename="../copying/Surat1.cpp" line="380"/>
         <source>Arabic Explanation</source>
         <translation>ته‌فسيرى عه‌ربى</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="369"/>
+        <location filename="../copying/Surat1.cpp" line="381"/>
         <source>Kurdish Explanation</source>
         <translation>ته‌فسيرى كوردى</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="370"/>
+        <location filename="../copying/Surat1.cpp" line="382"/>
         <source>English Explanation</source>
         <translation>ته‌فسيرى ئنكَليزى</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="371"/>
+        <location filename="../copying/Surat1.cpp" line="383"/>
         <source>Select All</source>
         <translation>نيشانكردنى كَشتى</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="372"/>
+        <location filename="../copying/Surat1.cpp" line="384"/>
         <source>For</source>
         <translation> &lt;:: لــه</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="373"/>
+        <location filename="../copying/Surat1.cpp" line="385"/>
         <source>To</source>
         <translation> &lt;:: تــا</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="374"/>
+        <location filename="../copying/Surat1.cpp" line="386"/>
         <source>Start For Copy</source>
         <translation>ده‌ستپيبكه كَرتنه‌وه</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="375"/>
+        <location filename="../copying/Surat1.cpp" line="387"/>
         <source>Stop</source>
         <translation>وه‌ستان</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="376"/>
+        <location filename="../copying/Surat1.cpp" line="388"/>
         <source>Cancel</source>
         <translation>وازهينان</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="377"/>
+        <location filename="../copying/Surat1.cpp" line="389"/>
         <source>First surah</source>
         <translation>یەکەم سوورەت</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="377"/>
+        <location filename="../copying/Surat1.cpp" line="389"/>
         <source>The surah the copy begins with.</source>
         <translation>ئەو سوورەتەی لەبەرگرتنەوە لێیەوە دەست پێدەکات.</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="378"/>
+        <location filename="../copying/Surat1.cpp" line="390"/>
         <source>First verse</source>
         <translation>یەکەم ئایەت</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="378"/>
+        <location filename="../copying/Surat1.cpp" line="390"/>
         <source>The verse of the first surah the copy begins with.</source>
         <translation>ئەو ئایەتەی یەکەم سوورەت کە لەبەرگرتنەوە لێیەوە دەست پێدەکات.</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="379"/>
+        <location filename="../copying/Surat1.cpp" line="391"/>
         <source>Last surah</source>
         <translation>دوایین سوورەت</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="379"/>
+        <location filename="../copying/Surat1.cpp" line="391"/>
         <source>The surah the copy ends with.</source>
         <translation>ئەو سوورەتەی لەبەرگرتنەوە پێی کۆتایی دێت.</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="380"/>
+        <location filename="../copying/Surat1.cpp" line="392"/>
         <source>Last verse</source>
         <translation>دوایین ئایەت</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="380"/>
+        <location filename="../copying/Surat1.cpp" line="392"/>
         <source>The verse of the last surah the copy ends with.</source>
         <translation>ئەو ئایەتەی دوایین سوورەت کە لەبەرگرتنەوە پێی کۆتایی دێت.</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="381"/>
+        <location filename="../copying/Surat1.cpp" line="393"/>
         <source>Copy progress</source>
         <translation>ڕەوتی لەبەرگرتنەوە</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="381"/>
+        <location filename="../copying/Surat1.cpp" line="393"/>
         <source>How much of the chosen verses is copied, in percent.</source>
         <translation>چەندی ئایەتە هەڵبژێردراوەکان لەبەرگیراونەتەوە، بە سەدی.</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="382"/>
+        <location filename="../copying/Surat1.cpp" line="394"/>
         <source>Previous verse</source>
         <translation>ئایەتی پێشوو</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="382"/>
+        <location filename="../copying/Surat1.cpp" line="394"/>
         <source>Shows the verse before in the main window.</source>
         <translation>ئایەتی پێشوو لە پەنجەرەی سەرەکیدا پیشان دەدات.</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="383"/>
+        <location filename="../copying/Surat1.cpp" line="395"/>
         <source>Next verse</source>
         <translation>ئایەتی دواتر</translation>
     </message>
     <message>
-        <location filename="../copying/Surat1.cpp" line="383"/>
+        <location filename="../copying/Surat1.cpp" line="395"/>
         <source>Shows the next verse in the main window.</source>
         <translation>ئایەتی دواتر لە پەنجەرەی سەرەکیدا پیشان دەدات.</translation>
     </message>
@@ -1287,27 +1437,32 @@ They are shown as soon as the file can be read again.</source>
 <context>
     <name>VerseNoteStore</name>
     <message>
-        <location filename="../data/VerseNoteStore.cpp" line="37"/>
+        <location filename="../data/VerseNoteStore.cpp" line="42"/>
         <source>it holds other tables than notes</source>
         <translation>خشتەی تری جگە لە تێبینییەکانی تێدایە</translation>
     </message>
     <message>
-        <location filename="../data/VerseNoteStore.cpp" line="42"/>
+        <location filename="../data/VerseNoteStore.cpp" line="47"/>
         <source>its notes table has no field %1</source>
         <translation>خشتەی تێبینییەکانی خانەی %1ی نییە</translation>
     </message>
     <message>
-        <location filename="../data/VerseNoteStore.cpp" line="92"/>
+        <location filename="../data/VerseNoteStore.cpp" line="105"/>
         <source>it is a folder</source>
         <translation>بوخچەیە</translation>
     </message>
     <message>
-        <location filename="../data/VerseNoteStore.cpp" line="94"/>
+        <location filename="../data/VerseNoteStore.cpp" line="107"/>
         <source>the file cannot be read</source>
         <translation>فایلەکە ناخوێندرێتەوە</translation>
     </message>
     <message>
-        <location filename="../data/VerseNoteStore.cpp" line="109"/>
+        <location filename="../data/VerseNoteStore.cpp" line="125"/>
+        <source>another program holds it: %1</source>
+        <translation>بەرنامەیەکی تر بەکاری دەهێنێت: %1</translation>
+    </message>
+    <message>
+        <location filename="../data/VerseNoteStore.cpp" line="130"/>
         <source>%1, and it cannot be moved aside</source>
         <translation>%1، و نەتوانرا بخرێتە لایەکەوە</translation>
     </message>
@@ -1315,160 +1470,142 @@ They are shown as soon as the file can be read again.</source>
 <context>
     <name>VerseNotesMenu</name>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="93"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="98"/>
         <source>%1 was no file of bookmarks and notes (%2). It was moved, as it was, to %3, and a new one started.</source>
         <translation>%1 پەڕگەی نیشانە و تێبینییەکان نییە (%2). وەک خۆی گوازرایەوە بۆ %3، و پەڕگەیەکی نوێ دەستی پێکرد.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="99"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="104"/>
         <source>%1 cannot be used (%2): bookmarks and notes are not kept this time.</source>
         <translation>ناتوانرێت %1 بەکاربهێنرێت (%2): ئەم جارە نیشانە و تێبینییەکان هەڵناگیرێن.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="105"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="110"/>
         <source>%1 is write-protected: changes to bookmarks and notes are not kept.</source>
         <translation>%1 لە نووسین پارێزراوە: گۆڕانکارییەکانی نیشانە و تێبینییەکان هەڵناگیرێن.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="115"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="120"/>
         <source>Notes</source>
         <translation>تێبینییەکان</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="116"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="121"/>
         <source>Toggle bookmark</source>
         <translation>دانان یان لابردنی نیشانە</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="117"/>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="206"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="122"/>
         <source>Edit note…</source>
         <translation>دەستکاریی تێبینی…</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="118"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="123"/>
         <source>Bookmarks and notes…</source>
         <translation>نیشانە و تێبینییەکان…</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="119"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="124"/>
         <source>Export…</source>
         <translation>هەناردەکردن…</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="120"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="125"/>
         <source>Import…</source>
         <translation>هاوردەکردن…</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="151"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="157"/>
         <source>★ Bookmarked</source>
         <translation>★ نیشانەکراوە</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="153"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="159"/>
         <source>✎ Note</source>
         <translation>✎ تێبینی</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="155"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="161"/>
         <source>This verse is bookmarked</source>
         <translation>ئەم ئایەتە نیشانە کراوە</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="156"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="162"/>
         <source>This verse has a note</source>
         <translation>ئەم ئایەتە تێبینیی هەیە</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="180"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="186"/>
         <source>Bookmarks and notes</source>
         <translation>نیشانە و تێبینییەکان</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="194"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="200"/>
         <source>The bookmark could not be stored:
 %1</source>
         <translation>نیشانەکە هەڵنەگیرا:
 %1</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="208"/>
-        <source>Note on %1:</source>
-        <translation>تێبینی لەسەر %1:</translation>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="209"/>
+        <source>%1 is write-protected: a note cannot be kept, so the editor does not open.</source>
+        <translation>%1 لە نووسین پارێزراوە: تێبینی هەڵناگیرێت، بۆیە دەستکاریکەر ناکرێتەوە.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="210"/>
-        <source>Save</source>
-        <translation>پاشەکەوتکردن</translation>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="246"/>
+        <source>Zephyrane ended before this note was saved. Save keeps it; Cancel drops it.</source>
+        <translation>بەرنامەکە پێش پاشەکەوتکردنی ئەم تێبینییە کۆتایی هات. «پاشەکەوتکردن» دەیهێڵێتەوە، «وازهێنان» فڕێی دەدات.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="211"/>
-        <source>Cancel</source>
-        <translation>وازهێنان</translation>
-    </message>
-    <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="214"/>
-        <source>Note on %1</source>
-        <translation>تێبینی لەسەر %1</translation>
-    </message>
-    <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="219"/>
-        <source>The note could not be stored:
-%1</source>
-        <translation>تێبینییەکە هەڵنەگیرا:
-%1</translation>
-    </message>
-    <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="233"/>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="264"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="259"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="294"/>
         <source>JSON (*.json)</source>
         <translation>JSON (*.json)</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="233"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="259"/>
         <source>CSV for spreadsheets (*.csv)</source>
         <translation>CSV بۆ خشتەکان (*.csv)</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="235"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="261"/>
         <source>Export bookmarks and notes</source>
         <translation>هەناردەکردنی نیشانە و تێبینییەکان</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="253"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="283"/>
         <source>%1 could not be written: %2</source>
         <translation>نەتوانرا %1 بنووسرێت: %2</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="256"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="286"/>
         <source>Verses with a bookmark or note exported: %1
 File: %2</source>
         <translation>ئەو ئایەتانەی نیشانە یان تێبینییان هەیە و هەناردە کران: %1
 پەڕگە: %2</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="263"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="293"/>
         <source>Import bookmarks and notes</source>
         <translation>هاوردەکردنی نیشانە و تێبینییەکان</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="269"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="299"/>
         <source>%1 could not be read: %2</source>
         <translation>نەتوانرا %1 بخوێندرێتەوە: %2</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="275"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="305"/>
         <source>%1 is not an export of bookmarks and notes (%2). Nothing was changed.</source>
         <translation>%1 هەناردەی نیشانە و تێبینییەکان نییە (%2). هیچ شتێک نەگۆڕا.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="282"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="312"/>
         <source>The notes could not be stored (%1). Nothing was changed.</source>
         <translation>تێبینییەکان هەڵنەگیران (%1). هیچ شتێک نەگۆڕا.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="286"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="316"/>
         <source>Verses imported: %1
 Kept as they were, being as new or newer here: %2</source>
         <translation>ئایەتە هاوردەکراوەکان: %1
