@@ -218,6 +218,10 @@ class FullDisk {
 
     bool mounted() const { return mounted_; }
     const QString& why() const { return why_; }
+    // Makes the file system read-only: a write to it fails even for root.
+    bool writeProtect() {
+        return ::mount("tmpfs", folder_.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
     // Writes a file that takes up whatever room is left.
     bool fill() {
         QFile filler(QString::fromLocal8Bit(folder_) + u"/filler"_s);
@@ -774,6 +778,36 @@ class TestMainWindow : public QObject {
         QCOMPARE(store.find(2, 255)->note, u"تأمل"_s);
         editor()->reject();
         QVERIFY(!NoteDraft::find(store.path()));
+    }
+
+    // A notes file write-protected at start takes no note: the editor does not open for one
+    // that could not be kept, and the reader is told why.
+    void writeProtectedNotesOpenNoEditor() {
+        MainWindowFixture fx;
+        QVERIFY(fx.settle());
+        const QString folder = QDir::temp().filePath(u"zephyrane-protected-notes"_s);
+        FullDisk disk(folder);
+        if (!disk.mounted())
+            QSKIP(
+                qPrintable(u"No small file system could be mounted (%1): the write-protected "
+                           u"notes file is not tried"_s.arg(disk.why())));
+        const QString path = folder + u"/Notes.sqlite"_s;
+        QVERIFY(VerseNoteStore::open(path, &fx.sources.notesProblem));
+        QVERIFY(disk.writeProtect());
+        fx.window.reset();
+        fx.sources.notes = VerseNoteStore::open(path, &fx.sources.notesProblem);
+        QVERIFY(fx.sources.notes);
+        QCOMPARE(fx.sources.notesProblem.kind, NotesFileProblem::Kind::ReadOnly);
+        MessageWatch messages;
+        fx.window = std::make_unique<Quran1>(fx.sources, MainWindowFixture::intervals);
+        fx.window->show();
+        QVERIFY(fx.settle());
+        control<QAction>(*fx.window, u"EditNote"_s)->trigger();
+        QVERIFY(QTest::qWaitFor(
+            [&] { return messages.told().filter(u"the editor does not open"_s).size() == 1; }));
+        QVERIFY(!fx.window->findChild<QDialog*>(u"NoteEditor"_s));
+        fx.window.reset();
+        fx.sources.notes.reset();
     }
 
     // Tab goes right to left through the frames, top down in each, over the controls of the
