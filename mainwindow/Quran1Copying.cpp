@@ -1,4 +1,5 @@
 // The main window's additions to the copies: their options and the verse as a picture.
+#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
@@ -77,9 +78,14 @@ void Quran1::VersePicture_Click() {
 }
 
 void Quran1::savePicture(const QImage& picture, const QString& path) {
+    // Encoded in memory first: the PNG writer leaks its image when the disk refuses a write.
+    QByteArray png;
+    QBuffer buffer(&png);
+    const bool encoded = picture.save(&buffer, "PNG");
     QString why;
     if (!FileSave::save(
-            path, [&](QIODevice& file) { return picture.save(&file, "PNG"); }, &why)) {
+            path, [&](QIODevice& file) { return encoded && file.write(png) == png.size(); },
+            &why)) {
         QMessageBox::warning(this, windowTitle(),
                              tr("The picture could not be saved to:\n%1\n%2")
                                  .arg(QDir::toNativeSeparators(path), why));
