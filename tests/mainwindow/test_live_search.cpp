@@ -322,7 +322,8 @@ class TestLiveSearch : public QObject {
         QCOMPARE(control<RecordGrid>(w, u"DBGrid1"_s)->currentIndex().row(), match);
         if (ordinal == 0) {
             QCOMPARE(w.sources.Data1->recordCount(), 0);
-            QCOMPARE(control<QLabel>(w, u"Text3"_s)->text(), u"0 "_s + w.Text6);
+            // The count line follows the search, which may still wait for what it reads.
+            QTRY_COMPARE(control<QLabel>(w, u"Text3"_s)->text(), u"0 "_s + w.Text6);
             for (QPlainTextEdit* pane :
                  {control<QPlainTextEdit>(w, u"Text4"_s), control<QPlainTextEdit>(w, u"Te1"_s),
                   control<QPlainTextEdit>(w, u"TE2"_s), control<QPlainTextEdit>(w, u"TE3"_s)})
