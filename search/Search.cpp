@@ -17,6 +17,11 @@
 //   NOT READ   -> UNORDERED    the same while a preparation runs or ran (finishMaking()): the
 //                              thread is not held up and the keystroke does not order.
 //
+// What a search also looks up (each verse-table row's verse; the accepted splits of the verses'
+// rows and of the Arabic explanation's words) goes NOT READ -> READ once: in
+// lookupPreparation()'s handover after the thread's reads, or on the first search that needs it
+// before that, whichever comes first; the later read is dropped.
+//
 // The preparation (preparation_): NONE -> RUNNING in prepareSearches(), RUNNING -> DONE when
 // its last step is handed over (searchesPrepared()).
 //
@@ -67,6 +72,24 @@ class RowMarks {
     std::vector<std::uint64_t> bits_;
 };
 
+// Hands each row of splits table `table` to `take` with its splits, keyed by `field`; false
+// when it cannot be read (a table that is not there has none).
+template <typename Take>
+bool readSplits(const SqliteDatabase& database, const QString& table, const QString& field,
+                Take take) {
+    QString unreadable;
+    const QString stored = database.tableName(table, &unreadable);
+    if (stored.isEmpty())
+        return unreadable.isEmpty();  // no such table: no splits
+    SqliteStatement all =
+        database.prepare(QStringLiteral("SELECT %1, %2 FROM %3")
+                             .arg(quotedIdentifier(field), quotedIdentifier(schema::kSplits),
+                                  quotedIdentifier(stored)));
+    while (all.isValid() && all.step())
+        take(all, quint16(all.columnInt64(1)));
+    return all.isValid() && !all.failed();
+}
+
 }  // namespace
 
 Search::Search(std::shared_ptr<SqliteDatabase> database, ReadFailed readFailed, QObject* parent)
@@ -111,12 +134,15 @@ void Search::prepareSearches(const QString& firstTable, Matching firstMatching) 
     QString unreadable;
     const QString field = schema::kSearched;
     const QString verses = database_->tableName(schema::kVerseTable, &unreadable);
+    // The exact column as read, for the verse splits' rows.
+    auto exactColumn = std::make_shared<FieldColumn>();
     for (const Matching matching : {Matching::Exact, Matching::Tolerant}) {
         if (verses.isEmpty())
             break;
         const FieldColumn::Fold fold = columnFold(matching);
         prepare(firstTable.isEmpty() && matching == firstMatching, columns_, columnsComing_,
-                std::pair{verses + u'\n' + field, matching}, std::make_shared<FieldColumn>(),
+                std::pair{verses + u'\n' + field, matching},
+                matching == Matching::Exact ? exactColumn : std::make_shared<FieldColumn>(),
                 [verses, field, fold](const SqliteDatabase& database, FieldColumn& column) {
                     return column.load(database, verses, field, nullptr, fold);
                 });
@@ -136,6 +162,8 @@ void Search::prepareSearches(const QString& firstTable, Matching firstMatching) 
                     });
         }
     }
+    for (ReadingThread::Step& step : lookupPreparation(verses, exactColumn))
+        reads.push_back(std::move(step));
     reads.insert(reads.end(), orders.begin(), orders.end());
     reads.push_back([this](const SqliteDatabase*) {
         QMetaObject::invokeMethod(
@@ -394,52 +422,92 @@ QList<AttachedSpelling> Search::attachedSpellingsOf(QStringView word, bool searc
     return attachedSpellings(word, matching_ == Matching::Tolerant);
 }
 
-template <typename Take>
-bool Search::readSplits(const QString& table, const QString& field, Take take) const {
-    QString unreadable;
-    const QString stored = database_->tableName(table, &unreadable);
-    if (stored.isEmpty())
-        return unreadable.isEmpty();  // no such table: no splits
-    SqliteStatement all =
-        database_->prepare(QStringLiteral("SELECT %1, %2 FROM %3")
-                               .arg(quotedIdentifier(field), quotedIdentifier(schema::kSplits),
-                                    quotedIdentifier(stored)));
-    while (all.isValid() && all.step())
-        take(all, quint16(all.columnInt64(1)));
-    return all.isValid() && !all.failed();
-}
-
 const std::vector<quint16>& Search::verseSplits(const FieldColumn& column) const {
     if (verseSplits_ && verseSplits_->size() == column.size())
         return *verseSplits_;
-    std::unordered_map<qint64, quint16> byRowId;
     // What could not be read is read again next time rather than kept unread.
-    if (!readSplits(
-            schema::kVerseSplitsTable, schema::kSplitRow,
-            [&](SqliteStatement& row, quint16 splits) { byRowId[row.columnInt64(0)] = splits; }))
+    std::optional<std::vector<quint16>> read = readVerseSplits(*database_, column);
+    if (!read)
         return kNoSplits;
-    std::vector<quint16> splits(column.size(), 0);
-    for (size_t row = 0; row < column.size(); ++row) {
-        if (auto found = byRowId.find(column.rowId(row)); found != byRowId.end())
-            splits[row] = found->second;
-    }
-    verseSplits_ = std::move(splits);
+    verseSplits_ = std::move(read);
     return *verseSplits_;
 }
 
 const QHash<QString, quint16>& Search::explanationSplits(FieldColumn::Fold fold) const {
     if (auto known = explanationSplits_.find(fold); known != explanationSplits_.end())
         return known->second;
-    QHash<QString, quint16> splits;
-    // Words that read alike share their splits.
-    if (!readSplits(schema::kArabicSplitsTable, schema::kSplitWord,
-                    [&](SqliteStatement& row, quint16 wordSplits) {
-                        splits[fold(row.columnText(0))] |= wordSplits;
-                    })) {
+    std::optional<QHash<QString, quint16>> read = readExplanationSplits(*database_, fold);
+    if (!read) {
         static const QHash<QString, quint16> kNone;
         return kNone;
     }
-    return explanationSplits_.emplace(fold, std::move(splits)).first->second;
+    return explanationSplits_.emplace(fold, std::move(*read)).first->second;
+}
+
+std::optional<std::vector<quint16>> Search::readVerseSplits(const SqliteDatabase& database,
+                                                            const FieldColumn& column) {
+    std::unordered_map<qint64, quint16> byRowId;
+    if (!readSplits(
+            database, schema::kVerseSplitsTable, schema::kSplitRow,
+            [&](SqliteStatement& row, quint16 splits) { byRowId[row.columnInt64(0)] = splits; }))
+        return std::nullopt;
+    std::vector<quint16> splits(column.size(), 0);
+    for (size_t row = 0; row < column.size(); ++row) {
+        if (auto found = byRowId.find(column.rowId(row)); found != byRowId.end())
+            splits[row] = found->second;
+    }
+    return splits;
+}
+
+std::optional<QHash<QString, quint16>> Search::readExplanationSplits(const SqliteDatabase& database,
+                                                                     FieldColumn::Fold fold) {
+    QHash<QString, quint16> splits;
+    // Words that read alike share their splits.
+    if (!readSplits(database, schema::kArabicSplitsTable, schema::kSplitWord,
+                    [&](SqliteStatement& row, quint16 wordSplits) {
+                        splits[fold(row.columnText(0))] |= wordSplits;
+                    }))
+        return std::nullopt;
+    return splits;
+}
+
+std::vector<ReadingThread::Step> Search::lookupPreparation(
+    const QString& verses, std::shared_ptr<const FieldColumn> column) {
+    // What the thread reads first stays; a search that could not wait read its own.
+    std::vector<ReadingThread::Step> steps;
+    steps.push_back([this, verses](const SqliteDatabase* database) {
+        if (!database || verses.isEmpty())
+            return;
+        if (std::optional<WordVerses> read = readWordVerses(*database, verses))
+            QMetaObject::invokeMethod(
+                this, [this, verses, read] { wordVerses_.try_emplace(verses, *read); },
+                Qt::QueuedConnection);
+    });
+    steps.push_back([this, column](const SqliteDatabase* database) {
+        if (!database || column->size() == 0)
+            return;
+        if (std::optional<std::vector<quint16>> read = readVerseSplits(*database, *column))
+            QMetaObject::invokeMethod(
+                this,
+                [this, read] {
+                    if (!verseSplits_)
+                        verseSplits_ = read;
+                },
+                Qt::QueuedConnection);
+    });
+    for (const Matching matching : {Matching::Exact, Matching::Tolerant}) {
+        const FieldColumn::Fold fold = wordStartFold(schema::kArabicTable, matching);
+        steps.push_back([this, fold](const SqliteDatabase* database) {
+            if (!database)
+                return;
+            if (std::optional<QHash<QString, quint16>> read =
+                    readExplanationSplits(*database, fold))
+                QMetaObject::invokeMethod(
+                    this, [this, fold, read] { explanationSplits_.try_emplace(fold, *read); },
+                    Qt::QueuedConnection);
+        });
+    }
+    return steps;
 }
 
 const FieldColumn* Search::column(const QString& table, const QString& field, QString* why) const {

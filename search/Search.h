@@ -111,14 +111,22 @@ class Search : public QObject {
         std::vector<std::uint32_t> wordsIn;
     };
     const WordVerses* wordVerses(const QString& table, QString* why) const;
-    // Hands each row of splits table `table` to `take` with its splits, keyed by `field`; false
-    // when it cannot be read (a table that is not there has none).
-    template <typename Take>
-    bool readSplits(const QString& table, const QString& field, Take take) const;
     // The accepted splits of the verse table's rows, by row of `column` (read once).
     const std::vector<quint16>& verseSplits(const FieldColumn& column) const;
     // The accepted splits of the Arabic explanation's words, read as `fold` reads them.
     const QHash<QString, quint16>& explanationSplits(FieldColumn::Fold fold) const;
+    // What those read from `database`, on the interface thread or the preparation's; none when
+    // it cannot be read (splits tables that are not there have none).
+    static std::optional<WordVerses> readWordVerses(const SqliteDatabase& database,
+                                                    const QString& table);
+    static std::optional<std::vector<quint16>> readVerseSplits(const SqliteDatabase& database,
+                                                               const FieldColumn& column);
+    static std::optional<QHash<QString, quint16>> readExplanationSplits(
+        const SqliteDatabase& database, FieldColumn::Fold fold);
+    // The steps that read those on the preparation's thread, the verse splits by the rows of
+    // `column` once it is read there.
+    std::vector<ReadingThread::Step> lookupPreparation(const QString& verses,
+                                                       std::shared_ptr<const FieldColumn> column);
     // The spellings a search for `word` also finds: none unless attached letters are on.
     QList<AttachedSpelling> attachedSpellingsOf(QStringView word, bool searchedHere) const;
     static FieldColumn::Fold columnFold(Matching matching);

@@ -37,11 +37,19 @@ bool Search::selectRankedRows(const QString& table, const QString& field, QStrin
 const Search::WordVerses* Search::wordVerses(const QString& table, QString* why) const {
     if (auto known = wordVerses_.find(table); known != wordVerses_.end())
         return &known->second;
-    SqliteStatement all = selectInRowidOrder(*database_, table, schema::kOrdinal);
-    if (!all.isValid()) {
+    std::optional<WordVerses> read = readWordVerses(*database_, table);
+    if (!read) {
         readFailed_(why);
         return nullptr;
     }
+    return &wordVerses_.emplace(table, std::move(*read)).first->second;
+}
+
+std::optional<Search::WordVerses> Search::readWordVerses(const SqliteDatabase& database,
+                                                         const QString& table) {
+    SqliteStatement all = selectInRowidOrder(database, table, schema::kOrdinal);
+    if (!all.isValid())
+        return std::nullopt;
     WordVerses read;
     while (all.step()) {
         bool number = false;
@@ -54,11 +62,9 @@ const Search::WordVerses* Search::wordVerses(const QString& table, QString* why)
             ++read.wordsIn[verse];
         }
     }
-    if (all.failed()) {
-        readFailed_(why);
-        return nullptr;
-    }
-    return &wordVerses_.emplace(table, std::move(read)).first->second;
+    if (all.failed())
+        return std::nullopt;
+    return read;
 }
 
 bool Search::selectRankedVerseRows(const QString& table, const QString& field,
