@@ -138,6 +138,7 @@ struct Mode {
     const char* searchIn;
     QString firstWord;
     bool attached = false;
+    bool anyOrder = false;
 };
 const Mode kModes[] = {
     {"exact", false, "SearchVerses", QStringLiteral("الرحمن")},
@@ -149,6 +150,8 @@ const Mode kModes[] = {
     {"english", false, "SearchEnglish", QStringLiteral("mercy")},
     {"attached", false, "SearchVerses", QStringLiteral("قالوا"), true},
     {"attached_tolerant", true, "SearchVerses", QStringLiteral("قالوا"), true},
+    {"any_order", false, "SearchVerses", QStringLiteral("قالوا"), false, true},
+    {"any_order_arabic", false, "SearchArabic", QStringLiteral("الناس"), true, true},
 };
 
 void chooseMode(Quran1& w, const Mode& mode) {
@@ -158,6 +161,9 @@ void chooseMode(Quran1& w, const Mode& mode) {
     if (auto* attached = w.findChild<QAction*>(u"AttachedLetters"_s);
         attached->isChecked() != mode.attached)
         attached->trigger();
+    if (auto* anyOrder = w.findChild<QAction*>(u"WordsInAnyOrder"_s);
+        anyOrder->isChecked() != mode.anyOrder)
+        anyOrder->trigger();
     w.findChild<QAction*>(QString::fromLatin1(mode.searchIn))->trigger();
 }
 

@@ -1,24 +1,19 @@
 #pragma once
 
-#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <unordered_map>
 #include <vector>
 
-#include "AttachedLetters.h"
 #include "FieldColumn.h"
 #include "OrdinalRange.h"
-#include "ReadingThread.h"
+#include "Search.h"
 #include "SqliteDatabase.h"
 #include "StorageHealth.h"
-#include "WordStartIndex.h"
 
 // A record source over one table of a database: a record source text (a table name or one of
 // the two query shapes), the record set it last produced and a current record.
@@ -27,6 +22,7 @@
 // A read the database refuses (another program's lock) is never taken for an empty result:
 // health() tells it and retries every second, the refresh again or the row that could not be
 // read; once that works it tells the recovery, and the rows read as they are.
+// The searching itself is the search's (Search.h): the record source hands it the query.
 class RecordSource : public QObject {
     Q_OBJECT
 
@@ -45,21 +41,21 @@ class RecordSource : public QObject {
     // without case or apostrophes and with a hyphen as a blank, Arabic with the keyboards'
     // letters folded and its vowel marks left out, Kurdish also in
     // its Sorani spelling (and, when tolerant, the letter forms and the Sorani letters too).
-    enum class Matching { Exact, Tolerant };
-    void setMatching(Matching matching) { matching_ = matching; }
-    Matching matching() const { return matching_; }
+    using Matching = Search::Matching;
+    void setMatching(Matching matching) { search_.setMatching(matching); }
+    Matching matching() const { return search_.matching(); }
     // Also finds a word searched for with letters attached before it (see AttachedLetters.h): in
     // the verse table's searched field and in the Arabic explanation, where the search database
     // accepts that split of the text's word (its tables of splits; none: no such word found).
-    void setAttachedLetters(bool attached) { attachedLetters_ = attached; }
-    bool attachedLetters() const { return attachedLetters_; }
+    void setAttachedLetters(bool attached) { search_.setAttachedLetters(attached); }
+    bool attachedLetters() const { return search_.attachedLetters(); }
 
     // Lists instead, for a query of the searched field of the verse table or an explanation, the
     // verses holding every word of the pattern, each word taken literally as the beginning of
     // words and read as above, one row a verse, best first (WordsInAnyOrder.h); a verse's row of
     // the verse table is the word its closest match begins with.
-    void setWordsInAnyOrder(bool anyOrder) { wordsInAnyOrder_ = anyOrder; }
-    bool wordsInAnyOrder() const { return wordsInAnyOrder_; }
+    void setWordsInAnyOrder(bool anyOrder) { search_.setWordsInAnyOrder(anyOrder); }
+    bool wordsInAnyOrder() const { return search_.wordsInAnyOrder(); }
     // How many verses the words in any order would list, read otherwise as a refresh reads now.
     int countInAnyOrder();
     // With the words in any order over the verse table, the words of the current record's verse
@@ -67,19 +63,23 @@ class RecordSource : public QObject {
     QStringList wordsFoundInCurrentVerse() const;
 
     // Keeps a refresh (and a count) to the rows of these verses, by their field No1; none: all.
-    void setOrdinalRange(std::optional<OrdinalRange> range) { ordinalRange_ = range; }
+    void setOrdinalRange(std::optional<OrdinalRange> range) { search_.setOrdinalRange(range); }
 
     // How an explanation search in `table` reads a text, and what it looks for when `word` is
     // typed: the word and, with attached letters, its spellings with them, all read so.
-    FieldColumn::Fold wordStartFold(const QString& table) const;
-    QStringList wordStartSpellings(const QString& table, QStringView word) const;
+    FieldColumn::Fold wordStartFold(const QString& table) const {
+        return search_.wordStartFold(table);
+    }
+    QStringList wordStartSpellings(const QString& table, QStringView word) const {
+        return search_.wordStartSpellings(table, word);
+    }
 
     // Rebuilds the record set from the record source text; the first row becomes current.
     // False (with *why) when the text is not an accepted shape, names no table or field,
     // holds an invalid pattern, or the database fails.
     bool refresh(QString* why = nullptr);
     // True while the last refresh waits for values the preparation reads: refreshedLate() follows.
-    bool refreshWaits() const { return refreshAwaitsPreparation_; }
+    bool refreshWaits() const { return search_.refreshWaits(); }
 
     // Reads and orders, on a thread of its own, the values every kind of search looks through
     // in this database (the verse table's and the explanations'), so that no search has to;
@@ -89,7 +89,9 @@ class RecordSource : public QObject {
     // refreshedLate(); values the thread could not read are read by the refresh itself.
     // Those of the search in `firstTable` (none: the verses) with `firstMatching` come first:
     // the kind of search the user last chose.
-    void prepareSearches(const QString& firstTable = {}, Matching firstMatching = Matching::Exact);
+    void prepareSearches(const QString& firstTable = {}, Matching firstMatching = Matching::Exact) {
+        search_.prepareSearches(firstTable, firstMatching);
+    }
 
     // How many rows the record source text finds read the given way; the record set, the
     // current record and the way a refresh reads stay as they are. 0 when it cannot be read.
@@ -136,67 +138,10 @@ class RecordSource : public QObject {
     inline static const QStringList kNoFields;
 
     const TableShape* tableShape(const QString& written, QString* why);
-    // The rows the record source text finds, read the way matching_ and attachedLetters_ say.
+    // The rows the record source text finds, read the way the search's choices say.
     bool selectRecordSet(const TableShape*& shape, std::vector<qint64>& rowIds, QString* why);
-    bool selectRowIds(const QString& table, const QString& field, const QString& pattern,
-                      std::vector<qint64>& rowIds, QString* why) const;
-    const FieldColumn* column(const QString& table, const QString& field, QString* why) const;
-    bool selectWordStartRowIds(const QString& table, const QString& field, QStringView pattern,
-                               std::vector<qint64>& rowIds, QString* why) const;
-    const WordStartIndex* wordStartIndex(const QString& table, const QString& field,
-                                         QString* why) const;
-    // The words in any order (RecordSourceAnyOrder.cpp).
-    bool selectRankedRowIds(const QString& table, const QString& field, QStringView pattern,
-                            std::vector<qint64>& rowIds, QString* why) const;
-    bool selectRankedVerseRows(const QString& table, const QString& field, const QStringList& words,
-                               std::vector<qint64>& rowIds, QString* why) const;
-    bool selectRankedExplanationRows(const QString& table, const QString& field,
-                                     const QStringList& words, std::vector<qint64>& rowIds,
-                                     QString* why) const;
-    // The rows of the verse table's searched `column` whose word a search for `word` finds: its
-    // beginning, and with attached letters each spelling whose split the row's word accepts.
-    void forEachVerseRowFound(const FieldColumn& column, QStringView word,
-                              const std::function<void(size_t row)>& visit) const;
-    // The words of explanation `table` (`index` its word starts) a search for `word` finds, the
-    // same way, each by its row and place.
-    void forEachExplanationWordFound(
-        const QString& table, const WordStartIndex& index, QStringView word,
-        const std::function<void(size_t row, std::uint32_t place)>& visit) const;
-    // The verse of each row of the verse table `table`, in rowid order (beyond the verses for a
-    // row without one), and how many words each verse holds.
-    struct WordVerses {
-        std::vector<std::uint32_t> verseOfRow;
-        std::vector<std::uint32_t> wordsIn;
-    };
-    const WordVerses* wordVerses(const QString& table, QString* why) const;
-    // Drops the rows outside ordinalRange_; false when the verses' rows cannot be read.
-    bool keepOrdinalRange(const QString& table, std::vector<qint64>& rowIds, QString* why);
-    // Hands each row of splits table `table` to `take` with its splits, keyed by `field`; false
-    // when it cannot be read (a table that is not there has none).
-    template <typename Take>
-    bool readSplits(const QString& table, const QString& field, Take take) const;
-    // The accepted splits of the verse table's rows, by row of `column` (read once).
-    const std::vector<quint16>& verseSplits(const FieldColumn& column) const;
-    // The accepted splits of the Arabic explanation's words, read as `fold` reads them.
-    const QHash<QString, quint16>& explanationSplits(FieldColumn::Fold fold) const;
-    // The spellings a search for `word` also finds: none unless attached letters are on.
-    QList<AttachedSpelling> attachedSpellingsOf(QStringView word, bool searchedHere) const;
-    static FieldColumn::Fold columnFold(Matching matching);
-    static FieldColumn::Fold wordStartFold(const QString& table, Matching matching);
-    // What a search makes when nothing made it before (or the preparation could not read it):
-    // ordered, but left to be looked through one by one while the searches are prepared, which
-    // would otherwise hold the keystroke up for the ordering.
-    template <typename Values>
-    void finishMaking(Values& values) const;
-    // True when values a refresh needs are still being read by the preparation: the refresh
-    // waits for them.
-    template <typename Key>
-    bool awaitPreparation(const std::set<Key>& coming, const Key& key) const;
-    // Values read by the preparation (none: it could not read them) are in: a refresh that
-    // waited for them is done now.
-    template <typename Cache, typename Values>
-    void takePrepared(Cache& cache, std::set<typename Cache::key_type>& coming,
-                      const typename Cache::key_type& key, std::optional<Values> values);
+    // How many rows the record source text finds read so, as countWith() tells.
+    int countAside(Matching matching, bool attachedLetters, bool anyOrder);
     const QStringList& row(qint64 rowId) const;
     void setPosition(int position);
     // A read of the refresh failed: tells why and has the retry refresh again; false.
@@ -205,17 +150,6 @@ class RecordSource : public QObject {
 
     std::shared_ptr<SqliteDatabase> database_;
     QString recordSource_;
-    Matching matching_ = Matching::Exact;
-    bool attachedLetters_ = false;
-    bool wordsInAnyOrder_ = false;
-    std::optional<OrdinalRange> ordinalRange_;
-    // The rowids of the last range's rows, in order, with the table and range they are of.
-    struct RangeRows {
-        QString table;
-        OrdinalRange range;
-        std::vector<qint64> rowIds;
-    };
-    std::optional<RangeRows> rangeRows_;
     const TableShape* shape_ = nullptr;  // of the record set
     std::vector<qint64> rowIds_;
     int position_ = -1;
@@ -224,19 +158,9 @@ class RecordSource : public QObject {
 
     std::map<QString, TableShape> tables_;  // by the name as a record source writes it
     mutable std::unordered_map<qint64, QStringList> rowCache_;
-    mutable std::map<std::pair<QString, Matching>, FieldColumn> columns_;
-    mutable std::map<std::pair<QString, FieldColumn::Fold>, WordStartIndex> wordStarts_;
-    mutable std::map<QString, WordVerses> wordVerses_;
-    mutable std::optional<std::vector<quint16>> verseSplits_;
-    mutable std::map<FieldColumn::Fold, QHash<QString, quint16>> explanationSplits_;
-
     mutable StorageHealth health_{[this] { readAgain(); }};
     mutable bool refreshUnread_ = false;       // the last refresh failed to read
     mutable std::optional<qint64> unreadRow_;  // the last row that could not be read
-    // What the preparation has yet to hand over, and whether a refresh waits for it.
-    std::set<std::pair<QString, Matching>> columnsComing_;
-    std::set<std::pair<QString, FieldColumn::Fold>> wordStartsComing_;
-    mutable bool refreshAwaitsPreparation_ = false;
     // Last: goes first, so that nothing it hands over arrives at a source half gone.
-    std::unique_ptr<ReadingThread> preparation_;
+    Search search_{database_, [this](QString* why) { return readFailed(why); }};
 };

@@ -1,11 +1,10 @@
-// The record source's words in any order: the verses holding every typed word, best first.
+// The search's words in any order: the verses holding every typed word, best first.
 #include <algorithm>
 #include <utility>
 
 #include "LetterFolding.h"
-#include "QueryText.h"
-#include "RecordSource.h"
 #include "Schema.h"
+#include "Search.h"
 #include "WhyFailed.h"
 #include "WordsInAnyOrder.h"
 
@@ -25,16 +24,8 @@ constexpr std::uint32_t kNoVerse = std::uint32_t(-1);
 
 }  // namespace
 
-int RecordSource::countInAnyOrder() {
-    const bool inForce = std::exchange(wordsInAnyOrder_, true);
-    const int found = countWith(matching_, attachedLetters_);
-    wordsInAnyOrder_ = inForce;
-    return found;
-}
-
-bool RecordSource::selectRankedRowIds(const QString& table, const QString& field,
-                                      QStringView pattern, std::vector<qint64>& rowIds,
-                                      QString* why) const {
+bool Search::selectRankedRows(const QString& table, const QString& field, QStringView pattern,
+                              std::vector<qint64>& rowIds, QString* why) const {
     const QStringList words = typedWords(pattern);
     if (words.isEmpty())
         return true;
@@ -43,14 +34,22 @@ bool RecordSource::selectRankedRowIds(const QString& table, const QString& field
                : selectRankedExplanationRows(table, field, words, rowIds, why);
 }
 
-const RecordSource::WordVerses* RecordSource::wordVerses(const QString& table, QString* why) const {
+const Search::WordVerses* Search::wordVerses(const QString& table, QString* why) const {
     if (auto known = wordVerses_.find(table); known != wordVerses_.end())
         return &known->second;
-    SqliteStatement all = selectInRowidOrder(*database_, table, schema::kOrdinal);
-    if (!all.isValid()) {
-        readFailed(why);
+    std::optional<WordVerses> read = readWordVerses(*database_, table);
+    if (!read) {
+        readFailed_(why);
         return nullptr;
     }
+    return &wordVerses_.emplace(table, std::move(*read)).first->second;
+}
+
+std::optional<Search::WordVerses> Search::readWordVerses(const SqliteDatabase& database,
+                                                         const QString& table) {
+    SqliteStatement all = selectInRowidOrder(database, table, schema::kOrdinal);
+    if (!all.isValid())
+        return std::nullopt;
     WordVerses read;
     while (all.step()) {
         bool number = false;
@@ -63,16 +62,14 @@ const RecordSource::WordVerses* RecordSource::wordVerses(const QString& table, Q
             ++read.wordsIn[verse];
         }
     }
-    if (all.failed()) {
-        readFailed(why);
-        return nullptr;
-    }
-    return &wordVerses_.emplace(table, std::move(read)).first->second;
+    if (all.failed())
+        return std::nullopt;
+    return read;
 }
 
-bool RecordSource::selectRankedVerseRows(const QString& table, const QString& field,
-                                         const QStringList& words, std::vector<qint64>& rowIds,
-                                         QString* why) const {
+bool Search::selectRankedVerseRows(const QString& table, const QString& field,
+                                   const QStringList& words, std::vector<qint64>& rowIds,
+                                   QString* why) const {
     const FieldColumn* column = this->column(table, field, why);
     if (!column)
         return false;
@@ -98,9 +95,9 @@ bool RecordSource::selectRankedVerseRows(const QString& table, const QString& fi
     return true;
 }
 
-bool RecordSource::selectRankedExplanationRows(const QString& table, const QString& field,
-                                               const QStringList& words,
-                                               std::vector<qint64>& rowIds, QString* why) const {
+bool Search::selectRankedExplanationRows(const QString& table, const QString& field,
+                                         const QStringList& words, std::vector<qint64>& rowIds,
+                                         QString* why) const {
     const WordStartIndex* index = wordStartIndex(table, field, why);
     if (!index)
         return false;
@@ -122,24 +119,17 @@ bool RecordSource::selectRankedExplanationRows(const QString& table, const QStri
     return true;
 }
 
-QStringList RecordSource::wordsFoundInCurrentVerse() const {
+QStringList Search::wordsFoundInVerse(const QString& table, qint64 rowId,
+                                      QStringView pattern) const {
     QStringList found;
-    if (!wordsInAnyOrder_ || position_ < 0 || !shape_)
-        return found;
-    const std::optional<RecordSourceText> text = parseRecordSourceText(recordSource_);
-    if (!text || text->kind != RecordSourceText::Kind::Query ||
-        text->table.compare(schema::kVerseTable, Qt::CaseInsensitive) != 0 ||
-        text->field.compare(schema::kSearched, Qt::CaseInsensitive) != 0)
-        return found;
     // Read by the refresh that listed the record.
-    const auto column = columns_.find({shape_->table + u'\n' + schema::kSearched, matching_});
-    const auto verses = wordVerses_.find(shape_->table);
+    const auto column = columns_.find({table + u'\n' + schema::kSearched, matching_});
+    const auto verses = wordVerses_.find(table);
     if (column == columns_.end() || verses == wordVerses_.end())
         return found;
     const FieldColumn& values = column->second;
     const std::vector<std::uint32_t>& verseOfRow = verses->second.verseOfRow;
     // The rows are in rowid order, as the record's is.
-    const qint64 rowId = rowIds_[size_t(position_)];
     size_t first = 0, end = values.size();
     while (first < end) {
         const size_t middle = first + (end - first) / 2;
@@ -158,7 +148,7 @@ QStringList RecordSource::wordsFoundInCurrentVerse() const {
         ++past;
     // The verse's words each typed word finds, as the search found them.
     std::vector<bool> isFound(past - first, false);
-    for (const QString& word : typedWords(text->pattern)) {
+    for (const QString& word : typedWords(pattern)) {
         forEachVerseRowFound(values, word, [&](size_t row) {
             if (row >= first && row < past)
                 isFound[row - first] = true;

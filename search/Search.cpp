@@ -1,0 +1,527 @@
+// The search's states and the calls that move between them.
+//
+// Each set of values a search looks through (a column of the verse table's searched field read
+// exactly or tolerantly, an explanation's word starts read one way) is in one of four states:
+//
+//   NOT READ      not in the caches, not coming.
+//   BEING READ    its key in columnsComing_ / wordStartsComing_: the preparation thread reads it.
+//   UNORDERED     in the caches, !isOrdered(): looked through one by one, with the same rows.
+//   ORDERED       in the caches, isOrdered(): found by halving.
+//
+//   NOT READ   -> BEING READ   prepareSearches(), for every set not yet read or coming.
+//   BEING READ -> UNORDERED    takePrepared(), the thread's read handed over.
+//   BEING READ -> NOT READ     takePrepared(), the thread could not read it; the next search
+//                              reads it itself.
+//   UNORDERED  -> ORDERED      takeOrdered(), the thread's ordered copy handed over.
+//   NOT READ   -> ORDERED      column() / wordStartIndex() read it on a search, no preparation.
+//   NOT READ   -> UNORDERED    the same while a preparation runs or ran (finishMaking()): the
+//                              thread is not held up and the keystroke does not order.
+//
+// What a search also looks up (each verse-table row's verse; the accepted splits of the verses'
+// rows and of the Arabic explanation's words) goes NOT READ -> READ once: in
+// lookupPreparation()'s handover after the thread's reads, or on the first search that needs it
+// before that, whichever comes first; the later read is dropped.
+//
+// The preparation (preparation_): NONE -> RUNNING in prepareSearches(), RUNNING -> DONE when
+// its last step is handed over (searchesPrepared()).
+//
+// A refresh (refresh_):
+//
+//   IDLE    -> IDLE      beginRefresh(): a new refresh starts, any waiting one given up.
+//   IDLE    -> WAITING   awaitPreparation(), when a set the refresh needs is BEING READ; the
+//                        refresh keeps its record set (RecordSource::refresh()).
+//   WAITING -> IDLE      takePrepared(): the set is in, awaitedValuesIn() has the record
+//                        source refresh again (which may wait again for another set).
+//   selectAside()        counts without waiting: sets BEING READ count nothing, and the
+//                        state before it comes back after it.
+//
+// A read the database refuses (another program's lock) leaves the refresh IDLE and the set
+// NOT READ: readFailed_ has the record source tell it and retry the refresh every second.
+#include "Search.h"
+
+#include <QMetaObject>
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <unordered_map>
+#include <utility>
+
+#include "LetterFolding.h"
+#include "LikePattern.h"
+#include "Schema.h"
+#include "WhyFailed.h"
+
+namespace {
+
+const std::vector<quint16> kNoSplits;
+
+// Rows found, read back in rowid order without sorting them.
+class RowMarks {
+  public:
+    explicit RowMarks(size_t rows) : bits_((rows + 63) / 64) {}
+    void mark(size_t row) { bits_[row / 64] |= std::uint64_t(1) << (row % 64); }
+    template <typename Rows>
+    void appendRowIds(const Rows& rows, std::vector<qint64>& rowIds) const {
+        for (size_t word = 0; word < bits_.size(); ++word) {
+            for (std::uint64_t bits = bits_[word]; bits != 0; bits &= bits - 1)
+                rowIds.push_back(rows.rowId(word * 64 + size_t(std::countr_zero(bits))));
+        }
+    }
+
+  private:
+    std::vector<std::uint64_t> bits_;
+};
+
+// Hands each row of splits table `table` to `take` with its splits, keyed by `field`; false
+// when it cannot be read (a table that is not there has none).
+template <typename Take>
+bool readSplits(const SqliteDatabase& database, const QString& table, const QString& field,
+                Take take) {
+    QString unreadable;
+    const QString stored = database.tableName(table, &unreadable);
+    if (stored.isEmpty())
+        return unreadable.isEmpty();  // no such table: no splits
+    SqliteStatement all =
+        database.prepare(QStringLiteral("SELECT %1, %2 FROM %3")
+                             .arg(quotedIdentifier(field), quotedIdentifier(schema::kSplits),
+                                  quotedIdentifier(stored)));
+    while (all.isValid() && all.step())
+        take(all, quint16(all.columnInt64(1)));
+    return all.isValid() && !all.failed();
+}
+
+}  // namespace
+
+Search::Search(std::shared_ptr<SqliteDatabase> database, ReadFailed readFailed, QObject* parent)
+    : QObject(parent), database_(std::move(database)), readFailed_(std::move(readFailed)) {}
+
+Search::~Search() = default;
+
+void Search::prepareSearches(const QString& firstTable, Matching firstMatching) {
+    Q_ASSERT(preparation_ == Preparation::None);
+    std::vector<ReadingThread::Step> reads, orders;
+    // Each column is handed over as soon as it is read, then again once ordered. The two
+    // share their text, which neither changes.
+    auto prepare = [&](bool first, auto& cache, auto& coming, auto key, auto values, auto load) {
+        using Values = std::remove_cvref_t<decltype(*values)>;
+        if (cache.contains(key) || !coming.insert(key).second)
+            return;
+        auto* ready = &cache;
+        auto* pending = &coming;
+        auto readStep = [=, this](const SqliteDatabase* database) {
+            std::optional<Values> read;
+            if (database && load(*database, *values))
+                read = *values;
+            else
+                *values = Values();  // nothing to order
+            QMetaObject::invokeMethod(
+                this,
+                [=, this, read = std::move(read)]() mutable {
+                    takePrepared(*ready, *pending, key, std::move(read));
+                },
+                Qt::QueuedConnection);
+        };
+        auto orderStep = [=, this](const SqliteDatabase*) {
+            if (values->size() == 0)
+                return;
+            values->order();
+            QMetaObject::invokeMethod(
+                this, [=] { takeOrdered(*ready, key, *values); }, Qt::QueuedConnection);
+        };
+        reads.insert(first ? reads.begin() : reads.end(), readStep);
+        orders.insert(first ? orders.begin() : orders.end(), orderStep);
+    };
+    QString unreadable;
+    const QString field = schema::kSearched;
+    const QString verses = database_->tableName(schema::kVerseTable, &unreadable);
+    // The exact column as read, for the verse splits' rows.
+    auto exactColumn = std::make_shared<FieldColumn>();
+    for (const Matching matching : {Matching::Exact, Matching::Tolerant}) {
+        if (verses.isEmpty())
+            break;
+        const FieldColumn::Fold fold = columnFold(matching);
+        prepare(firstTable.isEmpty() && matching == firstMatching, columns_, columnsComing_,
+                std::pair{verses + u'\n' + field, matching},
+                matching == Matching::Exact ? exactColumn : std::make_shared<FieldColumn>(),
+                [verses, field, fold](const SqliteDatabase& database, FieldColumn& column) {
+                    return column.load(database, verses, field, nullptr, fold);
+                });
+    }
+    for (const Matching matching : {Matching::Exact, Matching::Tolerant}) {
+        for (const QString& written :
+             {schema::kArabicTable, schema::kKurdishTable, schema::kEnglishTable}) {
+            const QString table = database_->tableName(written, &unreadable);
+            if (table.isEmpty())
+                continue;
+            const FieldColumn::Fold fold = wordStartFold(table, matching);
+            prepare(written == firstTable && matching == firstMatching, wordStarts_,
+                    wordStartsComing_, std::pair{table + u'\n' + field, fold},
+                    std::make_shared<WordStartIndex>(),
+                    [table, field, fold](const SqliteDatabase& database, WordStartIndex& index) {
+                        return index.load(database, table, field, fold, nullptr);
+                    });
+        }
+    }
+    for (ReadingThread::Step& step : lookupPreparation(verses, exactColumn))
+        reads.push_back(std::move(step));
+    reads.insert(reads.end(), orders.begin(), orders.end());
+    reads.push_back([this](const SqliteDatabase*) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                Q_ASSERT(preparation_ == Preparation::Running);
+                preparation_ = Preparation::Done;
+                emit searchesPrepared();
+            },
+            Qt::QueuedConnection);
+    });
+    preparation_ = Preparation::Running;
+    preparationThread_ = std::make_unique<ReadingThread>(database_->path(), std::move(reads));
+}
+
+template <typename Cache, typename Values>
+void Search::takePrepared(Cache& cache, std::set<typename Cache::key_type>& coming,
+                          const typename Cache::key_type& key, std::optional<Values> values) {
+    // BEING READ: no search reads what the thread reads.
+    Q_ASSERT(coming.contains(key) && !cache.contains(key));
+    coming.erase(key);
+    if (values)
+        cache.try_emplace(key, std::move(*values));
+    if (refresh_ == RefreshState::Waiting) {
+        Q_ASSERT(!aside_);
+        refresh_ = RefreshState::Idle;
+        emit awaitedValuesIn();
+    }
+}
+
+template <typename Cache, typename Values>
+void Search::takeOrdered(Cache& cache, const typename Cache::key_type& key, Values& values) {
+    // UNORDERED: handed over read before it was ordered.
+    Q_ASSERT(cache.contains(key) && !cache.at(key).isOrdered() && values.isOrdered());
+    cache[key] = std::move(values);
+}
+
+template <typename Key>
+bool Search::awaitPreparation(const std::set<Key>& coming, const Key& key) const {
+    if (!coming.contains(key))
+        return false;
+    Q_ASSERT(preparation_ == Preparation::Running);
+    refresh_ = RefreshState::Waiting;
+    return true;
+}
+
+template <typename Values>
+void Search::finishMaking(Values& values) const {
+    if (preparation_ == Preparation::None)
+        values.order();
+}
+
+void Search::beginRefresh() {
+    Q_ASSERT(!aside_);
+    refresh_ = RefreshState::Idle;
+}
+
+bool Search::selectAside(Matching matching, bool attachedLetters, bool anyOrder,
+                         const std::function<bool()>& select) {
+    Q_ASSERT(!aside_);
+    aside_ = true;
+    const Matching matchingInForce = std::exchange(matching_, matching);
+    const bool attachedInForce = std::exchange(attachedLetters_, attachedLetters);
+    const bool anyOrderInForce = std::exchange(wordsInAnyOrder_, anyOrder);
+    // Values still being prepared are not waited for: a refresh already waiting keeps waiting.
+    const RefreshState inForce = std::exchange(refresh_, RefreshState::Idle);
+    const bool selected = select();
+    const bool waited = std::exchange(refresh_, inForce) == RefreshState::Waiting;
+    matching_ = matchingInForce;
+    attachedLetters_ = attachedInForce;
+    wordsInAnyOrder_ = anyOrderInForce;
+    aside_ = false;
+    return selected && !waited;
+}
+
+bool Search::selectRows(const QString& table, bool explanation, const QString& field,
+                        const QString& pattern, std::vector<qint64>& rowIds, QString* why) {
+    const bool anyOrder =
+        wordsInAnyOrder_ && field.compare(schema::kSearched, Qt::CaseInsensitive) == 0;
+    return anyOrder      ? selectRankedRows(table, field, pattern, rowIds, why)
+           : explanation ? selectWordStartRows(table, field, pattern, rowIds, why)
+                         : selectLikeRows(table, field, pattern, rowIds, why);
+}
+
+bool Search::keepOrdinalRange(const QString& table, std::vector<qint64>& rowIds, QString* why) {
+    if (!ordinalRange_ || rowIds.empty())
+        return true;
+    if (!rangeRows_ || rangeRows_->table != table || rangeRows_->range != *ordinalRange_) {
+        // Read once per range: a keystroke then only looks its rows up.
+        SqliteStatement inRange = database_->prepare(
+            QStringLiteral("SELECT rowid FROM %1 WHERE CAST(%2 AS INTEGER) BETWEEN ?1 AND ?2 "
+                           "ORDER BY rowid")
+                .arg(quotedIdentifier(table), quotedIdentifier(schema::kOrdinal)));
+        if (!inRange.isValid())
+            return readFailed_(why);
+        inRange.bindInt64(1, ordinalRange_->first);
+        inRange.bindInt64(2, ordinalRange_->last);
+        RangeRows read{table, *ordinalRange_, {}};
+        while (inRange.step())
+            read.rowIds.push_back(inRange.columnInt64(0));
+        if (inRange.failed())
+            return readFailed_(why);
+        rangeRows_ = std::move(read);
+    }
+    const std::vector<qint64>& kept = rangeRows_->rowIds;
+    std::erase_if(
+        rowIds, [&](qint64 rowId) { return !std::binary_search(kept.begin(), kept.end(), rowId); });
+    return true;
+}
+
+bool Search::selectLikeRows(const QString& table, const QString& field, const QString& patternText,
+                            std::vector<qint64>& rowIds, QString* why) const {
+    const bool tolerant = matching_ == Matching::Tolerant;
+    const std::optional<LikePattern> pattern =
+        LikePattern::compile(tolerant ? foldKeyboardLettersAndForms(patternText) : patternText);
+    if (!pattern)
+        return fail(why, QStringLiteral("invalid pattern"));
+    const FieldColumn* column = this->column(table, field, why);
+    if (!column)
+        return false;
+
+    // A pattern's literal head without case variants narrows the rows to those beginning with
+    // it (a surah's item text up to its Latin name, a typed Arabic word whole).
+    const QString& head = pattern->caselessPrefix();
+    if (!head.isEmpty()) {
+        const bool filter = !pattern->isPlainPrefix() || !pattern->literalPrefixIsCaseless();
+        RowMarks marks(column->size());
+        column->forEachBeginningWith(head, [&](size_t row) {
+            if (!filter || pattern->matches(column->value(row)))
+                marks.mark(row);
+        });
+        // A row with letters attached is matched as if they were not there, where its word
+        // may be read so.
+        const QList<AttachedSpelling> spellings =
+            attachedSpellingsOf(head, field.compare(schema::kSearched, Qt::CaseInsensitive) == 0);
+        const std::vector<quint16>& splits = spellings.isEmpty() ? kNoSplits : verseSplits(*column);
+        for (const AttachedSpelling& spelling : spellings) {
+            const quint16 bit = quint16(1u << spelling.splitBit());
+            column->forEachBeginningWith(spelling.spell(head), [&](size_t row) {
+                if (row < splits.size() && (splits[row] & bit) &&
+                    (!filter ||
+                     pattern->matches(head.left(spelling.dropped) +
+                                      column->value(row).mid(spelling.attached.size()).toString())))
+                    marks.mark(row);
+            });
+        }
+        marks.appendRowIds(*column, rowIds);
+        return true;
+    }
+    for (size_t row = 0; row < column->size(); ++row) {
+        if (!column->isNull(row) && pattern->matches(column->value(row)))
+            rowIds.push_back(column->rowId(row));
+    }
+    return true;
+}
+
+const WordStartIndex* Search::wordStartIndex(const QString& table, const QString& field,
+                                             QString* why) const {
+    const FieldColumn::Fold fold = wordStartFold(table, matching_);
+    const std::pair key{table + u'\n' + field, fold};
+    auto index = wordStarts_.find(key);
+    if (index == wordStarts_.end()) {
+        if (awaitPreparation(wordStartsComing_, key))
+            return nullptr;
+        WordStartIndex loaded;
+        if (!loaded.load(*database_, table, field, fold, why)) {
+            readFailed_(why);
+            return nullptr;
+        }
+        finishMaking(loaded);
+        index = wordStarts_.emplace(key, std::move(loaded)).first;
+    }
+    return &index->second;
+}
+
+bool Search::selectWordStartRows(const QString& table, const QString& field, QStringView pattern,
+                                 std::vector<qint64>& rowIds, QString* why) const {
+    const WordStartIndex* index = wordStartIndex(table, field, why);
+    if (!index)
+        return false;
+    if (pattern.endsWith(u'*'))
+        pattern.chop(1);
+    // A row with several such words is listed once.
+    RowMarks marks(index->size());
+    forEachExplanationWordFound(table, *index, pattern,
+                                [&](size_t row, std::uint32_t) { marks.mark(row); });
+    marks.appendRowIds(*index, rowIds);
+    return true;
+}
+
+FieldColumn::Fold Search::columnFold(Matching matching) {
+    return matching == Matching::Tolerant ? foldKeyboardLettersAndForms : nullptr;
+}
+
+FieldColumn::Fold Search::wordStartFold(const QString& table) const {
+    return wordStartFold(table, matching_);
+}
+
+FieldColumn::Fold Search::wordStartFold(const QString& table, Matching matching) {
+    const bool tolerant = matching == Matching::Tolerant;
+    if (table.compare(schema::kEnglishTable, Qt::CaseInsensitive) == 0)
+        return foldEnglish;
+    if (table.compare(schema::kKurdishTable, Qt::CaseInsensitive) == 0)
+        return tolerant ? foldSoraniAndForms : foldSorani;
+    return tolerant ? foldKeyboardLettersAndForms : foldKeyboardLettersAndVowels;
+}
+
+QStringList Search::wordStartSpellings(const QString& table, QStringView word) const {
+    const QString folded = wordStartFold(table)(word);
+    QStringList spellings{folded};
+    for (const AttachedSpelling& spelling :
+         attachedSpellingsOf(folded, table.compare(schema::kArabicTable, Qt::CaseInsensitive) == 0))
+        spellings.append(spelling.spell(folded));
+    return spellings;
+}
+
+void Search::forEachVerseRowFound(const FieldColumn& column, QStringView word,
+                                  const std::function<void(size_t row)>& visit) const {
+    const QString folded =
+        matching_ == Matching::Tolerant ? foldKeyboardLettersAndForms(word) : word.toString();
+    column.forEachBeginningWith(folded, visit);
+    const QList<AttachedSpelling> spellings = attachedSpellingsOf(folded, true);
+    const std::vector<quint16>& splits = spellings.isEmpty() ? kNoSplits : verseSplits(column);
+    for (const AttachedSpelling& spelling : spellings) {
+        const quint16 bit = quint16(1u << spelling.splitBit());
+        column.forEachBeginningWith(spelling.spell(folded), [&](size_t row) {
+            if (row < splits.size() && (splits[row] & bit))
+                visit(row);
+        });
+    }
+}
+
+void Search::forEachExplanationWordFound(
+    const QString& table, const WordStartIndex& index, QStringView word,
+    const std::function<void(size_t row, std::uint32_t place)>& visit) const {
+    const FieldColumn::Fold fold = wordStartFold(table);
+    const QString folded = fold(word);
+    index.forEachWordBeginning(folded, visit);
+    const QList<AttachedSpelling> spellings =
+        attachedSpellingsOf(folded, table.compare(schema::kArabicTable, Qt::CaseInsensitive) == 0);
+    if (spellings.isEmpty())
+        return;
+    const QHash<QString, quint16>& splits = explanationSplits(fold);
+    for (const AttachedSpelling& spelling : spellings) {
+        const quint16 bit = quint16(1u << spelling.splitBit());
+        index.forEachWordBeginning(spelling.spell(folded), [&](size_t row, std::uint32_t place) {
+            if (splits.value(index.wordAt(place).toString()) & bit)
+                visit(row, place);
+        });
+    }
+}
+
+QList<AttachedSpelling> Search::attachedSpellingsOf(QStringView word, bool searchedHere) const {
+    if (!attachedLetters_ || !searchedHere || word.isEmpty())
+        return {};
+    return attachedSpellings(word, matching_ == Matching::Tolerant);
+}
+
+const std::vector<quint16>& Search::verseSplits(const FieldColumn& column) const {
+    if (verseSplits_ && verseSplits_->size() == column.size())
+        return *verseSplits_;
+    // What could not be read is read again next time rather than kept unread.
+    std::optional<std::vector<quint16>> read = readVerseSplits(*database_, column);
+    if (!read)
+        return kNoSplits;
+    verseSplits_ = std::move(read);
+    return *verseSplits_;
+}
+
+const QHash<QString, quint16>& Search::explanationSplits(FieldColumn::Fold fold) const {
+    if (auto known = explanationSplits_.find(fold); known != explanationSplits_.end())
+        return known->second;
+    std::optional<QHash<QString, quint16>> read = readExplanationSplits(*database_, fold);
+    if (!read) {
+        static const QHash<QString, quint16> kNone;
+        return kNone;
+    }
+    return explanationSplits_.emplace(fold, std::move(*read)).first->second;
+}
+
+std::optional<std::vector<quint16>> Search::readVerseSplits(const SqliteDatabase& database,
+                                                            const FieldColumn& column) {
+    std::unordered_map<qint64, quint16> byRowId;
+    if (!readSplits(
+            database, schema::kVerseSplitsTable, schema::kSplitRow,
+            [&](SqliteStatement& row, quint16 splits) { byRowId[row.columnInt64(0)] = splits; }))
+        return std::nullopt;
+    std::vector<quint16> splits(column.size(), 0);
+    for (size_t row = 0; row < column.size(); ++row) {
+        if (auto found = byRowId.find(column.rowId(row)); found != byRowId.end())
+            splits[row] = found->second;
+    }
+    return splits;
+}
+
+std::optional<QHash<QString, quint16>> Search::readExplanationSplits(const SqliteDatabase& database,
+                                                                     FieldColumn::Fold fold) {
+    QHash<QString, quint16> splits;
+    // Words that read alike share their splits.
+    if (!readSplits(database, schema::kArabicSplitsTable, schema::kSplitWord,
+                    [&](SqliteStatement& row, quint16 wordSplits) {
+                        splits[fold(row.columnText(0))] |= wordSplits;
+                    }))
+        return std::nullopt;
+    return splits;
+}
+
+std::vector<ReadingThread::Step> Search::lookupPreparation(
+    const QString& verses, std::shared_ptr<const FieldColumn> column) {
+    // What the thread reads first stays; a search that could not wait read its own.
+    std::vector<ReadingThread::Step> steps;
+    steps.push_back([this, verses](const SqliteDatabase* database) {
+        if (!database || verses.isEmpty())
+            return;
+        if (std::optional<WordVerses> read = readWordVerses(*database, verses))
+            QMetaObject::invokeMethod(
+                this, [this, verses, read] { wordVerses_.try_emplace(verses, *read); },
+                Qt::QueuedConnection);
+    });
+    steps.push_back([this, column](const SqliteDatabase* database) {
+        if (!database || column->size() == 0)
+            return;
+        if (std::optional<std::vector<quint16>> read = readVerseSplits(*database, *column))
+            QMetaObject::invokeMethod(
+                this,
+                [this, read] {
+                    if (!verseSplits_)
+                        verseSplits_ = read;
+                },
+                Qt::QueuedConnection);
+    });
+    for (const Matching matching : {Matching::Exact, Matching::Tolerant}) {
+        const FieldColumn::Fold fold = wordStartFold(schema::kArabicTable, matching);
+        steps.push_back([this, fold](const SqliteDatabase* database) {
+            if (!database)
+                return;
+            if (std::optional<QHash<QString, quint16>> read =
+                    readExplanationSplits(*database, fold))
+                QMetaObject::invokeMethod(
+                    this, [this, fold, read] { explanationSplits_.try_emplace(fold, *read); },
+                    Qt::QueuedConnection);
+        });
+    }
+    return steps;
+}
+
+const FieldColumn* Search::column(const QString& table, const QString& field, QString* why) const {
+    // The folded values are a column of their own.
+    const std::pair key{table + u'\n' + field, matching_};
+    if (auto cached = columns_.find(key); cached != columns_.end())
+        return &cached->second;
+    if (awaitPreparation(columnsComing_, key))
+        return nullptr;
+    FieldColumn column;
+    if (!column.load(*database_, table, field, why, columnFold(matching_))) {
+        readFailed_(why);
+        return nullptr;
+    }
+    finishMaking(column);
+    return &columns_.emplace(key, std::move(column)).first->second;
+}
