@@ -154,8 +154,8 @@ class QuranEngine {
     // The surah of the verse shown, as an index into the surah list (the first without one).
     int surahShown() const;
     qint64 currentVerseOrdinal() const;
-    // The verse shown by its surah's name for a reader of `language` and its number in it
-    // ("Al-Kahf 10"); empty without a verse.
+    // The verse in the panes (as ordinalShown) by its surah's name for a reader of `language`
+    // and its number in it ("Al-Kahf 10"); empty without a verse.
     QString verseShownName(UiLanguage language) const;
     // A stored surah position as a selection of the `count` surahs; none outside the list.
     static std::optional<int> surahPosition(const QString& stored, int count);

@@ -91,11 +91,11 @@ qint64 QuranEngine::currentVerseOrdinal() const {
 }
 
 QString QuranEngine::verseShownName(UiLanguage language) const {
-    const Surah* surah = SurahCatalogue::instance().findByOrdinal(currentVerseOrdinal());
+    const Surah* surah = SurahCatalogue::instance().findByOrdinal(ordinalShown());
     if (!surah)
         return {};
-    return surahName(*surah, language) + u' ' +
-           QString::number(DecimalText::leadingDigits(Text14()));
+    const QString number = mode_ == MainWindowMode::Reading ? Text14() : No0();
+    return surahName(*surah, language) + u' ' + QString::number(DecimalText::leadingDigits(number));
 }
 
 qint64 QuranEngine::ordinalShown() const {
