@@ -499,7 +499,7 @@ void Quran1::connectHandlers() {
     for (const auto& [sender, command] : copies) {
         auto copy = [this, command = command] {
             putOnClipboard(verseCopyText(command, shown_, verseLists(), copyStyle()));
-            if (const QString verse = engine_.verseShownName(language_); !verse.isEmpty())
+            if (const QString verse = engine_.verseInPanesName(language_); !verse.isEmpty())
                 announce(*this, tr("%1 copied").arg(verse));
         };
         if (auto* push = qobject_cast<QPushButton*>(sender))

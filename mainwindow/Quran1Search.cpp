@@ -178,7 +178,7 @@ bool Quran1::Text_KeyDown(int key) {
     // The panes change out of the box's sight: the match reached is said.
     if (engine_.matchCount() > 0)
         announce(*this, tr("%1, %2 of %3")
-                            .arg(engine_.verseShownName(language_), engine_.matchNumber())
+                            .arg(engine_.verseInPanesName(language_), engine_.matchNumber())
                             .arg(engine_.matchCount()));
     return true;
 }

@@ -154,9 +154,11 @@ class QuranEngine {
     // The surah of the verse shown, as an index into the surah list (the first without one).
     int surahShown() const;
     qint64 currentVerseOrdinal() const;
-    // The verse in the panes (as ordinalShown) by its surah's name for a reader of `language`
-    // and its number in it ("Al-Kahf 10"); empty without a verse.
+    // The verse shown by its surah's name for a reader of `language` and its number in it
+    // ("Al-Kahf 10"); empty without a verse.
     QString verseShownName(UiLanguage language) const;
+    // The same for the verse in the panes (as ordinalShown): the current match in search mode.
+    QString verseInPanesName(UiLanguage language) const;
     // A stored surah position as a selection of the `count` surahs; none outside the list.
     static std::optional<int> surahPosition(const QString& stored, int count);
 

@@ -497,7 +497,7 @@ class Desktop {
 };
 // The screen reader Orca on a session bus of its own, as a desktop starts it, with a window
 // manager and the program: it writes what it says to a log. Everything it started is one
-// process group, ended with it.
+// process group, ended with it; Orca, on a terminal of its own, ends as the terminal goes.
 class ScreenReader {
   public:
     ScreenReader(const Installation& installation, const QString& display) {
@@ -505,7 +505,6 @@ class ScreenReader {
         const QDir config(installation.configFolder());
         config.mkpath(u"speech-dispatcher"_s);
         QFile speechd(config.filePath(u"speech-dispatcher/speechd.conf"_s));
-
         valid_ = home_.isValid() && speechd.open(QIODevice::WriteOnly) &&
                  speechd.write("AddModule \"dummy\" \"sd_dummy\" \"\"\nDefaultModule dummy\n") > 0;
         speechd.close();
