@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QStatusBar>
 
+#include "Announcement.h"
 #include "BY1.h"
 #include "ClientArea.h"
 #include "Clipboard.h"
@@ -498,6 +499,8 @@ void Quran1::connectHandlers() {
     for (const auto& [sender, command] : copies) {
         auto copy = [this, command = command] {
             putOnClipboard(verseCopyText(command, shown_, verseLists(), copyStyle()));
+            if (const QString verse = engine_.verseInPanesName(language_); !verse.isEmpty())
+                announce(*this, tr("%1 copied").arg(verse));
         };
         if (auto* push = qobject_cast<QPushButton*>(sender))
             connect(push, &QPushButton::clicked, this, copy);

@@ -38,10 +38,8 @@ void Quran1::Timer6_Timer() {
     Text4->setExtraSelections({});  // the search match's marks
     if (std::optional<PaneTexts> texts = engine_.readingPanes())
         fillPanes(*texts);
-    // Whichever of the reading controls has the focus says the verse reached.
-    const QString verse = engine_.verseShownName(language_);
-    for (QWidget* reading : {static_cast<QWidget*>(Combo1), static_cast<QWidget*>(DBGrid2)})
-        announce(*reading, verse);
+    // The verse reached is said wherever the focus is.
+    announce(*this, engine_.verseShownName(language_));
 }
 
 void Quran1::watchVerseReads() {

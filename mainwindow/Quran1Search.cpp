@@ -175,6 +175,11 @@ bool Quran1::Text_KeyDown(int key) {
         return false;
     Timer1.arm(1);
     engine_.stepMatch(key == Qt::Key_Down ? QuranEngine::Step::Next : QuranEngine::Step::Previous);
+    // The panes change out of the box's sight: the match reached is said.
+    if (engine_.matchCount() > 0)
+        announce(*this, tr("%1, %2 of %3")
+                            .arg(engine_.verseInPanesName(language_), engine_.matchNumber())
+                            .arg(engine_.matchCount()));
     return true;
 }
 
@@ -198,9 +203,9 @@ void Quran1::Timer1_Timer() {
 
 void Quran1::Timer11_Timer() {
     Text3->setText(engine_.countLine(Text6));
-    // The count line is out of the focus's way: the box, where the typing is, says it.
+    // The count line is out of the focus's way: it is said as it appears.
     const int matches = engine_.matchCount();
-    announce(*Text, matches == 1 ? tr("1 match") : tr("%n matches", nullptr, matches));
+    announce(*this, matches == 1 ? tr("1 match") : tr("%n matches", nullptr, matches));
     offerOtherSearch();
     Timer11.arm(0);
 }

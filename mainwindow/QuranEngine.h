@@ -157,6 +157,8 @@ class QuranEngine {
     // The verse shown by its surah's name for a reader of `language` and its number in it
     // ("Al-Kahf 10"); empty without a verse.
     QString verseShownName(UiLanguage language) const;
+    // The same for the verse in the panes (as ordinalShown): the current match in search mode.
+    QString verseInPanesName(UiLanguage language) const;
     // A stored surah position as a selection of the `count` surahs; none outside the list.
     static std::optional<int> surahPosition(const QString& stored, int count);
 

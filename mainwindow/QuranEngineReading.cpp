@@ -90,12 +90,26 @@ qint64 QuranEngine::currentVerseOrdinal() const {
     return DecimalText::leadingDigits(Text11());
 }
 
-QString QuranEngine::verseShownName(UiLanguage language) const {
-    const Surah* surah = SurahCatalogue::instance().findByOrdinal(currentVerseOrdinal());
+namespace {
+
+// Verse `number` of the surah of verse `ordinal`, for a reader of `language`: empty for an
+// ordinal of no surah.
+QString verseName(qint64 ordinal, const QString& number, UiLanguage language) {
+    const Surah* surah = SurahCatalogue::instance().findByOrdinal(ordinal);
     if (!surah)
         return {};
-    return surahName(*surah, language) + u' ' +
-           QString::number(DecimalText::leadingDigits(Text14()));
+    return surahName(*surah, language) + u' ' + QString::number(DecimalText::leadingDigits(number));
+}
+
+}  // namespace
+
+QString QuranEngine::verseShownName(UiLanguage language) const {
+    return verseName(currentVerseOrdinal(), Text14(), language);
+}
+
+QString QuranEngine::verseInPanesName(UiLanguage language) const {
+    return mode_ == MainWindowMode::Reading ? verseShownName(language)
+                                            : verseName(ordinalShown(), No0(), language);
 }
 
 qint64 QuranEngine::ordinalShown() const {

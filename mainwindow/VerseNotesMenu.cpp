@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 
+#include "Announcement.h"
 #include "CaptionWriter.h"
 #include "FileSave.h"
 #include "NoteDraft.h"
@@ -195,9 +196,12 @@ void VerseNotesMenu::toggleBookmark() {
         return;
     }
     const std::optional<VerseNote> note = store_->find(verse->first, verse->second);
+    const bool bookmarked = !(note && note->bookmark);
     QString why;
-    if (!store_->setBookmark(verse->first, verse->second, !(note && note->bookmark), &why))
+    if (!store_->setBookmark(verse->first, verse->second, bookmarked, &why))
         tell(tr("The bookmark could not be stored:\n%1").arg(why), true);
+    else
+        announce(window_, bookmarked ? tr("Bookmark added") : tr("Bookmark removed"));
     showMark();
 }
 
@@ -221,7 +225,9 @@ void VerseNotesMenu::openEditor(int surah, int verse, const std::optional<QStrin
                              stored, draft.value_or(stored), &window_);
     editor_->setAttribute(Qt::WA_DeleteOnClose);
     // Saved or dropped, a draft from the last run has had its answer.
-    connect(editor_, &QDialog::finished, this, [this] {
+    connect(editor_, &QDialog::finished, this, [this](int result) {
+        if (result == QDialog::Accepted)
+            announce(window_, tr("Note saved"));
         NoteDraft::discard(store_->path());
         showMark();
     });

@@ -1,59 +1,49 @@
 #include "Announcement.h"
 
-#include <QAccessible>
-#include <QEvent>
+#include <QAccessibleWidget>
 #include <QWidget>
 
 namespace {
 
-// What a control told a screen reader last, in place of the description of what the control is
-// for; the focus leaving it puts that back, so that whoever comes back to it hears it again.
-class Said : public QObject {
+// A notification a screen reader speaks as it appears: its name is what it says. It takes no
+// room and no focus, and shows nothing.
+class Announcer : public QWidget {
+    Q_OBJECT
   public:
-    explicit Said(QWidget& control) : QObject(&control), control_(control) {
-        control.installEventFilter(this);
+    explicit Announcer(QWidget& window) : QWidget(&window) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(0, 0, 1, 1);
     }
 
     void say(const QString& text) {
-        const QString description = control_.accessibleDescription();
-        if (description == text) {
-            QAccessibleEvent again(&control_, QAccessible::DescriptionChanged);
-            QAccessible::updateAccessibility(&again);
-            return;
-        }
-        // Not what was said last: the control was described anew, for a language switch.
-        if (description != said_)
-            help_ = description;
-        said_ = text;
-        control_.setAccessibleDescription(text);
+        // Appearing again is what is heard, also for the same text.
+        hide();
+        setAccessibleName(text);
+        show();
     }
-
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::FocusOut && !said_.isEmpty() &&
-            control_.accessibleDescription() == said_) {
-            said_.clear();
-            control_.setAccessibleDescription(help_);
-        }
-        return false;
-    }
-
-  private:
-    QWidget& control_;
-    QString help_;
-    QString said_;
 };
 
-Said& saidBy(QWidget& control) {
-    for (QObject* child : control.children()) {
-        if (auto* said = dynamic_cast<Said*>(child))
-            return *said;
-    }
-    return *new Said(control);
+QAccessibleInterface* announcers(const QString& className, QObject* object) {
+    if (className == QLatin1StringView(Announcer::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<Announcer*>(object), QAccessible::Notification);
+    return nullptr;
+}
+
+Announcer& announcerOf(QWidget& window) {
+    if (auto* announcer = window.findChild<Announcer*>(QString(), Qt::FindDirectChildrenOnly))
+        return *announcer;
+    static const bool heardOfAnnouncers = [] {
+        QAccessible::installFactory(announcers);
+        return true;
+    }();
+    Q_UNUSED(heardOfAnnouncers);
+    return *new Announcer(window);
 }
 
 }  // namespace
 
-void announce(QWidget& control, const QString& text) {
-    saidBy(control).say(text);
+void announce(QWidget& within, const QString& text) {
+    announcerOf(*within.window()).say(text);
 }
+
+#include "Announcement.moc"

@@ -3,8 +3,6 @@
 class QString;
 class QWidget;
 
-// Says `text` to a screen reader without moving the focus: it becomes the accessible
-// description of `control`, whose change a screen reader speaks while `control` has the focus.
-// The same text again is said again. When the focus leaves `control`, its own description
-// comes back.
-void announce(QWidget& control, const QString& text);
+// Says `text` to a screen reader at once, wherever the focus is in `within`'s window, and
+// leaves the focus where it is. The same text again is said again.
+void announce(QWidget& within, const QString& text);

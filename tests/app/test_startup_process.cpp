@@ -1,16 +1,22 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <xcb/xcb.h>
 #include <QDirIterator>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 
+#include "InterfaceLanguage.h"
 #include "PrivateXServer.h"
+#include "Settings.h"
 #include "SingleInstanceLock.h"
 #include "SqliteDatabase.h"
+#include "SurahCatalogue.h"
+#include "Translators.h"
 
 using namespace Qt::StringLiterals;
 
@@ -41,16 +47,22 @@ class Installation {
         return config_.filePath(u"Vediv 3Azez/Vediv 3Azez.conf"_s);
     }
 
-    // Offscreen, or on the X display `display`.
-    void start(QProcess& process, const QString& display = {}) const {
+    QString configFolder() const { return config_.path(); }
+    QString program() const { return folder_.filePath(u"zephyrane"_s); }
+
+    // What the program starts with: offscreen, or on the X display `display`.
+    QProcessEnvironment environment(const QString& display) const {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(u"QT_QPA_PLATFORM"_s, display.isEmpty() ? u"offscreen"_s : u"xcb"_s);
         environment.insert(u"DISPLAY"_s, display);
         environment.insert(u"XDG_RUNTIME_DIR"_s, runtime_.path());
         environment.insert(u"XDG_CONFIG_HOME"_s, config_.path());
-        process.setProcessEnvironment(environment);
+        return environment;
+    }
+    void start(QProcess& process, const QString& display = {}) const {
+        process.setProcessEnvironment(environment(display));
         process.setWorkingDirectory(folder_.path());
-        process.start(folder_.filePath(u"zephyrane"_s), {});
+        process.start(program(), {});
     }
 
   private:
@@ -99,6 +111,19 @@ bool runSql(const QString& path, const QString& sql) {
     std::unique_ptr<SqliteDatabase> db =
         SqliteDatabase::open(path, SqliteDatabase::Mode::ReadWrite, &why);
     return db && db->execute(sql);
+}
+
+// The settings row made to start in the interface language `name` (as the language field takes
+// it), with no search word.
+bool storeLanguage(const QString& path, QStringView name) {
+    QString why;
+    std::unique_ptr<SqliteDatabase> db =
+        SqliteDatabase::open(path, SqliteDatabase::Mode::ReadWrite, &why);
+    if (!db)
+        return false;
+    SqliteStatement update = db->prepare(u"UPDATE Lang SET Lang = ?1, Kalima = ''");
+    update.bindText(1, name);
+    return update.isValid() && !update.step() && !update.failed();
 }
 
 // Rows of table Lang; -1 when they cannot be counted.
@@ -271,19 +296,26 @@ class Desktop {
     bool isValid() const { return !xcb_connection_has_error(connection_); }
     xcb_connection_t* connection() const { return connection_; }
 
-    // A shown top-level window titled `title` at least `width` wide; 0 when there is none.
-    xcb_window_t shownWindow(const QByteArray& title, int width = 0) {
+    // A shown top-level window titled `title` at least `width` wide; 0 when there is none. A
+    // window manager's frame holds the window one level down.
+    xcb_window_t shownWindow(const QByteArray& title, int width = 0, xcb_window_t under = 0) {
+        const xcb_window_t parent = under ? under : root_;
         Owned<xcb_query_tree_reply_t> tree(
-            xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root_), nullptr));
+            xcb_query_tree_reply(connection_, xcb_query_tree(connection_, parent), nullptr));
         const xcb_window_t* children = tree ? xcb_query_tree_children(tree.get()) : nullptr;
         for (int i = 0; tree && i < xcb_query_tree_children_length(tree.get()); ++i) {
             Owned<xcb_get_window_attributes_reply_t> attributes(xcb_get_window_attributes_reply(
                 connection_, xcb_get_window_attributes(connection_, children[i]), nullptr));
             Owned<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(
                 connection_, xcb_get_geometry(connection_, children[i]), nullptr));
-            if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE && geometry &&
-                geometry->width >= width && property(children[i], atom("_NET_WM_NAME")) == title)
+            if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE || !geometry)
+                continue;
+            if (geometry->width >= width && property(children[i], atom("_NET_WM_NAME")) == title)
                 return children[i];
+            if (!under) {
+                if (const xcb_window_t framed = shownWindow(title, width, children[i]))
+                    return framed;
+            }
         }
         return 0;
     }
@@ -313,6 +345,32 @@ class Desktop {
     void type(xcb_window_t window, const QByteArray& latinLetters) {
         for (const char letter : latinLetters)
             press(window, xcb_keysym_t(letter));
+    }
+
+    // Puts each of `keysyms` on a key that has none, for letters the keyboard lacks (before the
+    // program reads the keyboard); false when too few keys are free.
+    bool addKeys(const std::vector<xcb_keysym_t>& keysyms) {
+        const xcb_setup_t* setup = xcb_get_setup(connection_);
+        const int count = setup->max_keycode - setup->min_keycode + 1;
+        Owned<xcb_get_keyboard_mapping_reply_t> map = keyboardMap();
+        if (!map)
+            return false;
+        const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(map.get());
+        const int perKey = map->keysyms_per_keycode;
+        auto wanted = keysyms.begin();
+        for (int key = 0; key < count && wanted != keysyms.end(); ++key) {
+            if (std::any_of(symbols + key * perKey, symbols + (key + 1) * perKey,
+                            [](xcb_keysym_t symbol) { return symbol != 0; }))
+                continue;
+            std::vector<xcb_keysym_t> given(std::size_t(perKey), 0);
+            given[0] = *wanted++;
+            xcb_change_keyboard_mapping(connection_, 1, xcb_keycode_t(setup->min_keycode + key),
+                                        std::uint8_t(perKey), given.data());
+        }
+        // A reply comes after the changes are made.
+        Owned<xcb_get_input_focus_reply_t>(
+            xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+        return wanted == keysyms.end();
     }
 
     void requestClose(xcb_window_t window) {
@@ -399,13 +457,20 @@ class Desktop {
                 xcb_get_property_value_length(reply.get())};
     }
 
+    // The keysyms of every key, from the lowest keycode.
+    Owned<xcb_get_keyboard_mapping_reply_t> keyboardMap() {
+        const xcb_setup_t* setup = xcb_get_setup(connection_);
+        return Owned<xcb_get_keyboard_mapping_reply_t>(xcb_get_keyboard_mapping_reply(
+            connection_,
+            xcb_get_keyboard_mapping(connection_, setup->min_keycode,
+                                     std::uint8_t(setup->max_keycode - setup->min_keycode + 1)),
+            nullptr));
+    }
+
     xcb_keycode_t keycode(xcb_keysym_t keysym) {
         const xcb_setup_t* setup = xcb_get_setup(connection_);
         const int count = setup->max_keycode - setup->min_keycode + 1;
-        Owned<xcb_get_keyboard_mapping_reply_t> map(xcb_get_keyboard_mapping_reply(
-            connection_,
-            xcb_get_keyboard_mapping(connection_, setup->min_keycode, std::uint8_t(count)),
-            nullptr));
+        Owned<xcb_get_keyboard_mapping_reply_t> map = keyboardMap();
         const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(map.get());
         const int perKey = map->keysyms_per_keycode;
         for (int i = 0; i < count * perKey; ++i) {
@@ -430,6 +495,111 @@ class Desktop {
     xcb_window_t root_ = 0;
     xcb_window_t window_ = 0;
 };
+// The screen reader Orca on a session bus of its own, as a desktop starts it, with a window
+// manager and the program: it writes what it says to a log. Everything it started is one
+// process group, ended with it; Orca, on a terminal of its own, ends as the terminal goes.
+class ScreenReader {
+  public:
+    ScreenReader(const Installation& installation, const QString& display) {
+        // Speech goes to speech-dispatcher's module that makes no sound.
+        const QDir config(installation.configFolder());
+        config.mkpath(u"speech-dispatcher"_s);
+        QFile speechd(config.filePath(u"speech-dispatcher/speechd.conf"_s));
+        valid_ = home_.isValid() && speechd.open(QIODevice::WriteOnly) &&
+                 speechd.write("AddModule \"dummy\" \"sd_dummy\" \"\"\nDefaultModule dummy\n") > 0;
+        speechd.close();
+        QProcessEnvironment environment = installation.environment(display);
+        environment.insert(u"HOME"_s, home_.path());
+        environment.insert(u"QT_LINUX_ACCESSIBILITY_ALWAYS_ON"_s, u"1"_s);
+        session_.setProcessEnvironment(environment);
+        session_.setWorkingDirectory(QFileInfo(installation.program()).path());
+        session_.setChildProcessModifier([] { setpgid(0, 0); });
+        // The program starts once Orca listens, which it says.
+        session_.start(u"dbus-run-session"_s,
+                       {u"--"_s, u"sh"_s, u"-c"_s,
+                        u"openbox >/dev/null 2>&1 &\n"
+                        "/usr/libexec/at-spi-bus-launcher --launch-immediately &\n"
+                        // On a terminal Orca writes each line as it comes.
+                        "script -qfec 'orca --replace --debug-file /dev/tty' \"$0\" "
+                        ">/dev/null 2>&1 &\n"
+                        "until grep -qs \"SPEECH OUTPUT: 'Screen reader on\" \"$0\"; do\n"
+                        "  sleep 0.1\n"
+                        "done\n"
+                        "exec \"$1\""_s,
+                        log(), installation.program()});
+        group_ = pid_t(session_.processId());
+    }
+    ~ScreenReader() {
+        if (group_ <= 0)
+            return;
+        ::kill(-group_, SIGTERM);
+        session_.waitForFinished(10000);
+        ::kill(-group_, SIGKILL);
+        session_.waitForFinished(10000);
+    }
+    ScreenReader(const ScreenReader&) = delete;
+    ScreenReader& operator=(const ScreenReader&) = delete;
+
+    bool isValid() const { return valid_; }
+    QString log() const { return home_.filePath(u"orca.debug"_s); }
+
+    // What Orca has said so far, an utterance a line.
+    QStringList said() const {
+        QFile file(log());
+        QStringList lines;
+        if (!file.open(QIODevice::ReadOnly))
+            return lines;
+        static const QRegularExpression speech(u"SPEECH OUTPUT: '(.*?)'(?:\\{| |$)"_s);
+        for (const QByteArray& line : file.readAll().split('\n')) {
+            const QRegularExpressionMatch said = speech.match(QString::fromUtf8(line));
+            if (said.hasMatch())
+                lines.append(said.captured(1));
+        }
+        return lines;
+    }
+    // The first utterance matching `pattern` after the last one waited for (or from utterance
+    // `from`), once said; none when it is not said in time.
+    QRegularExpressionMatch waitFor(const QRegularExpression& pattern, qsizetype from = -1) {
+        const QDeadlineTimer giveUp(60000);
+        do {
+            const QStringList lines = said();
+            for (qsizetype i = from < 0 ? next_ : from; i < lines.size(); ++i) {
+                if (QRegularExpressionMatch found = pattern.match(lines[i]); found.hasMatch()) {
+                    next_ = std::max(next_, i + 1);
+                    return found;
+                }
+            }
+            QTest::qWait(100);
+        } while (!giveUp.hasExpired());
+        return {};
+    }
+
+    // Whether `text` is said, as waitFor.
+    bool waits(const QString& text) {
+        return waitFor(QRegularExpression(QRegularExpression::escape(text))).hasMatch();
+    }
+
+  private:
+    QTemporaryDir home_;
+    QProcess session_;
+    pid_t group_ = 0;     // the session's process group, led by it
+    qsizetype next_ = 0;  // the utterance after the last one waited for
+    bool valid_ = false;
+};
+
+// `text` as a pattern, with `%1`, `%2`… standing for the patterns `fills` give.
+QRegularExpression patternOf(const QString& text, const QStringList& fills) {
+    static const QRegularExpression placeholder(u"%([1-9])"_s);
+    QString pattern;
+    qsizetype from = 0;
+    for (const QRegularExpressionMatch& found : placeholder.globalMatch(text)) {
+        pattern += QRegularExpression::escape(text.mid(from, found.capturedStart() - from)) +
+                   fills.value(found.captured(1).toInt() - 1);
+        from = found.capturedEnd();
+    }
+    return QRegularExpression(pattern + QRegularExpression::escape(text.mid(from)));
+}
+
 }  // namespace
 
 class TestStartupProcess : public QObject {
@@ -575,6 +745,84 @@ class TestStartupProcess : public QObject {
         QCOMPARE(storedSearchWord(installation.dataFile(u"Quran.MDB"_s)), u"zephyr"_s);
         const QSettings store(installation.settingsStoreFile(), QSettings::IniFormat);
         QCOMPARE(store.value(u"Settings/Quran1"_s).toString(), u"1"_s);
+    }
+
+    // A reader who cannot see the window hears from Orca, in the interface language, what the
+    // keys did: the number of matches as the count line appears, the verse and place reached at
+    // every step through them in the search box, and that a verse was copied and a bookmark
+    // set, while the focus stays in the box.
+    void aScreenReaderSaysWhatTheKeysDid_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("language");
+        QTest::newRow("English") << settings::kEnglishName.toString() << int(UiLanguage::English);
+        QTest::newRow("Arabic") << settings::kArabicName.toString() << int(UiLanguage::Arabic);
+    }
+    void aScreenReaderSaysWhatTheKeysDid() {
+        QFETCH(QString, stored);
+        QFETCH(int, language);
+        const auto interface = UiLanguage(language);
+        Installation installation;
+        QVERIFY(installation.isValid());
+        QVERIFY(storeLanguage(installation.dataFile(u"Quran.MDB"_s), stored));
+        // The texts as the program says them.
+        useTranslationsOf(interface);
+        const auto english = qScopeGuard([] { useTranslationsOf(UiLanguage::English); });
+        PrivateXServer server;
+        QVERIFY2(!server.display().isEmpty(), "Xvfb starts");
+        Desktop desktop(server.display());
+        QVERIFY(desktop.isValid());
+        // Maryam, typed on keys of Arabic letters.
+        const std::vector<xcb_keysym_t> maryam = {0x5e5, 0x5d1, 0x5ea, 0x5e5};
+        QVERIFY(desktop.addKeys({0x5e5, 0x5d1, 0x5ea}));
+        ScreenReader reader(installation, server.display());
+        QVERIFY(reader.isValid());
+        xcb_window_t main = 0;
+        QTRY_VERIFY_WITH_TIMEOUT((main = desktop.shownWindow("Zephyrane", 600)) != 0, 60000);
+        const auto heard = [&] { return qPrintable(reader.said().join(u" | "_s)); };
+        desktop.focus(main);
+        desktop.press(main, 'f', XCB_MOD_MASK_CONTROL);
+        // Orca has caught up with the program's start once it says where the keys go.
+        QVERIFY2(reader.waits(QCoreApplication::translate("Quran1", "Search word")), heard());
+        for (const xcb_keysym_t letter : maryam)
+            desktop.press(main, letter);
+        // The steps go through the matches of the word typed once their count is said.
+        QVERIFY2(reader.waitFor(QRegularExpression(u"notification [^ ]*[0-9]"_s)).hasMatch(),
+                 heard());
+        // Each step says the verse reached and its place among the matches.
+        QStringList surahs;
+        for (const Surah& surah : SurahCatalogue::instance().rows())
+            surahs.append(QRegularExpression::escape(surahName(surah, interface)));
+        const QString verse = u"((?:"_s + surahs.join(u'|') + u") [0-9]+)"_s;
+        QString reached;
+        int matches = 0;
+        for (const int step : {2, 3}) {
+            desktop.press(main, 0xff54);  // Down
+            const QRegularExpressionMatch said =
+                reader.waitFor(patternOf(QCoreApplication::translate("Quran1", "%1, %2 of %3"),
+                                         {verse, QString::number(step), u"([0-9]+)"_s}));
+            QVERIFY2(said.hasMatch(), heard());
+            QVERIFY2(said.captured(1) != reached, heard());
+            reached = said.captured(1);
+            matches = said.captured(2).toInt();
+        }
+        QVERIFY2(matches >= 3, heard());
+        // The count was said as its line appeared, before or after the steps.
+        const QString count = QCoreApplication::translate("Quran1", "%n matches", nullptr, matches);
+        QVERIFY2(reader
+                     .waitFor(QRegularExpression(u"(?:^| )"_s + QRegularExpression::escape(count) +
+                                                 u"(?:\\.|$)"_s),
+                              0)
+                     .hasMatch(),
+                 heard());
+        desktop.press(main, 'c', XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_SHIFT);
+        QVERIFY2(reader
+                     .waitFor(patternOf(QCoreApplication::translate("Quran1", "%1 copied"),
+                                        {QRegularExpression::escape(reached)}))
+                     .hasMatch(),
+                 heard());
+        desktop.press(main, 'd', XCB_MOD_MASK_CONTROL);
+        QVERIFY2(reader.waits(QCoreApplication::translate("VerseNotesMenu", "Bookmark added")),
+                 heard());
     }
 
     // Only a live instance's lock refuses the start; a lock file that names no process, or a

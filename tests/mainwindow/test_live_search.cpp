@@ -19,6 +19,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// What `window` said last to a screen reader: the name of its shown notification.
+QString announced(const QWidget& window) {
+    for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        QAccessibleInterface* said = QAccessible::queryAccessibleInterface(child);
+        if (child->isVisible() && said && said->role() == QAccessible::Notification)
+            return said->text(QAccessible::Name);
+    }
+    return {};
+}
+
 QString searchQuery(const QString& word) {
     return u" select * from data where Mum1 like '"_s + word + u"*'"_s;
 }
@@ -62,16 +72,12 @@ class TestLiveSearch : public QObject {
         QVERIFY(control<QTimer>(w, u"Timer11"_s)->isActive());
         QVERIFY(fx.settle());
         QCOMPARE(control<QLabel>(w, u"Text3"_s)->text(), QString::number(matches) + u' ' + w.Text6);
-        // The box, where the focus is, tells a screen reader the count too; once the focus has
-        // left it, what it is for again.
-        auto* box = control<QLineEdit>(w, u"Text"_s);
-        const auto description = [](QWidget* control) {
-            return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Description);
-        };
-        QCOMPARE(description(box), QString::number(matches) + u" matches"_s);
-        box->setFocus();
-        control<RecordGrid>(w, u"DBGrid1"_s)->setFocus();
-        QVERIFY(description(box).startsWith(u"Type a word of a verse"_s));
+        // A screen reader is told the count too, wherever the focus is; the box still tells
+        // what it is for.
+        QCOMPARE(announced(w), QString::number(matches) + u" matches"_s);
+        QVERIFY(QAccessible::queryAccessibleInterface(control<QLineEdit>(w, u"Text"_s))
+                    ->text(QAccessible::Description)
+                    .startsWith(u"Type a word of a verse"_s));
         QCOMPARE(w.sources.Data1->absolutePosition(), 0);
         QCOMPARE(fx.storedValue(u"Kalima"_s), u"الرحمن"_s);
     }
@@ -724,11 +730,8 @@ class TestLiveSearch : public QObject {
                     .startsWith(u"( "_s + verseOf(7 + 255) + u" ) "_s));
         QVERIFY(
             control<QPlainTextEdit>(w, u"TE3"_s)->toPlainText().endsWith(u"]  Al-Baqarah (255)"_s));
-        // Said by the reading controls, whichever has the focus.
-        for (const QString& reading : {u"Combo1"_s, u"DBGrid2"_s})
-            QCOMPARE(QAccessible::queryAccessibleInterface(control<QWidget>(w, reading))
-                         ->text(QAccessible::Description),
-                     u"Al-Baqarah 255"_s);
+        // Said to a screen reader, wherever the focus is.
+        QCOMPARE(announced(w), u"Al-Baqarah 255"_s);
 
         // A bookmark on the verse shown is marked beside its pane, whose text stays as it was.
         const QString verseText = control<QPlainTextEdit>(w, u"Text4"_s)->toPlainText();

@@ -914,13 +914,12 @@ class TestMainWindow : public QObject {
         const auto claimed = heard.filter(u"claimed by"_s);
         QCOMPARE(claimed, QStringList{u"claimed by DBGrid2 cell"_s});
         QVERIFY(heard.indexOf(claimed.first()) > tabbed);
-        QVERIFY2(heard.indexOf(QRegularExpression(u"^said by Text: [0-9]+ matches$"_s)) >= 0,
+        QVERIFY2(heard.indexOf(QRegularExpression(u"^said: [0-9]+ matches$"_s)) >= 0,
                  qPrintable(heard.join(u'|')));
         // Into reading: the focus goes from the search box to the surah box.
         QCOMPARE(focused(stepped, tabbed), QStringList{u"focused Combo1"_s});
         const QString verse = SurahCatalogue::instance().rows()[17].transliteration + u" 10"_s;
-        QVERIFY2(heard.indexOf(u"said by Combo1: "_s + verse) > stepped,
-                 qPrintable(heard.join(u'|')));
+        QVERIFY2(heard.indexOf(u"said: "_s + verse) > stepped, qPrintable(heard.join(u'|')));
     }
 
     // A screen reader asks a text control for the character, word, sentence or line at, before
@@ -1024,9 +1023,9 @@ static int heardChild(int argc, char* argv[]) {
         const QString child = event->child() >= 0 ? u" cell"_s : QString();
         if (event->type() == QAccessible::Focus)
             printf("focused %s\n", qPrintable(by + child));
-        else if (event->type() == QAccessible::DescriptionChanged)
-            printf("said by %s: %s\n", qPrintable(by),
-                   qPrintable(event->accessibleInterface()->text(QAccessible::Description)));
+        else if (event->type() == QAccessible::ObjectShow &&
+                 event->accessibleInterface()->role() == QAccessible::Notification)
+            printf("said: %s\n", qPrintable(event->accessibleInterface()->text(QAccessible::Name)));
     });
     // The grids' current cells that tell a screen reader they have the focus.
     const auto claimingCells = [&w] {
