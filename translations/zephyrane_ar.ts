@@ -504,7 +504,7 @@ Your text stays here: Retry once the file can be written, or copy the text to ke
 <context>
     <name>Quran1</name>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="111"/>
+        <location filename="../mainwindow/Quran1.cpp" line="112"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="26"/>
         <source>Zephyrane</source>
         <translation>Zephyrane</translation>
@@ -521,13 +521,13 @@ Your text stays here: Retry once the file can be written, or copy the text to ke
         <translation>نسخ السورة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="316"/>
+        <location filename="../mainwindow/Quran1.cpp" line="317"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="30"/>
         <source>Copy   </source>
         <translation>نسخ   </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="203"/>
+        <location filename="../mainwindow/Quran1.cpp" line="204"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="31"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="44"/>
         <source>A&apos;ia Copy</source>
@@ -549,109 +549,114 @@ Your text stays here: Retry once the file can be written, or copy the text to ke
         <translation>نسخ الأية +   تفسير الكُـردي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="182"/>
+        <location filename="../mainwindow/Quran1.cpp" line="183"/>
         <source>A&apos;ia Leg</source>
         <translation>قائمة الايات</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="184"/>
+        <location filename="../mainwindow/Quran1.cpp" line="185"/>
         <source>Frame3</source>
         <translation>Frame3</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="185"/>
+        <location filename="../mainwindow/Quran1.cpp" line="186"/>
         <source>Type Place</source>
         <translation>موقع الكتابة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="204"/>
+        <location filename="../mainwindow/Quran1.cpp" line="205"/>
         <source>A&apos;ia + All </source>
         <translation>أية + جميع</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="213"/>
+        <location filename="../mainwindow/Quran1.cpp" line="214"/>
         <source>A&apos;ia+Arabic </source>
         <translation>أية + عربي </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="218"/>
+        <location filename="../mainwindow/Quran1.cpp" line="219"/>
         <source>القرآن الكريم</source>
         <translation>القرآن الكريم</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="219"/>
+        <location filename="../mainwindow/Quran1.cpp" line="220"/>
         <source>البحث</source>
         <translation>البحث</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="236"/>
+        <location filename="../mainwindow/Quran1.cpp" line="237"/>
         <source> أيـــة </source>
         <translation>أيـــة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="237"/>
+        <location filename="../mainwindow/Quran1.cpp" line="238"/>
         <source>نسخ سورة</source>
         <translation>نسخ السورة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="314"/>
+        <location filename="../mainwindow/Quran1.cpp" line="315"/>
         <source>      &lt;&lt;  File &gt;&gt;</source>
         <translation>   &lt;&lt;  الملف &gt;&gt;   </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="315"/>
+        <location filename="../mainwindow/Quran1.cpp" line="316"/>
         <source>Surat(s)  Copy</source>
         <translation>نسخ السورة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="317"/>
+        <location filename="../mainwindow/Quran1.cpp" line="318"/>
         <source>                 Copy A&apos;ia</source>
         <translation>نسخ الأية</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="318"/>
+        <location filename="../mainwindow/Quran1.cpp" line="319"/>
         <source>  Copy A&apos;ia + Arabic</source>
         <translation>نسخ الأية +     تفسير العربي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="319"/>
+        <location filename="../mainwindow/Quran1.cpp" line="320"/>
         <source> Copy A&apos;ia + English</source>
         <translation>نسخ الأية + تفسير الإنجليزي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="320"/>
+        <location filename="../mainwindow/Quran1.cpp" line="321"/>
         <source>Copy A&apos;ia + Kurdish</source>
         <translation>نسخ الأية +   تفسير الكُـردي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="325"/>
+        <location filename="../mainwindow/Quran1.cpp" line="326"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="35"/>
         <source>Reset</source>
         <translation>إعادة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="326"/>
+        <location filename="../mainwindow/Quran1.cpp" line="327"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="36"/>
         <source>End</source>
         <translation>النهاية </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="327"/>
+        <location filename="../mainwindow/Quran1.cpp" line="328"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="37"/>
         <source>&lt;&lt;Language&gt;&gt;</source>
         <translation>  &lt;&lt;  اللغة  &gt;&gt;  </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="333"/>
+        <location filename="../mainwindow/Quran1.cpp" line="334"/>
         <source>Help</source>
         <translation>المساعد</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="335"/>
         <location filename="../mainwindow/Quran1.cpp" line="336"/>
         <location filename="../mainwindow/Quran1.cpp" line="337"/>
+        <location filename="../mainwindow/Quran1.cpp" line="338"/>
         <source>Home Page</source>
         <translation>الصفحة الرئيسية</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1.cpp" line="503"/>
+        <source>%1 copied</source>
+        <translation>نُسخت %1</translation>
     </message>
     <message>
         <location filename="../mainwindow/Quran1Captions.cpp" line="38"/>
@@ -659,7 +664,7 @@ Your text stays here: Retry once the file can be written, or copy the text to ke
         <translation>    &lt;&lt;المساعد&gt;&gt;   </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="334"/>
+        <location filename="../mainwindow/Quran1.cpp" line="335"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="39"/>
         <source>About</source>
         <translation>حول</translation>
@@ -685,21 +690,21 @@ Your text stays here: Retry once the file can be written, or copy the text to ke
         <translation>أية + جميع</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="205"/>
+        <location filename="../mainwindow/Quran1.cpp" line="206"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="46"/>
         <source>A&apos;ia + Arabic </source>
         <translation>أية + عربي </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="206"/>
-        <location filename="../mainwindow/Quran1.cpp" line="210"/>
+        <location filename="../mainwindow/Quran1.cpp" line="207"/>
+        <location filename="../mainwindow/Quran1.cpp" line="211"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="47"/>
         <source>A&apos;ia + Kurdish</source>
         <translation>أية + كُـردي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="207"/>
-        <location filename="../mainwindow/Quran1.cpp" line="215"/>
+        <location filename="../mainwindow/Quran1.cpp" line="208"/>
+        <location filename="../mainwindow/Quran1.cpp" line="216"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="48"/>
         <source>A&apos;ia + English</source>
         <translation>أية + إنجليزي</translation>
@@ -720,7 +725,7 @@ Your text stays here: Retry once the file can be written, or copy the text to ke
         <translation>نسخ الإنجليزي</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="99"/>
+        <location filename="../mainwindow/Quran1.cpp" line="100"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="52"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="53"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="54"/>
@@ -1085,12 +1090,17 @@ Your text stays here: Retry once the file can be written, or copy the text to ke
         <translation> · سجدة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Search.cpp" line="203"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="180"/>
+        <source>%1, %2 of %3</source>
+        <translation>%1، %2 من %3</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1Search.cpp" line="208"/>
         <source>1 match</source>
         <translation>نتيجة واحدة</translation>
     </message>
     <message numerus="yes">
-        <location filename="../mainwindow/Quran1Search.cpp" line="203"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="208"/>
         <source>%n matches</source>
         <translation>
             <numerusform>لا نتائج</numerusform>
@@ -1102,22 +1112,22 @@ Your text stays here: Retry once the file can be written, or copy the text to ke
         </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Search.cpp" line="216"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="221"/>
         <source>%1 ignoring letter forms (F8)</source>
         <translation>%1 بتجاهل أشكال الحروف (F8)</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Search.cpp" line="220"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="225"/>
         <source>%1 with attached letters (F8)</source>
         <translation>%1 مع الحروف المتصلة (F8)</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Search.cpp" line="224"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="229"/>
         <source>1 verse holds all these words (F9)</source>
         <translation>آية واحدة تحوي كل هذه الكلمات (F9)</translation>
     </message>
     <message numerus="yes">
-        <location filename="../mainwindow/Quran1Search.cpp" line="225"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="230"/>
         <source>%n verses hold all these words (F9)</source>
         <translation>
             <numerusform>لا آية تحوي كل هذه الكلمات (F9)</numerusform>
@@ -1165,49 +1175,49 @@ Your text stays here: Retry once the file can be written, or copy the text to ke
     </message>
     <message>
         <location filename="../mainwindow/Quran1Captions.cpp" line="138"/>
-        <location filename="../mainwindow/Quran1Reading.cpp" line="174"/>
+        <location filename="../mainwindow/Quran1Reading.cpp" line="172"/>
         <source>Go to Verse…</source>
         <translation>الانتقال إلى آية…</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Reading.cpp" line="175"/>
+        <location filename="../mainwindow/Quran1Reading.cpp" line="173"/>
         <source>%1 has %2 verses; its last verse is shown.</source>
         <translation>سورة %1 فيها %2 آية؛ عُرضت آخر آية منها.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="519"/>
+        <location filename="../mainwindow/Quran1.cpp" line="522"/>
         <source>No web browser could be started to open:
 %1</source>
         <translation>تعذّر تشغيل متصفح الإنترنت لفتح:
 %1</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Copying.cpp" line="34"/>
+        <location filename="../mainwindow/Quran1Copying.cpp" line="35"/>
         <source>Copy Options…</source>
         <translation>خيارات النسخ…</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Copying.cpp" line="35"/>
+        <location filename="../mainwindow/Quran1Copying.cpp" line="36"/>
         <source>Save Verse as Picture…</source>
         <translation>حفظ الآية صورةً…</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Copying.cpp" line="60"/>
+        <location filename="../mainwindow/Quran1Copying.cpp" line="61"/>
         <source>No verse is shown to make a picture of.</source>
         <translation>لا توجد آية معروضة لتُحفظ صورةً.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Copying.cpp" line="72"/>
+        <location filename="../mainwindow/Quran1Copying.cpp" line="73"/>
         <source>Save Verse as Picture</source>
         <translation>حفظ الآية صورةً</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Copying.cpp" line="73"/>
+        <location filename="../mainwindow/Quran1Copying.cpp" line="74"/>
         <source>PNG pictures (*.png)</source>
         <translation>صور PNG (*.png)</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Copying.cpp" line="84"/>
+        <location filename="../mainwindow/Quran1Copying.cpp" line="90"/>
         <source>The picture could not be saved to:
 %1
 %2</source>
@@ -1482,142 +1492,157 @@ They are shown as soon as the file can be read again.</source>
 <context>
     <name>VerseNotesMenu</name>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="98"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="99"/>
         <source>%1 was no file of bookmarks and notes (%2). It was moved, as it was, to %3, and a new one started.</source>
         <translation>الملف %1 ليس ملفًا للعلامات والملاحظات (%2). نُقل كما هو إلى %3، وبُدئ ملف جديد.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="104"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="105"/>
         <source>%1 cannot be used (%2): bookmarks and notes are not kept this time.</source>
         <translation>تعذّر استعمال %1 (%2): لن تُحفظ العلامات والملاحظات هذه المرة.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="110"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="111"/>
         <source>%1 is write-protected: changes to bookmarks and notes are not kept.</source>
         <translation>الملف %1 محمي من الكتابة: لن تُحفظ التغييرات على العلامات والملاحظات.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="120"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="121"/>
         <source>Notes</source>
         <translation>ملاحظات</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="121"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="122"/>
         <source>Toggle bookmark</source>
         <translation>وضع علامة أو إزالتها</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="122"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="123"/>
         <source>Edit note…</source>
         <translation>تحرير الملاحظة…</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="123"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="124"/>
         <source>Bookmarks and notes…</source>
         <translation>العلامات والملاحظات…</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="124"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="125"/>
         <source>Export…</source>
         <translation>تصدير…</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="125"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="126"/>
         <source>Import…</source>
         <translation>استيراد…</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="157"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="158"/>
         <source>★ Bookmarked</source>
         <translation>★ عليها علامة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="159"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="160"/>
         <source>✎ Note</source>
         <translation>✎ ملاحظة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="161"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="162"/>
         <source>This verse is bookmarked</source>
         <translation>على هذه الآية علامة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="162"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="163"/>
         <source>This verse has a note</source>
         <translation>لهذه الآية ملاحظة</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="186"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="187"/>
         <source>Bookmarks and notes</source>
         <translation>العلامات والملاحظات</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="200"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="202"/>
         <source>The bookmark could not be stored:
 %1</source>
         <translation>تعذّر حفظ العلامة:
 %1</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="209"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="204"/>
+        <source>Bookmark added</source>
+        <translation>وُضعت العلامة</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="204"/>
+        <source>Bookmark removed</source>
+        <translation>أُزيلت العلامة</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="213"/>
         <source>%1 is write-protected: a note cannot be kept, so the editor does not open.</source>
         <translation>الملف %1 محمي من الكتابة: لا يمكن حفظ ملاحظة، فلا يُفتح المحرّر.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="246"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="230"/>
+        <source>Note saved</source>
+        <translation>حُفظت الملاحظة</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="252"/>
         <source>Zephyrane ended before this note was saved. Save keeps it; Cancel drops it.</source>
         <translation>انتهى البرنامج قبل أن تُحفظ هذه الملاحظة. «حفظ» يبقيها، و«إلغاء» يتخلّى عنها.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="259"/>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="294"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="265"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="300"/>
         <source>JSON (*.json)</source>
         <translation>JSON (*.json)</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="259"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="265"/>
         <source>CSV for spreadsheets (*.csv)</source>
         <translation>CSV لجداول البيانات (*.csv)</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="261"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="267"/>
         <source>Export bookmarks and notes</source>
         <translation>تصدير العلامات والملاحظات</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="283"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="289"/>
         <source>%1 could not be written: %2</source>
         <translation>تعذّرت كتابة %1: %2</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="286"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="292"/>
         <source>Verses with a bookmark or note exported: %1
 File: %2</source>
         <translation>الآيات المصدَّرة ذات العلامة أو الملاحظة: %1
 الملف: %2</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="293"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="299"/>
         <source>Import bookmarks and notes</source>
         <translation>استيراد العلامات والملاحظات</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="299"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="305"/>
         <source>%1 could not be read: %2</source>
         <translation>تعذّرت قراءة %1: %2</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="305"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="311"/>
         <source>%1 is not an export of bookmarks and notes (%2). Nothing was changed.</source>
         <translation>الملف %1 ليس تصديرًا للعلامات والملاحظات (%2). لم يتغيّر شيء.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="312"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="318"/>
         <source>The notes could not be stored (%1). Nothing was changed.</source>
         <translation>تعذّر حفظ الملاحظات (%1). لم يتغيّر شيء.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="316"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="322"/>
         <source>Verses imported: %1
 Kept as they were, being as new or newer here: %2</source>
         <translation>الآيات المستوردة: %1

@@ -500,7 +500,7 @@ Your text stays here: Retry once the file can be written, or copy the text to ke
 <context>
     <name>Quran1</name>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="111"/>
+        <location filename="../mainwindow/Quran1.cpp" line="112"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="26"/>
         <source>Zephyrane</source>
         <translation>Zephyrane</translation>
@@ -517,13 +517,13 @@ Your text stays here: Retry once the file can be written, or copy the text to ke
         <translation>كَرتنه‌وه‌ى سوره‌ته‌كان</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="316"/>
+        <location filename="../mainwindow/Quran1.cpp" line="317"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="30"/>
         <source>Copy   </source>
         <translation>وه‌ركَرتن   </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="203"/>
+        <location filename="../mainwindow/Quran1.cpp" line="204"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="31"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="44"/>
         <source>A&apos;ia Copy</source>
@@ -545,109 +545,114 @@ Your text stays here: Retry once the file can be written, or copy the text to ke
         <translation>كَرتنه‌وه‌ى ئايه‌ت +    ته‌فسيرى كوردى</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="182"/>
+        <location filename="../mainwindow/Quran1.cpp" line="183"/>
         <source>A&apos;ia Leg</source>
         <translation>چوار چيوه‌ى ئايه‌ت</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="184"/>
+        <location filename="../mainwindow/Quran1.cpp" line="185"/>
         <source>Frame3</source>
         <translation>Frame3</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="185"/>
+        <location filename="../mainwindow/Quran1.cpp" line="186"/>
         <source>Type Place</source>
         <translation>شوينى نووسين</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="204"/>
+        <location filename="../mainwindow/Quran1.cpp" line="205"/>
         <source>A&apos;ia + All </source>
         <translation>ئايه‌ت + هه‌موو</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="213"/>
+        <location filename="../mainwindow/Quran1.cpp" line="214"/>
         <source>A&apos;ia+Arabic </source>
         <translation>ئايه‌ت + عه‌ره‌بى </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="218"/>
+        <location filename="../mainwindow/Quran1.cpp" line="219"/>
         <source>القرآن الكريم</source>
         <translation>قورئانى پيروز</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="219"/>
+        <location filename="../mainwindow/Quran1.cpp" line="220"/>
         <source>البحث</source>
         <translation>گه‌روكى</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="236"/>
+        <location filename="../mainwindow/Quran1.cpp" line="237"/>
         <source> أيـــة </source>
         <translation>ئايه‌ت</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="237"/>
+        <location filename="../mainwindow/Quran1.cpp" line="238"/>
         <source>نسخ سورة</source>
         <translation>كَرتنه‌وه‌ى سوره‌ته‌كان</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="314"/>
+        <location filename="../mainwindow/Quran1.cpp" line="315"/>
         <source>      &lt;&lt;  File &gt;&gt;</source>
         <translation>   &lt;&lt;  مه‌له‌ف &gt;&gt;   </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="315"/>
+        <location filename="../mainwindow/Quran1.cpp" line="316"/>
         <source>Surat(s)  Copy</source>
         <translation>كَرتنه‌وه‌ى سوره‌ته‌كان</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="317"/>
+        <location filename="../mainwindow/Quran1.cpp" line="318"/>
         <source>                 Copy A&apos;ia</source>
         <translation>كَرتنه‌وه‌ى ئايه‌ت</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="318"/>
+        <location filename="../mainwindow/Quran1.cpp" line="319"/>
         <source>  Copy A&apos;ia + Arabic</source>
         <translation>كَرتنه‌وه‌ى ئايه‌ت +    ته‌فسيرى عه‌ره‌ى</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="319"/>
+        <location filename="../mainwindow/Quran1.cpp" line="320"/>
         <source> Copy A&apos;ia + English</source>
         <translation>كَرتنه‌وه‌ى ئايه‌ت + ته‌فسيرى ئينكَليزى</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="320"/>
+        <location filename="../mainwindow/Quran1.cpp" line="321"/>
         <source>Copy A&apos;ia + Kurdish</source>
         <translation>كَرتنه‌وه‌ى ئايه‌ت +    ته‌فسيرى كوردى</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="325"/>
+        <location filename="../mainwindow/Quran1.cpp" line="326"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="35"/>
         <source>Reset</source>
         <translation>كَه‌رانه‌وه</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="326"/>
+        <location filename="../mainwindow/Quran1.cpp" line="327"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="36"/>
         <source>End</source>
         <translation>كوتايى</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="327"/>
+        <location filename="../mainwindow/Quran1.cpp" line="328"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="37"/>
         <source>&lt;&lt;Language&gt;&gt;</source>
         <translation>   &lt;&lt;  زمان  &gt;&gt;   </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="333"/>
+        <location filename="../mainwindow/Quran1.cpp" line="334"/>
         <source>Help</source>
         <translation>يارمه‌تى</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="335"/>
         <location filename="../mainwindow/Quran1.cpp" line="336"/>
         <location filename="../mainwindow/Quran1.cpp" line="337"/>
+        <location filename="../mainwindow/Quran1.cpp" line="338"/>
         <source>Home Page</source>
         <translation>پەڕەی سەرەکی</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1.cpp" line="503"/>
+        <source>%1 copied</source>
+        <translation>%1 کۆپی کرا</translation>
     </message>
     <message>
         <location filename="../mainwindow/Quran1Captions.cpp" line="38"/>
@@ -655,7 +660,7 @@ Your text stays here: Retry once the file can be written, or copy the text to ke
         <translation>    &lt;&lt;يارمه‌تى&gt;&gt;   </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="334"/>
+        <location filename="../mainwindow/Quran1.cpp" line="335"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="39"/>
         <source>About</source>
         <translation>ده‌رباره</translation>
@@ -681,21 +686,21 @@ Your text stays here: Retry once the file can be written, or copy the text to ke
         <translation>ئايه‌ت + هه‌موو</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="205"/>
+        <location filename="../mainwindow/Quran1.cpp" line="206"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="46"/>
         <source>A&apos;ia + Arabic </source>
         <translation>ئايه‌ت + عه‌ره‌بى </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="206"/>
-        <location filename="../mainwindow/Quran1.cpp" line="210"/>
+        <location filename="../mainwindow/Quran1.cpp" line="207"/>
+        <location filename="../mainwindow/Quran1.cpp" line="211"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="47"/>
         <source>A&apos;ia + Kurdish</source>
         <translation>ئايه‌ت + كوردى</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="207"/>
-        <location filename="../mainwindow/Quran1.cpp" line="215"/>
+        <location filename="../mainwindow/Quran1.cpp" line="208"/>
+        <location filename="../mainwindow/Quran1.cpp" line="216"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="48"/>
         <source>A&apos;ia + English</source>
         <translation>ئايه‌ت + ئينكَليزى</translation>
@@ -716,7 +721,7 @@ Your text stays here: Retry once the file can be written, or copy the text to ke
         <translation>كَرتنه‌وه‌ى ئينكَليزى</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="99"/>
+        <location filename="../mainwindow/Quran1.cpp" line="100"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="52"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="53"/>
         <location filename="../mainwindow/Quran1Captions.cpp" line="54"/>
@@ -1081,12 +1086,17 @@ Your text stays here: Retry once the file can be written, or copy the text to ke
         <translation> · سوجدە</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Search.cpp" line="203"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="180"/>
+        <source>%1, %2 of %3</source>
+        <translation>%1، %2 لە %3</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/Quran1Search.cpp" line="208"/>
         <source>1 match</source>
         <translation>یەک ئەنجام</translation>
     </message>
     <message numerus="yes">
-        <location filename="../mainwindow/Quran1Search.cpp" line="203"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="208"/>
         <source>%n matches</source>
         <translation>
             <numerusform>%n ئەنجام</numerusform>
@@ -1094,22 +1104,22 @@ Your text stays here: Retry once the file can be written, or copy the text to ke
         </translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Search.cpp" line="216"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="221"/>
         <source>%1 ignoring letter forms (F8)</source>
         <translation>%1 بە پشتگوێخستنی شێوەی پیت (F8)</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Search.cpp" line="220"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="225"/>
         <source>%1 with attached letters (F8)</source>
         <translation>%1 بە پیتی لکاوەوە (F8)</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Search.cpp" line="224"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="229"/>
         <source>1 verse holds all these words (F9)</source>
         <translation>یەک ئایەت هەموو ئەم وشانەی تێدایە (F9)</translation>
     </message>
     <message numerus="yes">
-        <location filename="../mainwindow/Quran1Search.cpp" line="225"/>
+        <location filename="../mainwindow/Quran1Search.cpp" line="230"/>
         <source>%n verses hold all these words (F9)</source>
         <translation>
             <numerusform>%n ئایەت هەموو ئەم وشانەی تێدایە (F9)</numerusform>
@@ -1153,49 +1163,49 @@ Your text stays here: Retry once the file can be written, or copy the text to ke
     </message>
     <message>
         <location filename="../mainwindow/Quran1Captions.cpp" line="138"/>
-        <location filename="../mainwindow/Quran1Reading.cpp" line="174"/>
+        <location filename="../mainwindow/Quran1Reading.cpp" line="172"/>
         <source>Go to Verse…</source>
         <translation>چوون بۆ ئایەت…</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Reading.cpp" line="175"/>
+        <location filename="../mainwindow/Quran1Reading.cpp" line="173"/>
         <source>%1 has %2 verses; its last verse is shown.</source>
         <translation>سوورەتی %1 %2 ئایەتی هەیە؛ دوا ئایەتی پیشان دراوە.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1.cpp" line="519"/>
+        <location filename="../mainwindow/Quran1.cpp" line="522"/>
         <source>No web browser could be started to open:
 %1</source>
         <translation>نەتوانرا هیچ وێبگەڕێک بکرێتەوە بۆ کردنەوەی:
 %1</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Copying.cpp" line="34"/>
+        <location filename="../mainwindow/Quran1Copying.cpp" line="35"/>
         <source>Copy Options…</source>
         <translation>هەڵبژاردەکانی لەبەرگرتنەوە…</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Copying.cpp" line="35"/>
+        <location filename="../mainwindow/Quran1Copying.cpp" line="36"/>
         <source>Save Verse as Picture…</source>
         <translation>پاشەکەوتکردنی ئایەت وەک وێنە…</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Copying.cpp" line="60"/>
+        <location filename="../mainwindow/Quran1Copying.cpp" line="61"/>
         <source>No verse is shown to make a picture of.</source>
         <translation>هیچ ئایەتێک نیشان نەدراوە تا بکرێت بە وێنە.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Copying.cpp" line="72"/>
+        <location filename="../mainwindow/Quran1Copying.cpp" line="73"/>
         <source>Save Verse as Picture</source>
         <translation>پاشەکەوتکردنی ئایەت وەک وێنە</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Copying.cpp" line="73"/>
+        <location filename="../mainwindow/Quran1Copying.cpp" line="74"/>
         <source>PNG pictures (*.png)</source>
         <translation>وێنەی PNG (*.png)</translation>
     </message>
     <message>
-        <location filename="../mainwindow/Quran1Copying.cpp" line="84"/>
+        <location filename="../mainwindow/Quran1Copying.cpp" line="90"/>
         <source>The picture could not be saved to:
 %1
 %2</source>
@@ -1470,142 +1480,157 @@ They are shown as soon as the file can be read again.</source>
 <context>
     <name>VerseNotesMenu</name>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="98"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="99"/>
         <source>%1 was no file of bookmarks and notes (%2). It was moved, as it was, to %3, and a new one started.</source>
         <translation>%1 پەڕگەی نیشانە و تێبینییەکان نییە (%2). وەک خۆی گوازرایەوە بۆ %3، و پەڕگەیەکی نوێ دەستی پێکرد.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="104"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="105"/>
         <source>%1 cannot be used (%2): bookmarks and notes are not kept this time.</source>
         <translation>ناتوانرێت %1 بەکاربهێنرێت (%2): ئەم جارە نیشانە و تێبینییەکان هەڵناگیرێن.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="110"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="111"/>
         <source>%1 is write-protected: changes to bookmarks and notes are not kept.</source>
         <translation>%1 لە نووسین پارێزراوە: گۆڕانکارییەکانی نیشانە و تێبینییەکان هەڵناگیرێن.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="120"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="121"/>
         <source>Notes</source>
         <translation>تێبینییەکان</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="121"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="122"/>
         <source>Toggle bookmark</source>
         <translation>دانان یان لابردنی نیشانە</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="122"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="123"/>
         <source>Edit note…</source>
         <translation>دەستکاریی تێبینی…</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="123"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="124"/>
         <source>Bookmarks and notes…</source>
         <translation>نیشانە و تێبینییەکان…</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="124"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="125"/>
         <source>Export…</source>
         <translation>هەناردەکردن…</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="125"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="126"/>
         <source>Import…</source>
         <translation>هاوردەکردن…</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="157"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="158"/>
         <source>★ Bookmarked</source>
         <translation>★ نیشانەکراوە</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="159"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="160"/>
         <source>✎ Note</source>
         <translation>✎ تێبینی</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="161"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="162"/>
         <source>This verse is bookmarked</source>
         <translation>ئەم ئایەتە نیشانە کراوە</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="162"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="163"/>
         <source>This verse has a note</source>
         <translation>ئەم ئایەتە تێبینیی هەیە</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="186"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="187"/>
         <source>Bookmarks and notes</source>
         <translation>نیشانە و تێبینییەکان</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="200"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="202"/>
         <source>The bookmark could not be stored:
 %1</source>
         <translation>نیشانەکە هەڵنەگیرا:
 %1</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="209"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="204"/>
+        <source>Bookmark added</source>
+        <translation>نیشانە دانرا</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="204"/>
+        <source>Bookmark removed</source>
+        <translation>نیشانە لابرا</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="213"/>
         <source>%1 is write-protected: a note cannot be kept, so the editor does not open.</source>
         <translation>%1 لە نووسین پارێزراوە: تێبینی هەڵناگیرێت، بۆیە دەستکاریکەر ناکرێتەوە.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="246"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="230"/>
+        <source>Note saved</source>
+        <translation>تێبینی پاشەکەوت کرا</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="252"/>
         <source>Zephyrane ended before this note was saved. Save keeps it; Cancel drops it.</source>
         <translation>بەرنامەکە پێش پاشەکەوتکردنی ئەم تێبینییە کۆتایی هات. «پاشەکەوتکردن» دەیهێڵێتەوە، «وازهێنان» فڕێی دەدات.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="259"/>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="294"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="265"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="300"/>
         <source>JSON (*.json)</source>
         <translation>JSON (*.json)</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="259"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="265"/>
         <source>CSV for spreadsheets (*.csv)</source>
         <translation>CSV بۆ خشتەکان (*.csv)</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="261"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="267"/>
         <source>Export bookmarks and notes</source>
         <translation>هەناردەکردنی نیشانە و تێبینییەکان</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="283"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="289"/>
         <source>%1 could not be written: %2</source>
         <translation>نەتوانرا %1 بنووسرێت: %2</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="286"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="292"/>
         <source>Verses with a bookmark or note exported: %1
 File: %2</source>
         <translation>ئەو ئایەتانەی نیشانە یان تێبینییان هەیە و هەناردە کران: %1
 پەڕگە: %2</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="293"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="299"/>
         <source>Import bookmarks and notes</source>
         <translation>هاوردەکردنی نیشانە و تێبینییەکان</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="299"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="305"/>
         <source>%1 could not be read: %2</source>
         <translation>نەتوانرا %1 بخوێندرێتەوە: %2</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="305"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="311"/>
         <source>%1 is not an export of bookmarks and notes (%2). Nothing was changed.</source>
         <translation>%1 هەناردەی نیشانە و تێبینییەکان نییە (%2). هیچ شتێک نەگۆڕا.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="312"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="318"/>
         <source>The notes could not be stored (%1). Nothing was changed.</source>
         <translation>تێبینییەکان هەڵنەگیران (%1). هیچ شتێک نەگۆڕا.</translation>
     </message>
     <message>
-        <location filename="../mainwindow/VerseNotesMenu.cpp" line="316"/>
+        <location filename="../mainwindow/VerseNotesMenu.cpp" line="322"/>
         <source>Verses imported: %1
 Kept as they were, being as new or newer here: %2</source>
         <translation>ئایەتە هاوردەکراوەکان: %1
