@@ -50,7 +50,13 @@ void SimilarVersesCommand::writeCaptions(UiLanguage language) {
 
 void SimilarVersesCommand::showCount() {
     const std::size_t count = similar_.of(ordinal_).size();
-    count_->setText(ordinal_ <= 0 ? QString() : tr("%n similar verses", nullptr, int(count)));
+    if (ordinal_ <= 0) {
+        count_->clear();
+        return;
+    }
+    // Apart from the place line before it.
+    count_->setText(u"· "_s + (count == 1 ? tr("1 similar verse")
+                                          : tr("%n similar verses", nullptr, int(count))));
 }
 
 void SimilarVersesCommand::openList() {

@@ -115,6 +115,7 @@ SimilarVersesWindow::SimilarVersesWindow(qint64 ordinal, const std::vector<Simil
     list_->horizontalHeader()->setStretchLastSection(true);
     list_->setItemDelegateForColumn(1, new MarkedVerseDelegate(verseFont, list_));
     list_->installEventFilter(this);
+    list_->viewport()->installEventFilter(this);
     connect(list_, &QTableWidget::cellDoubleClicked, this, &SimilarVersesWindow::goToCurrent);
 
     const QString verse = VerseLists::entry(verseLists.List1, ordinal);
@@ -130,14 +131,13 @@ SimilarVersesWindow::SimilarVersesWindow(qint64 ordinal, const std::vector<Simil
         list_->setItem(row, 1, words);
     }
     list_->resizeColumnToContents(0);
-    // The verses wrap to the column's width.
-    connect(list_->horizontalHeader(), &QHeaderView::sectionResized, list_,
-            &QTableWidget::resizeRowsToContents);
     if (list_->rowCount() > 0)
         list_->setCurrentCell(0, 0);
 
-    auto* heading =
-        new QLabel(tr("%n verses like %1:", nullptr, int(similar.size())).arg(shown), this);
+    const int count = int(similar.size());
+    auto* heading = new QLabel(
+        (count == 1 ? tr("1 verse like %1:") : tr("%n verses like %1:", nullptr, count)).arg(shown),
+        this);
     heading->setObjectName(u"SimilarHeading"_s);
     heading->setBuddy(list_);
     auto* buttons = new QDialogButtonBox(this);
@@ -155,6 +155,9 @@ SimilarVersesWindow::SimilarVersesWindow(qint64 ordinal, const std::vector<Simil
 }
 
 bool SimilarVersesWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The verses wrap to the list's width.
+    if (watched == list_->viewport() && event->type() == QEvent::Resize)
+        list_->resizeRowsToContents();
     if (watched == list_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

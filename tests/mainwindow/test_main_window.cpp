@@ -826,7 +826,7 @@ class TestMainWindow : public QObject {
         QVERIFY(count >= 1);
         QVERIFY(control<QLabel>(w, u"SimilarCount"_s)
                     ->text()
-                    .startsWith(QString::number(count) + u" similar verse"_s));
+                    .startsWith(u"· "_s + QString::number(count) + u" similar verse"_s));
         int rows = -1;
         QTimer::singleShot(0, &w, [&] {
             auto* list = qobject_cast<SimilarVersesWindow*>(QApplication::activeModalWidget());
