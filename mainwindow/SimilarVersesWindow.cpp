@@ -73,7 +73,7 @@ class MarkedVerseDelegate : public QStyledItemDelegate {
   private:
     void lay(QTextDocument& document, const QModelIndex& index, int width) const {
         document.setDefaultFont(font_);
-        QTextOption option(Qt::AlignRight);
+        QTextOption option(Qt::AlignRight | Qt::AlignAbsolute);
         option.setTextDirection(Qt::RightToLeft);
         option.setWrapMode(QTextOption::WordWrap);
         document.setDefaultTextOption(option);
