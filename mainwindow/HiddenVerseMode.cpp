@@ -7,6 +7,7 @@
 #include <QTextCursor>
 
 #include "Announcement.h"
+#include "VerseLists.h"
 
 using namespace Qt::StringLiterals;
 
@@ -39,11 +40,13 @@ void drawPane(QPlainTextEdit& pane, const QList<TextSpan>& hidden) {
 }  // namespace
 
 HiddenVerseMode::HiddenVerseMode(QMainWindow& window, QMenu& viewMenu, QPlainTextEdit& versePane,
-                                 const std::array<QPlainTextEdit*, 3>& explanationPanes)
+                                 const std::array<QPlainTextEdit*, 3>& explanationPanes,
+                                 const VerseLists& verseLists)
     : QObject(&window),
       window_(window),
       versePane_(versePane),
       explanationPanes_(explanationPanes),
+      verseLists_(verseLists),
       hide_(nullptr),
       withExplanations_(nullptr),
       revealWord_(nullptr),
@@ -83,14 +86,19 @@ void HiddenVerseMode::writeCaptions(UiLanguage) {
 void HiddenVerseMode::showVerse(qint64 ordinal) {
     if (ordinal != ordinal_) {
         ordinal_ = ordinal;
-        reveal_.hide(versePane_.toPlainText());
+        hideAgain();
     }
     // A new text in a pane takes the drawing of the text it replaced: drawn again in any case.
     draw();
 }
 
+void HiddenVerseMode::hideAgain() {
+    reveal_.hide(versePane_.toPlainText(),
+                 ordinal_ > 0 ? VerseLists::entry(verseLists_.List1, ordinal_) : QString());
+}
+
 void HiddenVerseMode::turn(bool on) {
-    reveal_.hide(versePane_.toPlainText());
+    hideAgain();
     revealWord_->setEnabled(on);
     revealVerse_->setEnabled(on);
     draw();

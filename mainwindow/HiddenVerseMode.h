@@ -10,6 +10,7 @@ class QAction;
 class QMainWindow;
 class QMenu;
 class QPlainTextEdit;
+struct VerseLists;
 
 // View → Hide the verse (Ctrl+H): the verse pane keeps its words in place but draws them as
 // blanks to fill, for reciting from memory; F2 shows the next word, Shift+F2 the whole verse,
@@ -21,7 +22,8 @@ class HiddenVerseMode : public QObject {
   public:
     // The items go at the end of `viewMenu`.
     HiddenVerseMode(QMainWindow& window, QMenu& viewMenu, QPlainTextEdit& versePane,
-                    const std::array<QPlainTextEdit*, 3>& explanationPanes);
+                    const std::array<QPlainTextEdit*, 3>& explanationPanes,
+                    const VerseLists& verseLists);
 
     // The verse now in the panes, by its ordinal; 0 for none. Another verse is hidden again.
     void showVerse(qint64 ordinal);
@@ -33,10 +35,13 @@ class HiddenVerseMode : public QObject {
     void revealVerse();
     // Draws the panes as the mode and the words shown say.
     void draw();
+    // The words of the verse shown hidden again.
+    void hideAgain();
 
     QMainWindow& window_;
     QPlainTextEdit& versePane_;
     const std::array<QPlainTextEdit*, 3> explanationPanes_;
+    const VerseLists& verseLists_;
     qint64 ordinal_ = 0;
     VerseReveal reveal_;
     bool drawnHidden_ = false;  // some pane drawn with hidden words, to be drawn whole again

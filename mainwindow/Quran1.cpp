@@ -347,7 +347,8 @@ void Quran1::createMenus() {
     similarVerses_ = new SimilarVersesCommand(
         *this, *viewMenu_, *Text4, sources.similar, *sources.verseLists,
         [this](const Surah& surah, int verse) { goToVerse(surah, verse); });
-    hiddenVerse_ = new HiddenVerseMode(*this, *viewMenu_, *Text4, {Te1, TE2, TE3});
+    hiddenVerse_ =
+        new HiddenVerseMode(*this, *viewMenu_, *Text4, {Te1, TE2, TE3}, *sources.verseLists);
     recitation_ = new RecitationMenu(
         *this, *sources.store, [this](const Surah& surah, int verse) { goToVerse(surah, verse); });
     File->setObjectName(u"File"_s);

@@ -130,7 +130,8 @@ RecitationMenu::RecitationMenu(QMainWindow& window, SettingsStore& store, GoToVe
     connect(stop_, &QAction::triggered, this, &RecitationMenu::stop);
 
     status_->setObjectName(u"RecitationStatus"_s);
-    window.statusBar()->addWidget(status_);
+    // Not hidden by a message of a recording skipped.
+    window.statusBar()->addPermanentWidget(status_);
     caption();
     enableItems();
 }
@@ -173,9 +174,7 @@ void RecitationMenu::writeCaptions(UiLanguage language) {
 
 void RecitationMenu::caption() {
     writeCaption(*menu_, tr("Recitation"));
-    howTo_->setText(
-        tr("No folder of recordings chosen: choose one whose files are named by "
-           "surah and verse, 002255.mp3 for Al-Baqarah 255 (mp3, ogg, opus or wav)"));
+    howTo_->setText(tr("No folder yet: recordings named 002255.mp3 for 2:255 (or ogg, opus, wav)"));
     choose_->setText(tr("Choose folder…"));
     playVerse_->setText(tr("Play this verse"));
     playFromHere_->setText(tr("Play from here"));

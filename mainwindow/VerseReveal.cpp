@@ -1,7 +1,12 @@
 #include "VerseReveal.h"
 
-void VerseReveal::hide(QStringView text) {
-    words_ = wordSpans(text);
+#include <algorithm>
+
+void VerseReveal::hide(QStringView shown, QStringView verse) {
+    const qsizetype at = verse.isEmpty() ? -1 : shown.indexOf(verse);
+    words_ = wordSpans(at < 0 ? shown : verse);
+    for (TextSpan& word : words_)
+        word.start += std::max<qsizetype>(at, 0);
     shown_ = 0;
 }
 

@@ -10,8 +10,9 @@
 // are shown, from its first.
 class VerseReveal {
   public:
-    // Hides the verse `text` (its words as wordSpans reads them) again.
-    void hide(QStringView text);
+    // Hides the words (as wordSpans reads them) of `verse` in the pane text `shown` again: of
+    // all of `shown` when it does not hold the verse, so that its reference stays in sight.
+    void hide(QStringView shown, QStringView verse);
     // One word more shown; false when every word already was.
     bool revealNext();
     void revealAll();

@@ -415,9 +415,8 @@ class TestMainWindow : public QObject {
                                    u"  RevealWord=Show the next word"_s,
                                    u"  RevealVerse=Show the whole verse"_s,
                                    u"RecitationMenu=Recitation"_s,
-                                   u"  RecitationHowTo=No folder of recordings chosen: choose one "
-                                   u"whose files are named by surah and verse, 002255.mp3 for "
-                                   u"Al-Baqarah 255 (mp3, ogg, opus or wav)"_s,
+                                   u"  RecitationHowTo=No folder yet: recordings named 002255.mp3 "
+                                   u"for 2:255 (or ogg, opus, wav)"_s,
                                    u"  RecitationFolder=Choose folder…"_s,
                                    u"  ="_s,
                                    u"  PlayVerse=Play this verse"_s,
@@ -859,12 +858,16 @@ class TestMainWindow : public QObject {
         QVERIFY(fx.settle());
         auto* pane = control<QPlainTextEdit>(w, u"Text4"_s);
         auto* english = control<QPlainTextEdit>(w, u"TE3"_s);
-        const auto hiddenFrom = [](const QString& verse, qsizetype shownWords) {
-            QString drawn = verse;
+        // The verse's words hidden from the word after the first `shownWords`, its reference not.
+        const auto hiddenFrom = [&w](const QString& shown, qsizetype shownWords) {
+            const QString verse =
+                VerseLists::entry(MainWindowFixture::lists().List1, w.currentVerseOrdinal());
+            const qsizetype at = shown.indexOf(verse);
+            QString drawn = shown;
             const QList<TextSpan> words = wordSpans(verse);
             for (qsizetype i = shownWords; i < words.size(); ++i)
-                drawn.replace(words[i].start, words[i].length, QString(words[i].length, u'_'));
-            return drawn;
+                drawn.replace(at + words[i].start, words[i].length, QString(words[i].length, u'_'));
+            return at < 0 ? QString() : drawn;
         };
         const QString verse = pane->toPlainText();
         control<QAction>(w, u"HideVerse"_s)->trigger();
