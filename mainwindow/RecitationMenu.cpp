@@ -305,6 +305,7 @@ void RecitationMenu::stop() {
     if (player_)
         player_->stop();
     playlist_ = {};
+    status_->clear();
     enableItems();
     caption();
     if (was) {

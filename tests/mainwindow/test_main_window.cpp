@@ -952,6 +952,7 @@ class TestMainWindow : public QObject {
                     ->toPlainText()
                     .contains(VerseLists::entry(MainWindowFixture::lists().List1, first + 2)));
         QVERIFY(!control<QAction>(w, u"StopRecitation"_s)->isEnabled());
+        QVERIFY(control<QLabel>(w, u"RecitationStatus"_s)->text().isEmpty());
     }
 
     // A note is never lost once typed: a save the store refuses keeps the editor open with the
