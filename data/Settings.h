@@ -102,5 +102,7 @@ inline constexpr Setting<Text> kCopyDigits{{u"CopyDigits", u"western"}};
 inline constexpr Setting<Text> kCopyBrackets{{u"CopyBrackets", u"plain"}};
 // How light the page is: "day", "night" or "sepia"; any other text reads as day.
 inline constexpr Setting<Text> kPageTheme{{u"PageTheme", u"day"}};
+// The folder of the reader's recordings of single verses (RecitationPlaylist.h); empty for none.
+inline constexpr Setting<Text> kRecitationFolder{{u"RecitationFolder", {}}};
 
 }  // namespace settings

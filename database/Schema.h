@@ -24,6 +24,11 @@ inline const QString kEnglishTable = QStringLiteral("English");
 inline const QString kSettingsTable = QStringLiteral("Lang");
 // The search database's table of where each verse lies in the mushaf: one row per verse.
 inline const QString kPlacesTable = QStringLiteral("Places");
+// The search database's table of verses a memoriser may confuse: one row per ordered pair, the
+// verse's ordinal (kOrdinal), the similar verse's (kOther) and how alike they are, 1-100 (kScore).
+inline const QString kSimilarTable = QStringLiteral("Similar");
+inline const QString kOther = QStringLiteral("Other");
+inline const QString kScore = QStringLiteral("Score");
 
 // Where a word may be found through letters attached before it (AttachedLetters.h): in the
 // search database, the rows of the verse table whose first word may (field kSplitRow, the row's

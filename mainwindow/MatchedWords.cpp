@@ -7,8 +7,18 @@
 
 namespace {
 
-// The verse's words with their places: runs between blanks that hold a letter.
-QList<TextSpan> wordsOf(QStringView verse) {
+// What the search reads of one character: a blank as a blank, a character the fold leaves out as
+// nothing. Read after a letter, so that one the fold reads as a blank (a hyphen) stays one.
+QString foldedCharacter(QChar c, QString (*fold)(QStringView)) {
+    if (c == u' ')
+        return QString(u' ');
+    const QChar afterLetter[2] = {u'x', c};
+    return fold(QStringView(afterLetter, 2)).mid(1);
+}
+
+}  // namespace
+
+QList<TextSpan> wordSpans(QStringView verse) {
     QList<TextSpan> words;
     qsizetype start = 0;
     for (qsizetype i = 0; i <= verse.size(); ++i) {
@@ -21,17 +31,6 @@ QList<TextSpan> wordsOf(QStringView verse) {
     }
     return words;
 }
-
-// What the search reads of one character: a blank as a blank, a character the fold leaves out as
-// nothing. Read after a letter, so that one the fold reads as a blank (a hyphen) stays one.
-QString foldedCharacter(QChar c, QString (*fold)(QStringView)) {
-    if (c == u' ')
-        return QString(u' ');
-    const QChar afterLetter[2] = {u'x', c};
-    return fold(QStringView(afterLetter, 2)).mid(1);
-}
-
-}  // namespace
 
 QList<TextSpan> wordStartSpans(QStringView text, const QStringList& wanted,
                                QString (*fold)(QStringView), qsizetype most) {
@@ -75,7 +74,7 @@ QList<TextSpan> wordStartSpans(QStringView text, const QStringList& wanted,
 }
 
 QList<TextSpan> matchedWordSpans(QStringView verse, QStringView fromMatch, int words) {
-    const QList<TextSpan> full = wordsOf(verse);
+    const QList<TextSpan> full = wordSpans(verse);
     const QList<QStringView> clean = fromMatch.split(u' ', Qt::SkipEmptyParts);
     const auto folded = [&](const TextSpan& word) {
         return foldLetterForms(verse.mid(word.start, word.length));
@@ -105,5 +104,5 @@ QList<TextSpan> matchedWordSpans(QStringView verse, QStringView fromMatch, int w
 }
 
 int wordCount(QStringView text) {
-    return int(wordsOf(text).size());
+    return int(wordSpans(text).size());
 }

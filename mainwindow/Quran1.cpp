@@ -14,17 +14,20 @@
 #include "CloseRequestWatch.h"
 #include "ExactCopyEdit.h"
 #include "FontSubstitutions.h"
+#include "HiddenVerseMode.h"
 #include "LineEditAccessible.h"
 #include "MenuItemAccessible.h"
 #include "OpaqueWidget.h"
 #include "Ornament.h"
 #include "PaneTextLayout.h"
 #include "ProgramEnd.h"
+#include "RecitationMenu.h"
 #include "RecordGrid.h"
 #include "RecordSource.h"
 #include "Schema.h"
 #include "SettingsRow.h"
 #include "SettingsStore.h"
+#include "SimilarVersesCommand.h"
 #include "StorageNotice.h"
 #include "SurahBox.h"
 #include "SurahCatalogue.h"
@@ -341,6 +344,13 @@ void Quran1::createMenus() {
         new VerseNotesMenu(*this, *Frame1, sources.notes, sources.notesProblem, *sources.verseLists,
                            [this](const Surah& surah, int verse) { goToVerse(surah, verse); });
     createViewMenu();
+    similarVerses_ = new SimilarVersesCommand(
+        *this, *viewMenu_, *Text4, sources.similar, *sources.verseLists,
+        [this](const Surah& surah, int verse) { goToVerse(surah, verse); });
+    hiddenVerse_ =
+        new HiddenVerseMode(*this, *viewMenu_, *Text4, {Te1, TE2, TE3}, *sources.verseLists);
+    recitation_ = new RecitationMenu(
+        *this, *sources.store, [this](const Surah& surah, int verse) { goToVerse(surah, verse); });
     File->setObjectName(u"File"_s);
     Copy->setObjectName(u"Copy"_s);
     Lang->setObjectName(u"Lang"_s);

@@ -20,16 +20,20 @@
 #include "PunctualTimer.h"
 #include "QuranEngine.h"
 #include "Settings.h"
+#include "SimilarVerses.h"
 #include "Skin.h"
 #include "SurahReader.h"
 #include "VerseNoteStore.h"
 #include "VersePicture.h"
 
 class ClientArea;
+class HiddenVerseMode;
+class RecitationMenu;
 class RecordGrid;
 class RecordSource;
 class SettingsRow;
 class SettingsStore;
+class SimilarVersesCommand;
 class SqliteDatabase;
 class SurahBox;
 class Surat1;
@@ -42,6 +46,7 @@ struct VerseLists;
 struct Quran1Sources {
     const VerseLists* verseLists = nullptr;
     VersePlaces places;              // of the search database; empty without its table
+    SimilarVerses similar;           // of the search database; none without its table
     RecordSource* Data1 = nullptr;   // search results
     SettingsRow* Data2 = nullptr;    // the settings row
     RecordSource* Data3 = nullptr;   // the verses of one surah
@@ -284,9 +289,12 @@ class Quran1 : public QMainWindow, public SurahReader {
     // The texts last written into the panes, which the copies take exactly as written: a
     // pane's read-back turns a no-break space into a blank.
     PaneTexts shown_;
-    std::optional<VersePlace> placeShown_;  // what the status bar shows
-    QLabel* Place1 = nullptr;               // the status bar's line
-    VerseNotesMenu* notesMenu_ = nullptr;   // bookmarks and notes on the verse shown
+    std::optional<VersePlace> placeShown_;           // what the status bar shows
+    QLabel* Place1 = nullptr;                        // the status bar's line
+    VerseNotesMenu* notesMenu_ = nullptr;            // bookmarks and notes on the verse shown
+    SimilarVersesCommand* similarVerses_ = nullptr;  // the verses like the verse shown
+    HiddenVerseMode* hiddenVerse_ = nullptr;         // the verse hidden to recite it
+    RecitationMenu* recitation_ = nullptr;           // the reader's recordings played
     Skin Skin1{SkinKind::Green};
     QuranEngine engine_;
     // The occasion that applied the interface language; none before one is applied.

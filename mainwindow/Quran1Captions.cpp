@@ -5,8 +5,11 @@
 #include <QStatusBar>
 
 #include "CaptionWriter.h"
+#include "HiddenVerseMode.h"
 #include "Quran1.h"
+#include "RecitationMenu.h"
 #include "RecordGrid.h"
+#include "SimilarVersesCommand.h"
 #include "SurahBox.h"
 #include "Surat1.h"
 #include "VerseNotesMenu.h"
@@ -71,6 +74,9 @@ void Quran1::writeCaptions() {
     describeControls();
     captionSearchMenu();
     notesMenu_->writeCaptions(language_);
+    similarVerses_->writeCaptions(language_);
+    hiddenVerse_->writeCaptions(language_);
+    recitation_->writeCaptions(language_);
     captionCopyItems();
     captionViewMenu();
 }

@@ -3,13 +3,16 @@
 #include <QKeyEvent>
 
 #include "Announcement.h"
+#include "HiddenVerseMode.h"
 #include "LetterFolding.h"
 #include "PaneTextLayout.h"
 #include "Quran1.h"
+#include "RecitationMenu.h"
 #include "RecordGrid.h"
 #include "RecordSource.h"
 #include "Schema.h"
 #include "SettingsStore.h"
+#include "SimilarVersesCommand.h"
 #include "Translators.h"
 #include "VerseNotesMenu.h"
 
@@ -31,7 +34,11 @@ void Quran1::fillPanes(const PaneTexts& texts) {
     }
     shown_.ordinal = texts.ordinal;
     showPlace(texts.verse.isEmpty() ? std::nullopt : engine_.placeShown());
-    notesMenu_->showVerse(texts.verse.isEmpty() ? 0 : engine_.ordinalShown());
+    const qint64 ordinal = texts.verse.isEmpty() ? 0 : engine_.ordinalShown();
+    notesMenu_->showVerse(ordinal);
+    similarVerses_->showVerse(ordinal);
+    hiddenVerse_->showVerse(ordinal);
+    recitation_->showVerse(ordinal);
 }
 
 void Quran1::showPlace(const std::optional<VersePlace>& place) {

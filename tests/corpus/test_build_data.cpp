@@ -262,6 +262,56 @@ class TestBuildData : public QObject {
         QCOMPARE(at(114, 6)[2], QStringLiteral("240"));
     }
 
+    // The verses a memoriser confuses, each pair in both orders: those that run alike with a
+    // word or two changed, and whole verses repeated; never verses sharing only a set phrase.
+    void similarTableListsVersesAlike() {
+        const auto rows = queryRows(kFactoryDir + QStringLiteral("/Data/AWAR.MDB"),
+                                    "SELECT No1, Other, Score FROM Similar");
+        QSet<std::pair<int, int>> pairs;
+        for (const QStringList& row : rows) {
+            const int verse = row[0].toInt(), other = row[1].toInt(), score = row[2].toInt();
+            QVERIFY(verse >= 1 && verse <= VerseLists::kCount && other >= 1 &&
+                    other <= VerseLists::kCount && verse != other);
+            QVERIFY2(score >= 1 && score <= 100, qPrintable(row.join(u' ')));
+            pairs.insert({verse, other});
+        }
+        QCOMPARE(pairs.size(), rows.size());
+        for (const auto& [verse, other] : std::as_const(pairs))
+            QVERIFY(pairs.contains({other, verse}));
+        const auto listed = [&pairs](std::pair<int, int> verse, std::pair<int, int> other) {
+            return pairs.contains(
+                {ordinalOf(verse.first, verse.second), ordinalOf(other.first, other.second)});
+        };
+        const std::pair<int, int> alike[][2] = {{{2, 35}, {7, 19}},
+                                                {{2, 58}, {7, 161}},
+                                                {{2, 5}, {31, 5}},
+                                                {{2, 48}, {2, 123}},
+                                                {{7, 54}, {10, 3}}};
+        for (const auto& [verse, other] : alike)
+            QVERIFY2(listed(verse, other), qPrintable(u"%1:%2 %3:%4"_s.arg(verse.first)
+                                                          .arg(verse.second)
+                                                          .arg(other.first)
+                                                          .arg(other.second)));
+        // Verses repeated whole through a surah, each with every repeat.
+        const std::pair<int, QList<int>> repeats[] = {
+            {55, {13, 16, 18, 21, 23, 25, 28, 30, 32, 34, 36, 38, 40, 42, 45, 47,
+                  49, 51, 53, 55, 57, 59, 61, 63, 65, 67, 69, 71, 73, 75, 77}},
+            {77, {15, 19, 24, 28, 34, 37, 40, 45, 47, 49}},
+            {26, {8, 67, 103, 121, 139, 158, 174, 190}},
+            {26, {9, 68, 104, 122, 140, 159, 175, 191}}};
+        for (const auto& [surah, verses] : repeats) {
+            for (int verse : verses) {
+                for (int other : verses)
+                    QVERIFY(verse == other || listed({surah, verse}, {surah, other}));
+            }
+        }
+        // Sharing the basmala, or "إن الله غفور رحيم", and little else.
+        QVERIFY(!listed({1, 1}, {27, 30}));
+        QVERIFY(!listed({2, 182}, {9, 99}));
+        QVERIFY(!listed({2, 173}, {8, 69}));
+        QVERIFY(!listed({2, 199}, {49, 14}));
+    }
+
     void buildsAreIdenticalAndKeepSettings() {
         QTemporaryDir first, second;
         const ToolRun run = runTool(kSourcesDir, first.path());

@@ -15,12 +15,17 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSignalSpy>
+#include <QStatusBar>
 #include <QStorageInfo>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTimer>
+#include <QtEndian>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <thread>
 
@@ -31,8 +36,10 @@
 #include "PaneTextLayout.h"
 #include "PrivateXServer.h"
 #include "RawNoteRows.h"
+#include "RecitationMenu.h"
 #include "RecordGrid.h"
 #include "SettingsStore.h"
+#include "SimilarVersesWindow.h"
 #include "SurahBox.h"
 #include "SurahCatalogue.h"
 #include "Surat1.h"
@@ -143,6 +150,50 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
     const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     std::free(reply);
     return found;
+}
+
+// The pane's text as drawn: each character drawn without ink as '_'.
+QString drawnText(const QPlainTextEdit* pane) {
+    QString drawn;
+    for (QTextBlock block = pane->document()->begin(); block.isValid(); block = block.next()) {
+        for (auto part = block.begin(); !part.atEnd(); ++part) {
+            const QTextFragment fragment = part.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            const bool inkless = format.hasProperty(QTextFormat::ForegroundBrush) &&
+                                 format.foreground().color().alpha() == 0;
+            drawn += inkless ? QString(fragment.length(), u'_') : fragment.text();
+        }
+        if (block.next().isValid())
+            drawn += u'\n';
+    }
+    return drawn;
+}
+
+// A tone of `milliseconds` as a WAV file: 8 kHz, 16-bit mono.
+QByteArray toneWave(int milliseconds) {
+    constexpr int kRate = 8000;
+    const int samples = kRate * milliseconds / 1000;
+    QByteArray wave;
+    const auto append = [&wave](auto value) {
+        char bytes[sizeof value];
+        qToLittleEndian(value, bytes);
+        wave.append(bytes, sizeof value);
+    };
+    wave += "RIFF";
+    append(quint32(36 + 2 * samples));
+    wave += "WAVEfmt ";
+    append(quint32(16));
+    append(quint16(1));  // PCM
+    append(quint16(1));  // mono
+    append(quint32(kRate));
+    append(quint32(2 * kRate));
+    append(quint16(2));
+    append(quint16(16));
+    wave += "data";
+    append(quint32(2 * samples));
+    for (int i = 0; i < samples; ++i)
+        append(qint16(8000 * std::sin(2 * M_PI * 440.0 * i / kRate)));
+    return wave;
 }
 
 // Asks to close `window` as a window manager does when the user clicks its close button.
@@ -355,7 +406,31 @@ class TestMainWindow : public QObject {
                                    u"ViewMenu=View"_s,
                                    u"  DayPage=Day page"_s,
                                    u"  NightPage=Night page"_s,
-                                   u"  SepiaPage=Sepia page"_s};
+                                   u"  SepiaPage=Sepia page"_s,
+                                   u"  ="_s,
+                                   u"  SimilarVerses=Similar verses…"_s,
+                                   u"  ="_s,
+                                   u"  HideVerse=Hide the verse"_s,
+                                   u"  HideExplanations=Hide the explanations with it"_s,
+                                   u"  RevealWord=Show the next word"_s,
+                                   u"  RevealVerse=Show the whole verse"_s,
+                                   u"RecitationMenu=Recitation"_s,
+                                   u"  RecitationHowTo=No folder yet: recordings named 002255.mp3 "
+                                   u"for 2:255 (or ogg, opus, wav)"_s,
+                                   u"  RecitationFolder=Choose folder…"_s,
+                                   u"  ="_s,
+                                   u"  PlayVerse=Play this verse"_s,
+                                   u"  PlayFromHere=Play from here"_s,
+                                   u"  RepeatVerse=Repeat the verse…"_s,
+                                   u"  RepeatRange=Repeat a range…"_s,
+                                   u"  ="_s,
+                                   u"  PauseRecitation=Pause"_s,
+                                   u"  StopRecitation=Stop"_s,
+                                   u"  RecitationSpeed=Speed"_s,
+                                   u"    Speed75=0.75×"_s,
+                                   u"    Speed100=1×"_s,
+                                   u"    Speed125=1.25×"_s,
+                                   u"    Speed150=1.5×"_s};
         QCOMPARE(menuTree(w.menuBar()), menus);
     }
 
@@ -734,6 +809,150 @@ class TestMainWindow : public QObject {
         QVERIFY(!rows->isRowHidden(0));
         filter->setText(u"farther"_s);
         QVERIFY(rows->isRowHidden(0));
+    }
+
+    // The verses like the verse shown: counted in the status bar, listed, and the one chosen by
+    // Enter shown.
+    void similarVersesListedAndChosen() {
+        MainWindowFixture fx;
+        QVERIFY(fx.settle());
+        Quran1& w = *fx.window;
+        const SurahCatalogue& catalogue = SurahCatalogue::instance();
+        w.goToVerse(catalogue.rows()[1], 58);
+        QVERIFY(fx.settle());
+        const qint64 araf = catalogue.verseOrdinal(catalogue.rows()[6], 161);
+        const std::size_t count = fx.sources.similar.of(w.currentVerseOrdinal()).size();
+        QVERIFY(count >= 1);
+        QVERIFY(control<QLabel>(w, u"SimilarCount"_s)
+                    ->text()
+                    .startsWith(u"· "_s + QString::number(count) + u" similar verse"_s));
+        int rows = -1;
+        QTimer::singleShot(0, &w, [&] {
+            auto* list = qobject_cast<SimilarVersesWindow*>(QApplication::activeModalWidget());
+            if (!list)
+                return;
+            auto* table = control<QTableWidget>(*list, u"SimilarList"_s);
+            rows = table->rowCount();
+            for (int row = 0; row < table->rowCount(); ++row) {
+                if (table->item(row, 0)->data(Qt::UserRole).toLongLong() == araf)
+                    table->setCurrentCell(row, 1);
+            }
+            QTest::keyClick(table, Qt::Key_Return);
+        });
+        control<QAction>(w, u"SimilarVerses"_s)->trigger();
+        QCOMPARE(rows, int(count));
+        QVERIFY(fx.settle());
+        QCOMPARE(w.currentVerseOrdinal(), araf);
+        QVERIFY(control<QPlainTextEdit>(w, u"Text4"_s)
+                    ->toPlainText()
+                    .contains(VerseLists::entry(MainWindowFixture::lists().List1, araf)));
+    }
+
+    // The hidden verse keeps its words' places and shows them word by word, then whole; the
+    // next verse is hidden again, its explanations with it when asked; copies stay whole.
+    void hiddenVerseShownWordByWord() {
+        MainWindowFixture fx;
+        QVERIFY(fx.settle());
+        Quran1& w = *fx.window;
+        w.goToVerse(SurahCatalogue::instance().rows()[1], 255);
+        QVERIFY(fx.settle());
+        auto* pane = control<QPlainTextEdit>(w, u"Text4"_s);
+        auto* english = control<QPlainTextEdit>(w, u"TE3"_s);
+        // The verse's words hidden from the word after the first `shownWords`, its reference not.
+        const auto hiddenFrom = [&w](const QString& shown, qsizetype shownWords) {
+            const QString verse =
+                VerseLists::entry(MainWindowFixture::lists().List1, w.currentVerseOrdinal());
+            const qsizetype at = shown.indexOf(verse);
+            QString drawn = shown;
+            const QList<TextSpan> words = wordSpans(verse);
+            for (qsizetype i = shownWords; i < words.size(); ++i)
+                drawn.replace(at + words[i].start, words[i].length, QString(words[i].length, u'_'));
+            return at < 0 ? QString() : drawn;
+        };
+        const QString verse = pane->toPlainText();
+        control<QAction>(w, u"HideVerse"_s)->trigger();
+        QCOMPARE(drawnText(pane), hiddenFrom(verse, 0));
+        const QSizeF laidOut = pane->document()->documentLayout()->documentSize();
+        QCOMPARE(drawnText(english), english->toPlainText());
+        control<QAction>(w, u"RevealWord"_s)->trigger();
+        control<QAction>(w, u"RevealWord"_s)->trigger();
+        QCOMPARE(drawnText(pane), hiddenFrom(verse, 2));
+        QGuiApplication::clipboard()->clear();
+        control<QPushButton>(w, u"Command4"_s)->click();
+        QVERIFY(QGuiApplication::clipboard()->text().contains(verse));
+        control<QAction>(w, u"RevealVerse"_s)->trigger();
+        QCOMPARE(drawnText(pane), verse);
+        QCOMPARE(pane->document()->documentLayout()->documentSize(), laidOut);
+
+        control<QAction>(w, u"HideExplanations"_s)->trigger();
+        w.stepVerse(1);
+        QVERIFY(fx.settle());
+        const QString next = pane->toPlainText();
+        QVERIFY(next != verse);
+        QCOMPARE(drawnText(pane), hiddenFrom(next, 0));
+        QVERIFY(drawnText(english).remove(u'_').remove(u'\n').isEmpty());
+        control<QAction>(w, u"RevealVerse"_s)->trigger();
+        QCOMPARE(drawnText(english), english->toPlainText());
+        w.stepVerse(1);
+        QVERIFY(fx.settle());
+        control<QAction>(w, u"HideVerse"_s)->trigger();
+        QCOMPARE(drawnText(pane), pane->toPlainText());
+        QCOMPARE(drawnText(english), english->toPlainText());
+    }
+
+    // A range recited twice from the reader's folder, in order, the panes following; a verse
+    // without a recording is named and skipped each time.
+    void recitationFollowsItsPlaylist() {
+        MainWindowFixture fx;
+        QVERIFY(fx.settle());
+        Quran1& w = *fx.window;
+        QTemporaryDir folder;
+        for (const QString& name : {u"002255.wav"_s, u"002257.WAV"_s}) {
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(toneWave(200));
+        }
+        auto* recitation = w.findChild<RecitationMenu*>();
+        QVERIFY(control<QAction>(w, u"RecitationHowTo"_s)->isVisible());
+        QVERIFY(!control<QAction>(w, u"PlayVerse"_s)->isEnabled());
+        recitation->setFolder(folder.path());
+        QVERIFY(!control<QAction>(w, u"RecitationHowTo"_s)->isVisible());
+        QCOMPARE(fx.sources.store->read(settings::kRecitationFolder), folder.path());
+
+        const SurahCatalogue& catalogue = SurahCatalogue::instance();
+        const Surah& baqarah = catalogue.rows()[1];
+        w.goToVerse(baqarah, 1);
+        QVERIFY(fx.settle());
+        QVERIFY(control<QAction>(w, u"PlayVerse"_s)->isEnabled());
+        const qint64 first = catalogue.verseOrdinal(baqarah, 255);
+        QList<qint64> started, followed;
+        QStringList lines;
+        connect(recitation, &RecitationMenu::verseStarted, this, [&](qint64 ordinal) {
+            started.append(ordinal);
+            followed.append(w.currentVerseOrdinal());
+            lines.append(control<QLabel>(w, u"RecitationStatus"_s)->text());
+        });
+        QStringList told;
+        connect(w.statusBar(), &QStatusBar::messageChanged, this, [&](const QString& message) {
+            if (!message.isEmpty())
+                told.append(message);
+        });
+        QSignalSpy ended(recitation, &RecitationMenu::ended);
+        recitation->play(RecitationPlaylist({first, first + 2}, 2));
+        QVERIFY(QTest::qWaitFor([&] { return !ended.isEmpty(); }, 60000));
+        QCOMPARE(started, (QList<qint64>{first, first + 2, first, first + 2}));
+        QCOMPARE(followed, started);
+        QCOMPARE(lines, (QStringList{u"Al-Baqarah 255 · 1 of 6"_s, u"Al-Baqarah 257 · 3 of 6"_s,
+                                     u"Al-Baqarah 255 · 4 of 6"_s, u"Al-Baqarah 257 · 6 of 6"_s}));
+        QVERIFY(!told.isEmpty());
+        for (const QString& message : told)
+            QVERIFY2(message.startsWith(u"No recording 002256 in "_s), qPrintable(message));
+        QVERIFY(fx.settle());
+        QVERIFY(control<QPlainTextEdit>(w, u"Text4"_s)
+                    ->toPlainText()
+                    .contains(VerseLists::entry(MainWindowFixture::lists().List1, first + 2)));
+        QVERIFY(!control<QAction>(w, u"StopRecitation"_s)->isEnabled());
+        QVERIFY(control<QLabel>(w, u"RecitationStatus"_s)->text().isEmpty());
     }
 
     // A note is never lost once typed: a save the store refuses keeps the editor open with the

@@ -6,11 +6,14 @@
 #include <memory>
 
 #include "FactoryVerseLists.h"
+#include "LetterFolding.h"
 #include "QuranEngine.h"
 #include "RecordSource.h"
 #include "Schema.h"
+#include "SimilarVerses.h"
 #include "SqliteDatabase.h"
 #include "SurahCatalogue.h"
+#include "VerseDifferences.h"
 #include "VersePlaces.h"
 
 using namespace Qt::StringLiterals;
@@ -491,6 +494,41 @@ class TestQuranEngine : public QObject {
         QVERIFY(!e.placeShown());
         e.searchFor(u"الله الصمد"_s);
         QCOMPARE(e.placeShown()->page, 604);
+    }
+
+    // A verse's similar verses from the shipped table, each with only the words it has beyond
+    // what it shares in order with the verse marked: the two entries into the town.
+    void similarVersesMarkOnlyTheirDifferences() {
+        QString why;
+        const auto search = SqliteDatabase::open(
+            QStringLiteral(ZEPHYRANE_FACTORY_DIR "/") + schema::kSearchDatabaseFile,
+            SqliteDatabase::Mode::ReadOnly, &why);
+        const SimilarVerses similar = SimilarVerses::read(*search);
+        const qint64 baqarah = ordinalOf(2, 58), araf = ordinalOf(7, 161);
+        const auto listed = [&](qint64 verse, qint64 other) {
+            const std::vector<SimilarVerse>& list = similar.of(verse);
+            return std::any_of(list.begin(), list.end(),
+                               [other](const SimilarVerse& s) { return s.ordinal == other; });
+        };
+        QVERIFY(listed(baqarah, araf));
+        QVERIFY(listed(araf, baqarah));
+        QVERIFY(similar.of(0).empty());
+        QVERIFY(similar.of(SurahCatalogue::kVerseCount + 1).empty());
+        const auto marked = [](qint64 verse, qint64 other) {
+            const QString text = verseOf(other);
+            QStringList words;
+            for (const TextSpan& span : differingWords(verseOf(verse), text))
+                words.append(foldLetterForms(text.mid(span.start, span.length)));
+            return words;
+        };
+        const auto folded = [](const QString& words) { return foldLetterForms(words).split(u' '); };
+        QCOMPARE(marked(baqarah, araf),
+                 folded(u"قيل لهم اسكنوا وكلوا وقولوا حطة خطيئاتكم سنزيد"_s));
+        QCOMPARE(marked(araf, baqarah),
+                 folded(u"قلنا ادخلوا فكلوا رغدا وقولوا حطة خطاياكم وسنزيد"_s));
+        // The same verse again marks nothing; a pause mark is no word to mark.
+        QVERIFY(differingWords(verseOf(ordinalOf(55, 13)), verseOf(ordinalOf(55, 16))).isEmpty());
+        QCOMPARE(differingWords(u"قال ربي"_s, u"قال ۛ ربكم"_s).size(), 1);
     }
 
     // Reading comes back to the verse it showed last: its number in its surah, remembered only

@@ -1,12 +1,14 @@
 #include "SearchDatabase.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "AttachedSplits.h"
 #include "CheckedSqlite.h"
 #include "OutputFiles.h"
 #include "PlaceLists.h"
 #include "Schema.h"
+#include "SimilarPairs.h"
 #include "SourceText.h"
 #include "VersePositions.h"
 
@@ -67,6 +69,30 @@ void writePlacesTable(SqliteDatabase& db, const PlaceLists& places, int& rows) {
             {QString::number(ordinal), QString::number(spanOf(places.juzStarts, ordinal)),
              QString::number(spanOf(places.quarterStarts, ordinal)),
              QString::number(spanOf(places.pageStarts, ordinal)), QString::number(sajda ? 1 : 0)});
+        ++rows;
+    }
+}
+
+// Each pair in both orders, by the verse, the most alike first.
+void writeSimilarTable(SqliteDatabase& db, const SourceText& clean, int& rows) {
+    const QStringList fields = {schema::kOrdinal, schema::kOther, schema::kScore};
+    checked::execute(db, u"CREATE TABLE "_s + schema::kSimilarTable + u" ("_s +
+                             schema::fieldList(fields, u" INTEGER"_s) + u')');
+    SqliteStatement insert =
+        checked::prepare(db, u"INSERT INTO "_s + schema::kSimilarTable + u" ("_s +
+                                 schema::fieldList(fields) + u") VALUES (?, ?, ?)"_s);
+    std::vector<SimilarPair> ordered;
+    for (const SimilarPair& pair : similarPairs(clean.verses)) {
+        ordered.push_back(pair);
+        ordered.push_back({pair.second, pair.first, pair.score});
+    }
+    std::sort(ordered.begin(), ordered.end(), [](const SimilarPair& a, const SimilarPair& b) {
+        return std::tuple(a.first, -a.score, a.second) < std::tuple(b.first, -b.score, b.second);
+    });
+    for (const SimilarPair& pair : ordered) {
+        checked::run(db, insert,
+                     {QString::number(pair.first), QString::number(pair.second),
+                      QString::number(pair.score)});
         ++rows;
     }
 }
@@ -182,6 +208,7 @@ SearchDatabaseRows writeSearchDatabase(const QString& path, const Sources& sourc
         writeExplanationTable(db, schema::kKurdishTable, sources.kurdish, rows.explanations);
         writeExplanationTable(db, schema::kEnglishTable, sources.english, rows.explanations);
         writePlacesTable(db, places, rows.places);
+        writeSimilarTable(db, sources.quranClean, rows.similar);
     });
     return rows;
 }

@@ -67,7 +67,8 @@ void build(const QString& sourceFolder, const QString& placesFile, const QString
     const SearchDatabaseRows rows =
         writeSearchDatabase(runFolder + u'/' + schema::kSearchDatabaseFile, sources, places);
     out() << schema::kSearchDatabaseFile << ": " << rows.words << " word rows, "
-          << rows.explanations << " explanation rows, " << rows.places << " place rows\n";
+          << rows.explanations << " explanation rows, " << rows.places << " place rows, "
+          << rows.similar << " similar-verse rows\n";
 
     reportVerseDatabase(
         writeVerseDatabase(runFolder + u'/' + schema::kVerseDatabaseFile, sources.quranClean));
