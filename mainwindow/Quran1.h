@@ -207,7 +207,7 @@ class Quran1 : public QMainWindow, public SurahReader {
     // Says when verses cannot be read, and shows them once they can.
     void watchVerseReads();
     void setMode(MainWindowMode mode);
-    void fillPanes(const PaneTexts& texts);
+    void showPanes(const PanesShown& shown);
     void emptyPanes();
     // The status bar's line for the verse in the panes; none clears it.
     void showPlace(const std::optional<VersePlace>& place);
@@ -215,17 +215,15 @@ class Quran1 : public QMainWindow, public SurahReader {
     void searchAgain();
     // When the search finds nothing, what it would find with tolerant matching or attached
     // letters turned on, in the search hint; otherwise no hint.
-    void offerOtherSearch();
+    void offerOtherSearch(const std::optional<QuranEngine::Offer>& offer);
     void withdrawSearchHint();
     void fitSearchHint();
-    void fillPanesFromSearchResult();
     // The match stored at the last run made current again, once the stored word's search is in.
     void resumeStoredMatch(const QString& stored);
-    // The current search record in the panes (empty panes without one), its words marked.
-    void showSearchResult();
     // Marks the current search match's words in the verse pane.
-    void markMatchedWords();
-    void markMatchedExplanationWords();  // those of an explanation search, in its pane
+    void markMatchedWords(const QList<TextSpan>& spans);
+    // Those of an explanation search, in its pane.
+    void markMatchedExplanationWords(const ExplanationMarks& marks);
     // The search grid shows an explanation's matched words in their context, a verse's row as
     // it is.
     void showMatchContextInGrid();

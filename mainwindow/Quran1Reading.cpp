@@ -35,9 +35,7 @@ void Quran1::Timer6_Timer() {
     // In search mode the panes show the search match; the surah's verse waits for reading.
     if (engine_.mode() != MainWindowMode::Reading)
         return;
-    Text4->setExtraSelections({});  // the search match's marks
-    if (std::optional<PaneTexts> texts = engine_.readingPanes())
-        fillPanes(*texts);
+    showPanes(engine_.readingShown());
     // The verse reached is said wherever the focus is.
     announce(*this, engine_.verseShownName(language_));
 }
@@ -60,8 +58,7 @@ void Quran1::watchVerseReads() {
             engine_.resumeMatch(*std::exchange(matchAtStart_, std::nullopt));
         if (engine_.mode() != MainWindowMode::Search)
             return;
-        engine_.takeMatchSurah();
-        showSearchResult();
+        showPanes(engine_.searchShown());
         Timer11.arm(intervals.countLine);
     });
 }

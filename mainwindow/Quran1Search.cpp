@@ -15,23 +15,30 @@
 
 using namespace Qt::StringLiterals;
 
-void Quran1::fillPanes(const PaneTexts& texts) {
-    // Laying out a long Arabic explanation costs more than the search: a pane whose text
-    // stays the same is left alone.
-    const std::tuple<QPlainTextEdit*, const QString*, QString*> panes[] = {
-        {Text4, &texts.verse, &shown_.verse},
-        {Te1, &texts.arabic, &shown_.arabic},
-        {TE2, &texts.kurdish, &shown_.kurdish},
-        {TE3, &texts.english, &shown_.english}};
-    for (const auto& [pane, text, shown] : panes) {
-        if (*shown != *text) {
-            PaneTextLayout::replaceText(pane, *text);
-            *shown = *text;
+void Quran1::showPanes(const PanesShown& shown) {
+    if (shown.texts) {
+        // Laying out a long Arabic explanation costs more than the search: a pane whose text
+        // stays the same is left alone.
+        const PaneTexts& texts = *shown.texts;
+        const std::tuple<QPlainTextEdit*, const QString*, QString*> panes[] = {
+            {Text4, &texts.verse, &shown_.verse},
+            {Te1, &texts.arabic, &shown_.arabic},
+            {TE2, &texts.kurdish, &shown_.kurdish},
+            {TE3, &texts.english, &shown_.english}};
+        for (const auto& [pane, text, paneShows] : panes) {
+            if (*paneShows != *text) {
+                PaneTextLayout::replaceText(pane, *text);
+                *paneShows = *text;
+            }
         }
+        shown_.ordinal = texts.ordinal;
+        showPlace(shown.place);
+        notesMenu_->showVerse(shown.ordinal);
     }
-    shown_.ordinal = texts.ordinal;
-    showPlace(texts.verse.isEmpty() ? std::nullopt : engine_.placeShown());
-    notesMenu_->showVerse(texts.verse.isEmpty() ? 0 : engine_.ordinalShown());
+    if (shown.explanationMarks)
+        markMatchedExplanationWords(*shown.explanationMarks);
+    if (shown.verseMarks)
+        markMatchedWords(*shown.verseMarks);
 }
 
 void Quran1::showPlace(const std::optional<VersePlace>& place) {
@@ -50,13 +57,9 @@ void Quran1::showPlace(const std::optional<VersePlace>& place) {
 }
 
 void Quran1::emptyPanes() {
-    fillPanes({});
-}
-
-void Quran1::fillPanesFromSearchResult() {
-    if (std::optional<PaneTexts> texts = engine_.matchPanes())
-        fillPanes(*texts);
-    markMatchedWords();
+    PanesShown empty;
+    empty.texts.emplace();
+    showPanes(empty);
 }
 
 void Quran1::resumeStoredMatch(const QString& stored) {
@@ -64,13 +67,6 @@ void Quran1::resumeStoredMatch(const QString& stored) {
         matchAtStart_ = stored;
     else
         engine_.resumeMatch(stored);
-}
-
-void Quran1::showSearchResult() {
-    if (std::optional<PaneTexts> texts = engine_.searchPanes()) {
-        fillPanes(*texts);
-        markMatchedWords();
-    }
 }
 
 namespace {
@@ -98,20 +94,19 @@ void showMarks(QPlainTextEdit* pane, const QList<QTextEdit::ExtraSelection>& mar
 
 }  // namespace
 
-void Quran1::markMatchedWords() {
-    markMatchedExplanationWords();
+void Quran1::markMatchedWords(const QList<TextSpan>& spans) {
     QList<QTextEdit::ExtraSelection> marks;
-    for (const TextSpan& span : engine_.verseMarks())
+    for (const TextSpan& span : spans)
         marks.append(matchMark(Text4, span.start, span.length));
     showMarks(Text4, marks);
 }
 
-void Quran1::markMatchedExplanationWords() {
+void Quran1::markMatchedExplanationWords(const ExplanationMarks& explanationMarks) {
     const std::pair<QPlainTextEdit*, const QString*> panes[] = {
         {Te1, &schema::kArabicTable}, {TE2, &schema::kKurdishTable}, {TE3, &schema::kEnglishTable}};
     for (const auto& [pane, table] : panes) {
         QList<QTextEdit::ExtraSelection> marks;
-        for (const TextSpan& span : engine_.explanationMarks(*table, pane->toPlainText()))
+        for (const TextSpan& span : explanationMarks.spansIn(*table, pane->toPlainText()))
             marks.append(matchMark(pane, span.start, span.length));
         showMarks(pane, marks);
     }
@@ -140,7 +135,7 @@ void Quran1::Text_Change() {
     matchAtStart_.reset();  // the reader's search replaces the stored word's
     engine_.searchFor(text);
     // The panes are emptied, then filled from the first match: only the outcome is shown.
-    showSearchResult();
+    showPanes(engine_.searchShown());
     Timer11.arm(intervals.countLine);
 }
 
@@ -176,16 +171,15 @@ bool Quran1::Text_KeyDown(int key) {
     Timer1.arm(1);
     engine_.stepMatch(key == Qt::Key_Down ? QuranEngine::Step::Next : QuranEngine::Step::Previous);
     // The panes change out of the box's sight: the match reached is said.
-    if (engine_.matchCount() > 0)
-        announce(*this, tr("%1, %2 of %3")
-                            .arg(engine_.verseInPanesName(language_), engine_.matchNumber())
-                            .arg(engine_.matchCount()));
+    if (const std::optional<MatchReached> reached = engine_.matchReached(language_))
+        announce(*this,
+                 tr("%1, %2 of %3").arg(reached->verse, reached->number).arg(reached->count));
     return true;
 }
 
 void Quran1::SearchAndShow() {
     engine_.searchOnPress(Text->text());
-    fillPanesFromSearchResult();
+    showPanes(engine_.matchShown());
 }
 
 void Quran1::Command1_Click() {
@@ -195,24 +189,23 @@ void Quran1::Command1_Click() {
 }
 
 void Quran1::Timer1_Timer() {
-    engine_.takeMatchSurah();
-    showSearchResult();
-    Text3->setText(engine_.matchNumber());
+    const PanesShown shown = engine_.searchShown();
+    showPanes(shown);
+    Text3->setText(shown.matchNumber);
     Timer1.arm(0);
 }
 
 void Quran1::Timer11_Timer() {
-    Text3->setText(engine_.countLine(Text6));
+    const QuranEngine::CountShown count = engine_.countShown(Text6);
+    Text3->setText(count.line);
     // The count line is out of the focus's way: it is said as it appears.
-    const int matches = engine_.matchCount();
-    announce(*this, matches == 1 ? tr("1 match") : tr("%n matches", nullptr, matches));
-    offerOtherSearch();
+    announce(*this, count.matches == 1 ? tr("1 match") : tr("%n matches", nullptr, count.matches));
+    offerOtherSearch(count.offer);
     Timer11.arm(0);
 }
 
-void Quran1::offerOtherSearch() {
+void Quran1::offerOtherSearch(const std::optional<QuranEngine::Offer>& offer) {
     withdrawSearchHint();
-    const std::optional<QuranEngine::Offer> offer = engine_.otherReading();
     if (!offer)
         return;
     switch (offer->reading) {

@@ -186,7 +186,7 @@ void Quran1::Timer3_Timer() {
     const QString match = sources.store->read(settings::kSearchMatch);
     engine_.searchStoredWord(Text->text());
     resumeStoredMatch(match);
-    fillPanesFromSearchResult();
+    showPanes(engine_.matchShown());
     warmUpFonts({Text4, Te1, TE2, TE3, DBGrid1, DBGrid2});
 }
 

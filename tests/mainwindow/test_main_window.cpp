@@ -285,7 +285,7 @@ class TestMainWindow : public QObject {
         QCOMPARE(control<QGroupBox>(w, u"Frame2"_s)->geometry(), QRect(697, 0, 265, 513));
         QCOMPARE(w.mode(), MainWindowMode::Search);
         QCOMPARE(modeState(w), kSearchColumn);
-        QCOMPARE(w.engine().Te, u"No"_s);
+        QCOMPARE(w.engine().searchWord(), u"No"_s);
         QCOMPARE(control<QLineEdit>(w, u"Adad1"_s)->text(), u"0"_s);
         QCOMPARE(control<QLineEdit>(w, u"Text8"_s)->text(), u" أيـــة "_s);
         QCOMPARE(control<QPushButton>(w, u"Command14"_s)->text(), u"نسخ سورة"_s);
@@ -368,7 +368,7 @@ class TestMainWindow : public QObject {
                                     {u"Sura"_s, u"112"_s}});
         Quran1& w = *fx.window;
         QCOMPARE(control<QLineEdit>(w, u"Text"_s)->text(), u"الرحمن"_s);
-        QCOMPARE(w.engine().Te, u"الرحمن"_s);
+        QCOMPARE(w.engine().searchWord(), u"الرحمن"_s);
         QVERIFY(w.sources.Data1->recordCount() > 0);
         QCOMPARE(control<QComboBox>(w, u"Combo5"_s)->currentText(), u"Arial"_s);
         QCOMPARE(control<QComboBox>(w, u"Combo8"_s)->currentText(), u"30"_s);
@@ -446,7 +446,7 @@ class TestMainWindow : public QObject {
         for (int reading = 0; reading < 2; ++reading) {
             control<QPushButton>(restarted, u"Command2"_s)->click();
             QVERIFY(again.settle());
-            QCOMPARE(restarted.engine().Text14(), u"10"_s);
+            QCOMPARE(restarted.engine().verseNumberText(), u"10"_s);
             QCOMPARE(control<RecordGrid>(restarted, u"DBGrid2"_s)->currentIndex().row(), 9);
             QVERIFY(
                 control<QPlainTextEdit>(restarted, u"Text4"_s)
