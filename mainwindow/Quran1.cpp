@@ -18,6 +18,7 @@
 #include "MenuItemAccessible.h"
 #include "OpaqueWidget.h"
 #include "Ornament.h"
+#include "PageThemeMenu.h"
 #include "PaneTextLayout.h"
 #include "ProgramEnd.h"
 #include "RecordGrid.h"
@@ -111,7 +112,7 @@ Quran1::Quran1(const Quran1Sources& sources_, const Quran1Intervals& intervals_,
     setObjectName(u"Quran1"_s);
     setWindowTitle(tr("Zephyrane"));
     // Before any control exists, so that none is ever drawn in another theme.
-    takeStoredPageTheme();
+    PageThemeMenu::takeStoredTheme(*sources.store);
     hearLineEditsToTheirEnd();
     createControls();
     createMenus();
@@ -340,7 +341,7 @@ void Quran1::createMenus() {
     notesMenu_ =
         new VerseNotesMenu(*this, *Frame1, sources.notes, sources.notesProblem, *sources.verseLists,
                            [this](const Surah& surah, int verse) { goToVerse(surah, verse); });
-    createViewMenu();
+    themeMenu_ = new PageThemeMenu(*this, *sources.store, [this] { colourPanes(); });
     File->setObjectName(u"File"_s);
     Copy->setObjectName(u"Copy"_s);
     Lang->setObjectName(u"Lang"_s);
@@ -484,8 +485,6 @@ void Quran1::connectHandlers() {
     // The search, too, comes back to the match reached, at the next start.
     connect(sources.Data1, &RecordSource::currentChanged, this,
             [this] { sources.store->write(settings::kSearchMatch, engine_.matchToRemember()); });
-    for (const auto& [choice, theme] : pageThemes_)
-        connect(choice, &QAction::triggered, this, &Quran1::PageTheme_Click);
     connect(Web1, &QAction::triggered, this, [this] { openPage(WebSites::islamicSite()); });
     connect(Web2, &QAction::triggered, this, [this] { openPage(WebSites::programPage()); });
 

@@ -26,6 +26,7 @@
 #include "VersePicture.h"
 
 class ClientArea;
+class PageThemeMenu;
 class RecordGrid;
 class RecordSource;
 class SettingsRow;
@@ -183,7 +184,6 @@ class Quran1 : public QMainWindow, public SurahReader {
     // F8 (letter forms, attached letters) or F9 (words in any order): the item the search hint
     // offers turned on, when it is the key's.
     void SearchHint_Take(Qt::Key key);
-    void PageTheme_Click();  // the View menu's choice of Day, Night or Sepia
 
     struct PaneStyle;
     // The four panes with their style controls and settings-row fields.
@@ -242,11 +242,7 @@ class Quran1 : public QMainWindow, public SurahReader {
     void writeCaptions();
     void captionSearchMenu();
     void captionCopyItems();
-    // The page theme: the stored one put in force, the View menu offering the three, and the
-    // panes with their marks painted in the one in force.
-    void takeStoredPageTheme();
-    void createViewMenu();
-    void captionViewMenu();
+    // The panes with their marks painted in the page theme in force.
     void colourPanes();
     // The accessible names and descriptions beyond the captions.
     void describeControls();
@@ -275,8 +271,7 @@ class Quran1 : public QMainWindow, public SurahReader {
     QAction* offered_ = nullptr;  // the item the hint offers, none without a hint
     // The match stored at the last run, while the stored word's search waits to be read.
     std::optional<QString> matchAtStart_;
-    QMenu* viewMenu_ = nullptr;
-    std::vector<std::pair<QAction*, PageTheme>> pageThemes_;  // the View menu's choices
+    PageThemeMenu* themeMenu_ = nullptr;
     UiLanguage language_ = UiLanguage::English;
 
     // The texts last written into the panes, which the copies take exactly as written: a

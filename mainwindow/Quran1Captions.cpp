@@ -5,6 +5,7 @@
 #include <QStatusBar>
 
 #include "CaptionWriter.h"
+#include "PageThemeMenu.h"
 #include "Quran1.h"
 #include "RecordGrid.h"
 #include "SurahBox.h"
@@ -72,7 +73,7 @@ void Quran1::writeCaptions() {
     captionSearchMenu();
     notesMenu_->writeCaptions(language_);
     captionCopyItems();
-    captionViewMenu();
+    themeMenu_->writeCaptions();
 }
 
 void Quran1::describeControls() {

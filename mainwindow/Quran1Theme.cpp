@@ -1,12 +1,6 @@
-// The page theme: the View menu's choice of Day, Night or Sepia, and the panes' colours in it.
-#include <QActionGroup>
-#include <QMenu>
-#include <QMenuBar>
-
-#include "CaptionWriter.h"
+// The panes' colours in the page theme in force.
 #include "OpaqueWidget.h"
 #include "Quran1.h"
-#include "SettingsStore.h"
 
 using namespace Qt::StringLiterals;
 
@@ -23,46 +17,6 @@ QString paneStyleSheet(const PageColours& pane, const PageColours& selection) {
 }
 
 }  // namespace
-
-void Quran1::takeStoredPageTheme() {
-    PageThemes::setInForce(PageThemes::fromStoredName(sources.store->read(settings::kPageTheme)));
-}
-
-void Quran1::createViewMenu() {
-    viewMenu_ = menuBar()->addMenu(QString());
-    viewMenu_->setObjectName(u"ViewMenu"_s);
-    auto* themes = new QActionGroup(this);
-    const std::pair<QString, PageTheme> choices[] = {{u"DayPage"_s, PageTheme::Day},
-                                                     {u"NightPage"_s, PageTheme::Night},
-                                                     {u"SepiaPage"_s, PageTheme::Sepia}};
-    for (const auto& [name, theme] : choices) {
-        QAction* choice = viewMenu_->addAction(QString());
-        choice->setObjectName(name);
-        choice->setCheckable(true);
-        choice->setActionGroup(themes);
-        choice->setChecked(theme == PageThemes::inForce());
-        pageThemes_.emplace_back(choice, theme);
-    }
-    captionViewMenu();
-}
-
-void Quran1::captionViewMenu() {
-    writeCaption(*viewMenu_, tr("View"));
-    const QString captions[] = {tr("Day page"), tr("Night page"), tr("Sepia page")};
-    for (size_t i = 0; i < pageThemes_.size(); ++i)
-        pageThemes_[i].first->setText(captions[i]);
-}
-
-void Quran1::PageTheme_Click() {
-    for (const auto& [choice, theme] : pageThemes_) {
-        if (choice->isChecked()) {
-            sources.store->write(settings::kPageTheme, PageThemes::storedName(theme));
-            PageThemes::setInForce(theme);
-        }
-    }
-    Skin::reskinOpenWindows();
-    colourPanes();
-}
 
 void Quran1::colourPanes() {
     const PageTheme theme = PageThemes::inForce();
