@@ -12,6 +12,7 @@
 #include "ClientArea.h"
 #include "Clipboard.h"
 #include "CloseRequestWatch.h"
+#include "CopyCommands.h"
 #include "ExactCopyEdit.h"
 #include "FontSubstitutions.h"
 #include "LineEditAccessible.h"
@@ -202,19 +203,14 @@ void Quran1::createControls() {
     // both on one row).
     styleRow(Frame1, {8, 124}, 150, Combo2, Combo6, Check0,
              {u"Combo2"_s, u"Combo6"_s, u"Check0"_s});
-    Command4 = button(Frame1, u"Command4"_s, tr("A'ia Copy"), {8, 154, 132, 24});
-    Command8 = button(Frame1, u"Command8"_s, tr("A'ia + All "), {144, 154, 132, 24});
-    Command7 = button(Frame1, u"Command7"_s, tr("A'ia + Arabic "), {280, 154, 132, 24});
-    Command6 = button(Frame1, u"Command6"_s, tr("A'ia + Kurdish"), {416, 154, 132, 24});
-    Command5 = button(Frame1, u"Command5"_s, tr("A'ia + English"), {552, 154, 132, 24});
     styleRow(Frame4, {8, 162}, 160, Combo4, Combo8, Check3,
              {u"Combo4"_s, u"Combo8"_s, u"Check3"_s});
-    Command10 = button(Frame4, u"Command10"_s, tr("A'ia + Kurdish"), {8, 190, 160, 24});
     styleRow(Frame5, {8, 162}, 160, Combo3, Combo7, Check1,
              {u"Combo3"_s, u"Combo7"_s, u"Check1"_s});
-    Command9 = button(Frame5, u"Command9"_s, tr("A'ia+Arabic "), {8, 190, 160, 24});
     styleRow(Frame3, {8, 80}, 160, Combo5, Combo9, Check2, {u"Combo5"_s, u"Combo9"_s, u"Check2"_s});
-    Command11 = button(Frame3, u"Command11"_s, tr("A'ia + English"), {290, 80, 130, 24});
+    copies_ = new CopyCommands(
+        *this, {shown_, engine_, *sources.verseLists, *sources.store, sources.verseDatabase},
+        {Frame1, Frame5, Frame4, Frame3, {Text4, Te1, TE2, TE3}});
 
     // Search and reading controls at the head of the grids' frame.
     Command2 = button(Frame2, u"Command2"_s, tr("القرآن الكريم"), {8, 18, 122, 26});
@@ -300,13 +296,13 @@ void Quran1::followClientSize() {
             Qt::QueuedConnection);
     }
     for (QWidget* under : std::initializer_list<QWidget*>{
-             Combo2, Combo6, Check0, Combo4, Combo8, Check3, Command10, Combo3, Combo7, Check1,
-             Command9, Combo5, Combo9, Check2, Command11})
+             Combo2, Combo6, Check0, Combo4, Combo8, Check3, copies_->kurdishButton(), Combo3,
+             Combo7, Check1, copies_->arabicButton(), Combo5, Combo9, Check2,
+             copies_->englishButton()})
         client_->follow(under, kStays, kMoves);
     // The verse's five copy buttons fill its frame's width; a narrower frame narrows them.
-    QPushButton* const copies[] = {Command4, Command8, Command7, Command6, Command5};
-    for (int i = 0; i < 5; ++i)
-        client_->follow(copies[i], {i, 1, 5, true}, kMoves);
+    for (int i = 0; QPushButton * copy : copies_->verseButtons())
+        client_->follow(copy, {i++, 1, 5, true}, kMoves);
     for (RecordGrid* grid : {DBGrid1, DBGrid2})
         client_->follow(grid, kStays, kGrows);
 }
@@ -315,15 +311,7 @@ void Quran1::createMenus() {
     hearMenuItemsAsSeen();
     File = menuBar()->addMenu(tr("      <<  File >>"));
     Surat = item(File, u"Surat"_s, tr("Surat(s)  Copy"));
-    Copy = File->addMenu(tr("Copy   "));
-    CopyA = item(Copy, u"CopyA"_s, tr("                 Copy A'ia"));
-    CopyAA = item(Copy, u"CopyAA"_s, tr("  Copy A'ia + Arabic"));
-    CopyAE = item(Copy, u"CopyAE"_s, tr(" Copy A'ia + English"));
-    CopyAK = item(Copy, u"CopyAK"_s, tr("Copy A'ia + Kurdish"));
-    // Additions, captioned in the interface language as the Search menu.
-    copyOptions_ = item(File, u"CopyOptions"_s, QString());
-    versePicture_ = item(File, u"VersePicture"_s, QString());
-    captionCopyItems();
+    copies_->addToMenu(*File);
     Reset1 = item(File, u"Reset1"_s, tr("Reset"));
     End1 = item(File, u"End1"_s, tr("End"));
     Lang = menuBar()->addMenu(tr("<<Language>>"));
@@ -343,7 +331,6 @@ void Quran1::createMenus() {
                            [this](const Surah& surah, int verse) { goToVerse(surah, verse); });
     themeMenu_ = new PageThemeMenu(*this, *sources.store, [this] { colourPanes(); });
     File->setObjectName(u"File"_s);
-    Copy->setObjectName(u"Copy"_s);
     Lang->setObjectName(u"Lang"_s);
     Help1->setObjectName(u"Help1"_s);
     Web3->setObjectName(u"Web3"_s);
@@ -471,8 +458,6 @@ void Quran1::connectHandlers() {
     connect(attachedLetters_, &QAction::triggered, this, &Quran1::AttachedLetters_Click);
     connect(wordsInAnyOrder_, &QAction::triggered, this, &Quran1::WordsInAnyOrder_Click);
     connect(goToVerse_, &QAction::triggered, this, &Quran1::GoToVerse_Click);
-    connect(copyOptions_, &QAction::triggered, this, &Quran1::CopyOptions_Click);
-    connect(versePicture_, &QAction::triggered, this, &Quran1::VersePicture_Click);
     for (const auto& [choice, table] : searchIn_)
         connect(choice, &QAction::triggered, this, &Quran1::SearchIn_Click);
     for (const ScopeChoice& choice : searchScope_)
@@ -487,25 +472,6 @@ void Quran1::connectHandlers() {
             [this] { sources.store->write(settings::kSearchMatch, engine_.matchToRemember()); });
     connect(Web1, &QAction::triggered, this, [this] { openPage(WebSites::islamicSite()); });
     connect(Web2, &QAction::triggered, this, [this] { openPage(WebSites::programPage()); });
-
-    const std::pair<QObject*, VerseCopy> copies[] = {
-        {Command4, VerseCopy::Verse},        {CopyA, VerseCopy::Verse},
-        {Command7, VerseCopy::VerseArabic},  {CopyAA, VerseCopy::VerseArabic},
-        {Command6, VerseCopy::VerseKurdish}, {CopyAK, VerseCopy::VerseKurdish},
-        {Command5, VerseCopy::VerseEnglish}, {CopyAE, VerseCopy::VerseEnglish},
-        {Command8, VerseCopy::VerseAll},     {Command9, VerseCopy::ArabicOnly},
-        {Command10, VerseCopy::KurdishOnly}, {Command11, VerseCopy::EnglishOnly}};
-    for (const auto& [sender, command] : copies) {
-        auto copy = [this, command = command] {
-            putOnClipboard(verseCopyText(command, shown_, verseLists(), copyStyle()));
-            if (const QString verse = engine_.verseInPanesName(language_); !verse.isEmpty())
-                announce(*this, tr("%1 copied").arg(verse));
-        };
-        if (auto* push = qobject_cast<QPushButton*>(sender))
-            connect(push, &QPushButton::clicked, this, copy);
-        else
-            connect(static_cast<QAction*>(sender), &QAction::triggered, this, copy);
-    }
 }
 
 void Quran1::Command3_Click() {

@@ -26,6 +26,7 @@
 #include "VersePicture.h"
 
 class ClientArea;
+class CopyCommands;
 class PageThemeMenu;
 class RecordGrid;
 class RecordSource;
@@ -88,11 +89,8 @@ class Quran1 : public QMainWindow, public SurahReader {
     qint64 currentVerseOrdinal() const override;
     QString verseFontName() const override;
     CopyStyle copyStyle() override;
-    // The verse shown as a picture `width` pixels wide with `explanations`, as copied, in the
-    // panes' fonts and the verse pane's colours; null without a verse.
-    QImage versePicture(int width, const PictureExplanations& explanations);
-    // Saves `picture` as a PNG file at `path`, telling the reader why when it cannot.
-    void savePicture(const QImage& picture, const QString& path);
+    // The copies of the verse in the panes, and the verse as a picture.
+    CopyCommands& copies() { return *copies_; }
 
     // Handlers that tests run by name.
     void Command2_Click();   // the reading button: into reading mode
@@ -139,16 +137,12 @@ class Quran1 : public QMainWindow, public SurahReader {
     QComboBox *Combo2 = nullptr, *Combo3 = nullptr, *Combo4 = nullptr, *Combo5 = nullptr;
     QComboBox *Combo6 = nullptr, *Combo7 = nullptr, *Combo8 = nullptr, *Combo9 = nullptr;
     QCheckBox *Check0 = nullptr, *Check1 = nullptr, *Check2 = nullptr, *Check3 = nullptr;
-    QPushButton *Command4 = nullptr, *Command5 = nullptr, *Command6 = nullptr, *Command7 = nullptr,
-                *Command8 = nullptr;
-    QPushButton *Command9 = nullptr, *Command10 = nullptr, *Command11 = nullptr;
     // Labels bound to the stored surah position, kept out of sight.
     QLabel *Label1 = nullptr, *Label3 = nullptr;
 
     // Menus and their items.
-    QMenu *File = nullptr, *Copy = nullptr, *Lang = nullptr, *Help1 = nullptr, *Web3 = nullptr;
-    QAction *Surat = nullptr, *CopyA = nullptr, *CopyAA = nullptr, *CopyAE = nullptr,
-            *CopyAK = nullptr, *Reset1 = nullptr, *End1 = nullptr;
+    QMenu *File = nullptr, *Lang = nullptr, *Help1 = nullptr, *Web3 = nullptr;
+    QAction *Surat = nullptr, *Reset1 = nullptr, *End1 = nullptr;
     QAction *Ar = nullptr, *En = nullptr, *Ku = nullptr;
     QAction *Command3 = nullptr, *Web1 = nullptr, *Web2 = nullptr;
 
@@ -179,8 +173,6 @@ class Quran1 : public QMainWindow, public SurahReader {
     void SearchIn_Click();         // the Search menu's choice of verses or an explanation
     void SearchScope_Click();      // the Search menu's choice of everywhere, the surah or the juz
     void GoToVerse_Click();        // Search menu, Go to Verse (Ctrl+G)
-    void CopyOptions_Click();      // File menu, Copy Options: how copies write a verse
-    void VersePicture_Click();     // File menu, Save Verse as Picture
     // F8 (letter forms, attached letters) or F9 (words in any order): the item the search hint
     // offers turned on, when it is the key's.
     void SearchHint_Take(Qt::Key key);
@@ -241,7 +233,6 @@ class Quran1 : public QMainWindow, public SurahReader {
     // The captions in the interface language in force, for the occasion that applied it.
     void writeCaptions();
     void captionSearchMenu();
-    void captionCopyItems();
     // The panes with their marks painted in the page theme in force.
     void colourPanes();
     // The accessible names and descriptions beyond the captions.
@@ -253,10 +244,7 @@ class Quran1 : public QMainWindow, public SurahReader {
     QMenu* searchMenu_ = nullptr;
     QAction *tolerantSearch_ = nullptr, *attachedLetters_ = nullptr, *goToVerse_ = nullptr;
     QAction* wordsInAnyOrder_ = nullptr;
-    // The File menu's additions beside the specified copies.
-    QAction *copyOptions_ = nullptr, *versePicture_ = nullptr;
-    // The verses without vowel marks, read when a copy first asks for them.
-    std::optional<QStringList> unvoweled_;
+    CopyCommands* copies_ = nullptr;
     // The four choices of what the box searches, each naming its table (none: the verses).
     std::vector<std::pair<QAction*, QString>> searchIn_;
     // The three choices of where the search looks, each with its scope and how it is stored.

@@ -5,6 +5,7 @@
 #include <QStatusBar>
 
 #include "CaptionWriter.h"
+#include "CopyCommands.h"
 #include "PageThemeMenu.h"
 #include "Quran1.h"
 #include "RecordGrid.h"
@@ -28,11 +29,6 @@ void Quran1::writeCaptions() {
     showPlace(placeShown_);
     writeCaption(*File, tr("    <<  File >>   "));
     writeCaption(*Surat, tr("Surat(s) Copy"));
-    writeCaption(*Copy, tr("Copy   "));
-    writeCaption(*CopyA, tr("A'ia Copy"));
-    writeCaption(*CopyAA, tr("A'ia Copy + Explanation Arabic"));
-    writeCaption(*CopyAE, tr("A'ia Copy + Explanation English"));
-    writeCaption(*CopyAK, tr("A'ia Copy + Explanation Kurdish"));
     writeCaption(*Reset1, tr("Reset"));
     writeCaption(*End1, tr("End"));
     writeCaption(*Lang, startUp ? tr("<<Language>>", "start-up") : tr("<<Language>>"));
@@ -42,14 +38,7 @@ void Quran1::writeCaptions() {
     writeCaption(*Command1, tr("Serch"));
     writeCaption(*Command2, tr("The Vire Vozov"));
     writeCaption(*Command14, startUp ? tr("Surat Copy", "start-up") : tr("Surat(s) Copy"));
-    writeCaption(*Command4, tr("A'ia Copy"));
-    writeCaption(*Command8, tr("A'ia + All"));
-    writeCaption(*Command7, tr("A'ia + Arabic "));
-    writeCaption(*Command6, tr("A'ia + Kurdish"));
-    writeCaption(*Command5, tr("A'ia + English"));
-    writeCaption(*Command9, startUp ? tr("Copy Arabic ", "start-up") : tr("Arabic Copy"));
-    writeCaption(*Command10, startUp ? tr("Copy Kurdish", "start-up") : tr("Kurdish Copy"));
-    writeCaption(*Command11, startUp ? tr("Copy English", "start-up") : tr("English Copy"));
+    copies_->writeCaptions(language_, startUp);
     writeCaption(*Check0, tr("Bold"));
     writeCaption(*Check1, tr("Bold"));
     writeCaption(*Check2, tr("Bold"));
@@ -72,7 +61,6 @@ void Quran1::writeCaptions() {
     describeControls();
     captionSearchMenu();
     notesMenu_->writeCaptions(language_);
-    captionCopyItems();
     themeMenu_->writeCaptions();
 }
 

@@ -4,6 +4,7 @@
 #include <QShortcut>
 #include <algorithm>
 
+#include "CopyCommands.h"
 #include "Quran1.h"
 #include "RecordGrid.h"
 #include "SurahBox.h"
@@ -31,10 +32,13 @@ void Quran1::setUpTabRound() {
     // The frames right to left as the window reads: the grids' frame, the verse, the Arabic and
     // the Kurdish explanations, then the English one below; in a frame its rows from the top.
     // Both modes share the round, passing over the controls a mode hides or disables.
-    tabRound_ = {Command2, Command1, Text,      Combo1, Adad1,    Command14, DBGrid1,  DBGrid2,
-                 Text4,    Combo2,   Combo6,    Check0, Command4, Command8,  Command7, Command6,
-                 Command5, Te1,      Combo3,    Combo7, Check1,   Command9,  TE2,      Combo4,
-                 Combo8,   Check3,   Command10, TE3,    Combo5,   Combo9,    Check2,   Command11};
+    const auto verseCopies = copies_->verseButtons();
+    tabRound_ = {Command2, Command1, Text,  Combo1, Adad1,  Command14,
+                 DBGrid1,  DBGrid2,  Text4, Combo2, Combo6, Check0};
+    tabRound_.insert(tabRound_.end(), verseCopies.begin(), verseCopies.end());
+    tabRound_.insert(tabRound_.end(), {Te1, Combo3, Combo7, Check1, copies_->arabicButton(), TE2,
+                                       Combo4, Combo8, Check3, copies_->kurdishButton(), TE3,
+                                       Combo5, Combo9, Check2, copies_->englishButton()});
 }
 
 // The round is kept here rather than in the focus chain: moving an editable list there leaves
@@ -59,16 +63,13 @@ bool Quran1::focusNextPrevChild(bool next) {
 }
 
 void Quran1::setUpShortcuts() {
-    // On the menu items, which show them beside their captions.
-    CopyA->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    // On the menu item, which shows it beside its caption.
     Surat->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     // The commands without a menu item. Ctrl+C stays the panes' copy of the selected text.
     connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
             [this] { menuBar()->setActiveAction(File->menuAction()); });
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this), &QShortcut::activated, this,
             &Quran1::focusSearchBox);
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A), this),
-            &QShortcut::activated, Command8, &QPushButton::click);
     for (const Qt::Key key : {Qt::Key_F8, Qt::Key_F9}) {
         connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this,
                 [this, key] { SearchHint_Take(key); });

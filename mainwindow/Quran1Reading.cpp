@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Announcement.h"
+#include "CopyCommands.h"
 #include "GoToVerseDialog.h"
 #include "Quran1.h"
 #include "RecordGrid.h"
@@ -147,6 +148,10 @@ void Quran1::showVerse(qint64 ordinal) {
 
 qint64 Quran1::currentVerseOrdinal() const {
     return engine_.currentVerseOrdinal();
+}
+
+CopyStyle Quran1::copyStyle() {
+    return copies_->copyStyle();
 }
 
 QString Quran1::verseFontName() const {

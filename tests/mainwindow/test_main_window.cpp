@@ -25,6 +25,7 @@
 #include <thread>
 
 #include "Copy1.h"
+#include "CopyCommands.h"
 #include "MainWindowFixture.h"
 #include "NoteDraft.h"
 #include "NotesWindow.h"
@@ -472,7 +473,7 @@ class TestMainWindow : public QObject {
         const QString verse =
             u"\uFD3F "_s + MainWindowFixture::lists().List1[6221] + u" \uFD3E (112:1)"_s;
         QCOMPARE(QGuiApplication::clipboard()->text(), verse);
-        QCOMPARE(w.versePicture(700, {}).width(), 700);
+        QCOMPARE(w.copies().versePicture(700, {}).width(), 700);
 
         // The search's first match, without vowel marks as the verse database keeps it.
         w.sources.store->write(settings::kCopyVowels, false);
@@ -507,7 +508,7 @@ class TestMainWindow : public QObject {
         }
         QCOMPARE(fx.sources.store->read(settings::kPageTheme.key), stored);
         // A verse saved as a picture is painted on the page it is read on.
-        QCOMPARE(w.versePicture(300, {}).pixelColor(1, 1), currentPageColours().background);
+        QCOMPARE(w.copies().versePicture(300, {}).pixelColor(1, 1), currentPageColours().background);
         control<QLineEdit>(w, u"Text"_s)->setText(u"ظظظظ"_s);  // matches no verse
         QVERIFY(fx.settle());
         const QImage shot = w.grab().toImage();
@@ -675,7 +676,7 @@ class TestMainWindow : public QObject {
         if (suffix == u"json" || suffix == u"csv") {
             w.findChild<VerseNotesMenu*>()->exportTo(path, suffix == u"csv");
         } else if (suffix == u"png") {
-            w.savePicture(w.versePicture(600, {}), path);
+            w.copies().savePicture(w.copies().versePicture(600, {}), path);
         } else {
             Copy1 copy{QString()};
             copy.Text1->setExactText(u"بِسْمِ اللَّهِ\r\nIn the name of Allah\r\n"_s);
