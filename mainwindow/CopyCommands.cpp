@@ -16,6 +16,7 @@
 #include "Clipboard.h"
 #include "CopyOptionsDialog.h"
 #include "FileSave.h"
+#include "NamedControls.h"
 #include "PageTheme.h"
 #include "QuranEngine.h"
 #include "SaveFolder.h"
@@ -25,34 +26,20 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QPushButton* button(QWidget* frame, const QString& name, const QString& caption,
-                    const QRect& geometry) {
-    auto* push = new QPushButton(caption, frame);
-    push->setObjectName(name);
-    push->setGeometry(geometry);
-    return push;
-}
-
-QAction* item(QMenu* menu, const QString& name, const QString& caption) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(name);
-    return action;
-}
-
-}  // namespace
-
 CopyCommands::CopyCommands(QMainWindow& window, const Reads& reads, const Frames& frames)
     : QObject(&window), window_(window), reads_(reads), panes_(frames.panes) {
-    verse_ = button(frames.verse, u"Command4"_s, tr("A'ia Copy"), {8, 154, 132, 24});
-    verseAll_ = button(frames.verse, u"Command8"_s, tr("A'ia + All "), {144, 154, 132, 24});
-    verseArabic_ = button(frames.verse, u"Command7"_s, tr("A'ia + Arabic "), {280, 154, 132, 24});
-    verseKurdish_ = button(frames.verse, u"Command6"_s, tr("A'ia + Kurdish"), {416, 154, 132, 24});
-    verseEnglish_ = button(frames.verse, u"Command5"_s, tr("A'ia + English"), {552, 154, 132, 24});
-    kurdish_ = button(frames.kurdish, u"Command10"_s, tr("A'ia + Kurdish"), {8, 190, 160, 24});
-    arabic_ = button(frames.arabic, u"Command9"_s, tr("A'ia+Arabic "), {8, 190, 160, 24});
-    english_ = button(frames.english, u"Command11"_s, tr("A'ia + English"), {290, 80, 130, 24});
+    verse_ = namedButton(frames.verse, u"Command4"_s, tr("A'ia Copy"), {8, 154, 132, 24});
+    verseAll_ = namedButton(frames.verse, u"Command8"_s, tr("A'ia + All "), {144, 154, 132, 24});
+    verseArabic_ =
+        namedButton(frames.verse, u"Command7"_s, tr("A'ia + Arabic "), {280, 154, 132, 24});
+    verseKurdish_ =
+        namedButton(frames.verse, u"Command6"_s, tr("A'ia + Kurdish"), {416, 154, 132, 24});
+    verseEnglish_ =
+        namedButton(frames.verse, u"Command5"_s, tr("A'ia + English"), {552, 154, 132, 24});
+    kurdish_ = namedButton(frames.kurdish, u"Command10"_s, tr("A'ia + Kurdish"), {8, 190, 160, 24});
+    arabic_ = namedButton(frames.arabic, u"Command9"_s, tr("A'ia+Arabic "), {8, 190, 160, 24});
+    english_ =
+        namedButton(frames.english, u"Command11"_s, tr("A'ia + English"), {290, 80, 130, 24});
     const std::pair<QPushButton*, VerseCopy> copies[] = {{verse_, VerseCopy::Verse},
                                                          {verseArabic_, VerseCopy::VerseArabic},
                                                          {verseKurdish_, VerseCopy::VerseKurdish},
@@ -75,15 +62,15 @@ std::array<QPushButton*, 5> CopyCommands::verseButtons() const {
 void CopyCommands::addToMenu(QMenu& file) {
     copyMenu_ = file.addMenu(tr("Copy   "));
     copyMenu_->setObjectName(u"Copy"_s);
-    copyVerse_ = item(copyMenu_, u"CopyA"_s, tr("                 Copy A'ia"));
-    copyArabic_ = item(copyMenu_, u"CopyAA"_s, tr("  Copy A'ia + Arabic"));
-    copyEnglish_ = item(copyMenu_, u"CopyAE"_s, tr(" Copy A'ia + English"));
-    copyKurdish_ = item(copyMenu_, u"CopyAK"_s, tr("Copy A'ia + Kurdish"));
+    copyVerse_ = namedItem(copyMenu_, u"CopyA"_s, tr("                 Copy A'ia"));
+    copyArabic_ = namedItem(copyMenu_, u"CopyAA"_s, tr("  Copy A'ia + Arabic"));
+    copyEnglish_ = namedItem(copyMenu_, u"CopyAE"_s, tr(" Copy A'ia + English"));
+    copyKurdish_ = namedItem(copyMenu_, u"CopyAK"_s, tr("Copy A'ia + Kurdish"));
     // On the menu item, which shows it beside its caption.
     copyVerse_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     // Additions, captioned in the interface language as the Search menu.
-    options_ = item(&file, u"CopyOptions"_s, tr("Copy Options…"));
-    picture_ = item(&file, u"VersePicture"_s, tr("Save Verse as Picture…"));
+    options_ = namedItem(&file, u"CopyOptions"_s, tr("Copy Options…"));
+    picture_ = namedItem(&file, u"VersePicture"_s, tr("Save Verse as Picture…"));
     const std::pair<QAction*, VerseCopy> copies[] = {{copyVerse_, VerseCopy::Verse},
                                                      {copyArabic_, VerseCopy::VerseArabic},
                                                      {copyKurdish_, VerseCopy::VerseKurdish},

@@ -10,17 +10,14 @@
 #include "Announcement.h"
 #include "BY1.h"
 #include "ClientArea.h"
-#include "Clipboard.h"
 #include "CloseRequestWatch.h"
 #include "CopyCommands.h"
-#include "ExactCopyEdit.h"
-#include "FontSubstitutions.h"
 #include "LineEditAccessible.h"
 #include "MenuItemAccessible.h"
+#include "NamedControls.h"
 #include "OpaqueWidget.h"
 #include "Ornament.h"
 #include "PageThemeMenu.h"
-#include "PaneTextLayout.h"
 #include "ProgramEnd.h"
 #include "RecordGrid.h"
 #include "RecordSource.h"
@@ -32,10 +29,9 @@
 #include "SurahCatalogue.h"
 #include "Surat1.h"
 #include "Twips.h"
-#include "TypedListText.h"
 #include "UndoLimit.h"
-#include "VerseCopy.h"
 #include "VerseNotesMenu.h"
+#include "VersePanes.h"
 #include "WebSites.h"
 
 using namespace Qt::StringLiterals;
@@ -44,62 +40,6 @@ namespace {
 
 QRect twips(int left, int top, int width, int height) {
     return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
-}
-
-QPlainTextEdit* pane(QWidget* parent, const QString& name, const QColor& background,
-                     Qt::Alignment alignment) {
-    auto* edit = new ExactCopyEdit(parent);
-    edit->setObjectName(name);
-    PaneTextLayout::install(edit);
-    edit->setReadOnly(true);
-    edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // Lines wrap, a word wider than the pane too: a side scroll bar would hide the line it
-    // appears under.
-    edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    edit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    // Its colours come with the page theme.
-    OpaqueWidget::keepScrollArea(edit, background);
-    QTextOption option = edit->document()->defaultTextOption();
-    option.setAlignment(alignment | Qt::AlignAbsolute);
-    edit->document()->setDefaultTextOption(option);
-    return edit;
-}
-
-template <typename Widget>
-Widget* control(QWidget* parent, const QString& name, const QRect& geometry) {
-    auto* widget = new Widget(parent);
-    widget->setObjectName(name);
-    widget->setGeometry(geometry);
-    return widget;
-}
-
-QPushButton* button(QWidget* parent, const QString& name, const QString& caption,
-                    const QRect& geometry) {
-    auto* push = control<QPushButton>(parent, name, geometry);
-    push->setText(caption);
-    return push;
-}
-
-QAction* item(QMenu* menu, const QString& name, const QString& caption) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(name);
-    return action;
-}
-
-// Makes the style controls under a pane (font list, size list, bold box) into the window's
-// members of those names, on one row from `at`. The font list is wide enough for every name
-// it offers, in its field and in its list.
-void styleRow(QWidget* parent, QPoint at, int fontWidth, QComboBox*& font, QComboBox*& size,
-              QCheckBox*& bold, const QStringList& names) {
-    font = control<QComboBox>(parent, names[0], {at.x(), at.y(), fontWidth, 24});
-    size = control<QComboBox>(parent, names[1], {at.x() + fontWidth + 4, at.y(), 46, 24});
-    bold = control<QCheckBox>(parent, names[2], {at.x() + fontWidth + 54, at.y(), 62, 24});
-    font->setEditable(true);
-    font->setInsertPolicy(QComboBox::NoInsert);
-    font->view()->setTextElideMode(Qt::ElideNone);
-    keepTypedText(font);
-    bold->setText(QCoreApplication::translate("Quran1", "Bold"));
 }
 
 }  // namespace
@@ -137,9 +77,10 @@ Quran1::Quran1(const Quran1Sources& sources_, const Quran1Intervals& intervals_,
     });
 
     // Children by name, so that tests find them as they find the controls.
-    const std::pair<PunctualTimer*, QString> timers[] = {
-        {&Timer1, u"Timer1"_s}, {&Timer6, u"Timer6"_s}, {&Timer11, u"Timer11"_s},
-        {&Timer2, u"Timer2"_s}, {&Timer3, u"Timer3"_s}, {&Timer5, u"Timer5"_s}};
+    const std::pair<PunctualTimer*, QString> timers[] = {{&Timer1, u"Timer1"_s},
+                                                         {&Timer6, u"Timer6"_s},
+                                                         {&Timer11, u"Timer11"_s},
+                                                         {&Timer3, u"Timer3"_s}};
     for (const auto& [timer, name] : timers) {
         timer->setParent(this);
         timer->setObjectName(name);
@@ -148,8 +89,6 @@ Quran1::Quran1(const Quran1Sources& sources_, const Quran1Intervals& intervals_,
     connect(&Timer6, &QTimer::timeout, this, &Quran1::Timer6_Timer);
     connect(&Timer11, &QTimer::timeout, this, &Quran1::Timer11_Timer);
     connect(&Timer3, &QTimer::timeout, this, &Quran1::Timer3_Timer);
-    connect(&Timer5, &QTimer::timeout, this, &Quran1::Timer5_Timer);
-    connect(&Timer2, &QTimer::timeout, this, &Quran1::ApplyPaneStyles);
     Timer1.arm(1);
     Timer6.arm(intervals.readingAtStart);
     setUpKeyboard();
@@ -177,46 +116,39 @@ void Quran1::createControls() {
     statusBar()->setSizeGripEnabled(false);
     statusBar()->addWidget(Place1);
 
-    Frame1 = control<QGroupBox>(client, u"Frame1"_s, twips(75, 0, 10335, 2775));
-    Frame4 = control<QGroupBox>(client, u"Frame4"_s, twips(75, 2805, 5175, 3330));
-    Frame5 = control<QGroupBox>(client, u"Frame5"_s, twips(5235, 2805, 5175, 3330));
-    Frame3 = control<QGroupBox>(client, u"Frame3"_s, twips(75, 6165, 10335, 1650));
-    Frame2 = control<QGroupBox>(client, u"Frame2"_s, twips(10455, 0, 3975, 7695));
+    Frame1 = namedControl<QGroupBox>(client, u"Frame1"_s, twips(75, 0, 10335, 2775));
+    Frame4 = namedControl<QGroupBox>(client, u"Frame4"_s, twips(75, 2805, 5175, 3330));
+    Frame5 = namedControl<QGroupBox>(client, u"Frame5"_s, twips(5235, 2805, 5175, 3330));
+    Frame3 = namedControl<QGroupBox>(client, u"Frame3"_s, twips(75, 6165, 10335, 1650));
+    Frame2 = namedControl<QGroupBox>(client, u"Frame2"_s, twips(10455, 0, 3975, 7695));
     Frame1->setTitle(tr("A'ia Leg"));
     for (QGroupBox* frame : {Frame4, Frame5, Frame3})
         frame->setTitle(tr("Frame3"));
     Frame2->setTitle(tr("Type Place"));
 
-    const QColor verse = currentPageColours().background;
-    const QColor explanation = PageThemes::explanationColours(PageThemes::inForce()).background;
-    const auto right = Qt::AlignRight;
-    Text4 = pane(Frame1, u"Text4"_s, verse, right);
-    Text4->setGeometry(8, 20, 673, 98);
-    TE2 = pane(Frame4, u"TE2"_s, explanation, right);
-    TE2->setGeometry(8, 20, 329, 136);
-    Te1 = pane(Frame5, u"Te1"_s, explanation, right);
-    Te1->setGeometry(8, 20, 329, 136);
-    TE3 = pane(Frame3, u"TE3"_s, explanation, Qt::AlignLeft);
-    TE3->setGeometry(8, 20, 673, 54);
+    panes_ = new VersePanes(*this, {Frame1, Frame5, Frame4, Frame3}, *sources.Data2,
+                            [this](qint64 ordinal, const std::optional<VersePlace>& place) {
+                                showPlace(place);
+                                notesMenu_->showVerse(ordinal);
+                            });
 
     // Under each pane its style controls, then its copy buttons (the English pane has room for
     // both on one row).
-    styleRow(Frame1, {8, 124}, 150, Combo2, Combo6, Check0,
-             {u"Combo2"_s, u"Combo6"_s, u"Check0"_s});
-    styleRow(Frame4, {8, 162}, 160, Combo4, Combo8, Check3,
-             {u"Combo4"_s, u"Combo8"_s, u"Check3"_s});
-    styleRow(Frame5, {8, 162}, 160, Combo3, Combo7, Check1,
-             {u"Combo3"_s, u"Combo7"_s, u"Check1"_s});
-    styleRow(Frame3, {8, 80}, 160, Combo5, Combo9, Check2, {u"Combo5"_s, u"Combo9"_s, u"Check2"_s});
     copies_ = new CopyCommands(
-        *this, {shown_, engine_, *sources.verseLists, *sources.store, sources.verseDatabase},
-        {Frame1, Frame5, Frame4, Frame3, {Text4, Te1, TE2, TE3}});
+        *this,
+        {panes_->shown(), engine_, *sources.verseLists, *sources.store, sources.verseDatabase},
+        {Frame1,
+         Frame5,
+         Frame4,
+         Frame3,
+         {panes_->pane(VersePanes::Verse), panes_->pane(VersePanes::Arabic),
+          panes_->pane(VersePanes::Kurdish), panes_->pane(VersePanes::English)}});
 
     // Search and reading controls at the head of the grids' frame.
-    Command2 = button(Frame2, u"Command2"_s, tr("القرآن الكريم"), {8, 18, 122, 26});
-    Command1 = button(Frame2, u"Command1"_s, tr("البحث"), {135, 18, 122, 26});
+    Command2 = namedButton(Frame2, u"Command2"_s, tr("القرآن الكريم"), {8, 18, 122, 26});
+    Command1 = namedButton(Frame2, u"Command1"_s, tr("البحث"), {135, 18, 122, 26});
     Command1->setEnabled(false);
-    Text = control<QLineEdit>(Frame2, u"Text"_s, {8, 50, 249, 28});
+    Text = namedControl<QLineEdit>(Frame2, u"Text"_s, {8, 50, 249, 28});
     // At the right edge whatever the text's direction, as the panes are.
     Text->setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
     // Undo reaches back over about two thousand typed words.
@@ -225,28 +157,28 @@ void Quran1::createControls() {
     Combo1->setObjectName(u"Combo1"_s);
     Combo1->setGeometry(8, 50, 249, 28);
     Combo1->hide();
-    Adad1 = control<QLineEdit>(Frame2, u"Adad1"_s, {8, 82, 50, 24});
+    Adad1 = namedControl<QLineEdit>(Frame2, u"Adad1"_s, {8, 82, 50, 24});
     Adad1->setReadOnly(true);
     Adad1->setText(u"0"_s);
-    Text8 = control<QLineEdit>(Frame2, u"Text8"_s, {62, 82, 70, 24});
+    Text8 = namedControl<QLineEdit>(Frame2, u"Text8"_s, {62, 82, 70, 24});
     Text8->setReadOnly(true);
     Text8->setAlignment(Qt::AlignCenter);
     Text8->setText(tr(" أيـــة "));
-    Command14 = button(Frame2, u"Command14"_s, tr("نسخ سورة"), {136, 82, 121, 24});
+    Command14 = namedButton(Frame2, u"Command14"_s, tr("نسخ سورة"), {136, 82, 121, 24});
     // A typed letter or a chosen surah repaints its box alone, not the frame beneath it.
     for (QWidget* box : boxesOnTheGround())
         OpaqueWidget::keep(box, Skin1.groundColour());
-    List2 = control<Ornament>(Frame2, u"List2"_s, {8, 110, 249, 20});
+    List2 = namedControl<Ornament>(Frame2, u"List2"_s, {8, 110, 249, 20});
     List2->setAlignment(Qt::AlignCenter);
     List2->setText(u"﴾ ❁ ﴿"_s);
     for (QWidget* widget : {static_cast<QWidget*>(Adad1), static_cast<QWidget*>(Text8),
                             static_cast<QWidget*>(Command14), static_cast<QWidget*>(List2)})
         widget->hide();
 
-    Picture1 = control<QFrame>(Frame2, u"Picture1"_s, {8, 134, 249, 22});
+    Picture1 = namedControl<QFrame>(Frame2, u"Picture1"_s, {8, 134, 249, 22});
     Picture1->setFrameShape(QFrame::StyledPanel);
-    Text3 = control<QLabel>(Picture1, u"Text3"_s, {4, 1, 241, 20});
-    searchHint_ = control<QLabel>(Picture1, u"SearchHint"_s, {4, 1, 241, 20});
+    Text3 = namedControl<QLabel>(Picture1, u"Text3"_s, {4, 1, 241, 20});
+    searchHint_ = namedControl<QLabel>(Picture1, u"SearchHint"_s, {4, 1, 241, 20});
     searchHint_->hide();
     DBGrid1 = new RecordGrid(sources.Data1, {schema::kGridText, schema::kReference}, Frame2);
     DBGrid2 = new RecordGrid(sources.Data3, {schema::kGridText, schema::kSearched}, Frame2);
@@ -265,8 +197,8 @@ void Quran1::createControls() {
     DBGrid2->fitColumnTo(schema::kSearched, references);
 
     // The stored surah position, at the window's edge where nobody sees it.
-    Label1 = control<QLabel>(client, u"Label1"_s, {0, 0, 0, 0});
-    Label3 = control<QLabel>(client, u"Label3"_s, {0, 0, 0, 0});
+    Label1 = namedControl<QLabel>(client, u"Label1"_s, {0, 0, 0, 0});
+    Label3 = namedControl<QLabel>(client, u"Label3"_s, {0, 0, 0, 0});
     Label1->hide();
     Label3->hide();
     colourPanes();
@@ -285,20 +217,9 @@ void Quran1::followClientSize() {
     client_->followInRow(Frame5, {1, 1, 2}, 1);
     client_->followInRow(Frame3, kGrows, 2);
     client_->follow(Frame2, kMoves, kGrows);
-    for (QPlainTextEdit* pane : {Text4, TE2, Te1, TE3}) {
-        client_->follow(pane, kGrows, kGrows);
-        // A new font relays the pane out, so this follows its font as well as its text; queued
-        // so that the edit finishes the layout that found the line.
-        connect(
-            qobject_cast<PaneTextLayout*>(pane->document()->documentLayout()),
-            &PaneTextLayout::tallerLine, this,
-            [this, pane] { client_->keepHeight(pane, PaneTextLayout::heightForOneLine(pane)); },
-            Qt::QueuedConnection);
-    }
-    for (QWidget* under : std::initializer_list<QWidget*>{
-             Combo2, Combo6, Check0, Combo4, Combo8, Check3, copies_->kurdishButton(), Combo3,
-             Combo7, Check1, copies_->arabicButton(), Combo5, Combo9, Check2,
-             copies_->englishButton()})
+    panes_->follow(*client_);
+    for (QPushButton* under :
+         {copies_->kurdishButton(), copies_->arabicButton(), copies_->englishButton()})
         client_->follow(under, kStays, kMoves);
     // The verse's five copy buttons fill its frame's width; a narrower frame narrows them.
     for (int i = 0; QPushButton * copy : copies_->verseButtons())
@@ -310,21 +231,21 @@ void Quran1::followClientSize() {
 void Quran1::createMenus() {
     hearMenuItemsAsSeen();
     File = menuBar()->addMenu(tr("      <<  File >>"));
-    Surat = item(File, u"Surat"_s, tr("Surat(s)  Copy"));
+    Surat = namedItem(File, u"Surat"_s, tr("Surat(s)  Copy"));
     copies_->addToMenu(*File);
-    Reset1 = item(File, u"Reset1"_s, tr("Reset"));
-    End1 = item(File, u"End1"_s, tr("End"));
+    Reset1 = namedItem(File, u"Reset1"_s, tr("Reset"));
+    End1 = namedItem(File, u"End1"_s, tr("End"));
     Lang = menuBar()->addMenu(tr("<<Language>>"));
-    Ar = item(Lang, u"Ar"_s, u"عربي "_s);
-    En = item(Lang, u"En"_s, u"English "_s);
-    Ku = item(Lang, u"Ku"_s, u"كوردى "_s);
+    Ar = namedItem(Lang, u"Ar"_s, u"عربي "_s);
+    En = namedItem(Lang, u"En"_s, u"English "_s);
+    Ku = namedItem(Lang, u"Ku"_s, u"كوردى "_s);
     for (QAction* language : {Ar, En, Ku})
         language->setCheckable(true);
     Help1 = menuBar()->addMenu(tr("Help"));
-    Command3 = item(Help1, u"Command3"_s, tr("About"));
+    Command3 = namedItem(Help1, u"Command3"_s, tr("About"));
     Web3 = Help1->addMenu(tr("Home Page"));
-    Web1 = item(Web3, u"Web1"_s, tr("Home Page"));
-    Web2 = item(Web3, u"Web2"_s, tr("Home Page"));
+    Web1 = namedItem(Web3, u"Web1"_s, tr("Home Page"));
+    Web2 = namedItem(Web3, u"Web2"_s, tr("Home Page"));
     createSearchMenu();
     notesMenu_ =
         new VerseNotesMenu(*this, *Frame1, sources.notes, sources.notesProblem, *sources.verseLists,
@@ -339,16 +260,16 @@ void Quran1::createMenus() {
 void Quran1::createSearchMenu() {
     searchMenu_ = menuBar()->addMenu(QString());
     searchMenu_->setObjectName(u"SearchMenu"_s);
-    tolerantSearch_ = item(searchMenu_, u"TolerantSearch"_s, QString());
+    tolerantSearch_ = namedItem(searchMenu_, u"TolerantSearch"_s, QString());
     tolerantSearch_->setCheckable(true);
     tolerantSearch_->setChecked(sources.store->read(settings::kTolerantSearch));
     // Set before the stored word runs its first search.
     engine_.setTolerant(tolerantSearch_->isChecked());
-    attachedLetters_ = item(searchMenu_, u"AttachedLetters"_s, QString());
+    attachedLetters_ = namedItem(searchMenu_, u"AttachedLetters"_s, QString());
     attachedLetters_->setCheckable(true);
     attachedLetters_->setChecked(sources.store->read(settings::kAttachedLetters));
     engine_.setAttachedLetters(attachedLetters_->isChecked());
-    wordsInAnyOrder_ = item(searchMenu_, u"WordsInAnyOrder"_s, QString());
+    wordsInAnyOrder_ = namedItem(searchMenu_, u"WordsInAnyOrder"_s, QString());
     wordsInAnyOrder_->setCheckable(true);
     wordsInAnyOrder_->setChecked(sources.store->read(settings::kWordsInAnyOrder));
     engine_.setWordsInAnyOrder(wordsInAnyOrder_->isChecked());
@@ -360,7 +281,7 @@ void Quran1::createSearchMenu() {
                                                    {u"SearchKurdish"_s, schema::kKurdishTable},
                                                    {u"SearchEnglish"_s, schema::kEnglishTable}};
     for (const auto& [name, table] : choices) {
-        QAction* choice = item(searchMenu_, name, QString());
+        QAction* choice = namedItem(searchMenu_, name, QString());
         choice->setCheckable(true);
         choice->setActionGroup(searchIn);
         choice->setChecked(table == stored);
@@ -373,7 +294,7 @@ void Quran1::createSearchMenu() {
     searchMenu_->addSeparator();
     createSearchScopeChoices();
     searchMenu_->addSeparator();
-    goToVerse_ = item(searchMenu_, u"GoToVerse"_s, QString());
+    goToVerse_ = namedItem(searchMenu_, u"GoToVerse"_s, QString());
     goToVerse_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     captionSearchMenu();
 }
@@ -387,7 +308,7 @@ void Quran1::createSearchScopeChoices() {
         {u"SearchInSurah"_s, Scope::Surah, u"surah"_s},
         {u"SearchInJuz"_s, Scope::Juz, u"juz"_s}};
     for (const auto& [name, scope, storedAs] : choices) {
-        QAction* choice = item(searchMenu_, name, QString());
+        QAction* choice = namedItem(searchMenu_, name, QString());
         choice->setCheckable(true);
         choice->setActionGroup(scopes);
         choice->setChecked(storedAs == stored);
@@ -409,33 +330,7 @@ void Quran1::createSearchScopeChoices() {
 void Quran1::Form_Load() {
     DBGrid2->hide();
     Skin1.SkinWindow(this);
-    for (int n = 8; n <= 44; n += n < 14 ? 1 : 2) {
-        for (QComboBox* sizes : {Combo6, Combo7, Combo8, Combo9})
-            sizes->addItem(QString::number(n));
-    }
     Timer3.arm(1);
-    const QStringList verseFonts = {
-        u"Andalus"_s, u"Arial"_s,  u"Courier New"_s,     u"Microsoft Sans Serif"_s,
-        u"System"_s,  u"Tahoma"_s, u"Times New Roman"_s, u"Traditional Arabic"_s};
-    Combo2->addItems(verseFonts);
-    Combo2->addItem(kVerseFontFamily.toString());
-    Combo3->addItems(verseFonts);
-    Combo4->addItems({u"Courier"_s, u"Quran Kurdish Tafseer"_s, u"Tahoma-K"_s});
-    Combo5->addItems({u"Andalus"_s, u"Arial"_s, u"Courier New"_s, u"Fixedsys"_s,
-                      u"Microsoft Sans Serif"_s, u"MS Sans Serif"_s, u"System"_s, u"Tahoma"_s,
-                      u"Times New Roman"_s, u"Traditional Arabic"_s});
-    // Filling a list selects its first entry; the lists keep their creation state until the
-    // settings row gives them their values.
-    for (QComboBox* sizes : {Combo6, Combo7, Combo8, Combo9})
-        sizes->setCurrentIndex(-1);
-    const std::pair<QComboBox*, QString> fonts[] = {{Combo2, u"Traditional Arabic"_s},
-                                                    {Combo3, u"Traditional Arabic"_s},
-                                                    {Combo4, u"Tahoma-Quvel"_s},
-                                                    {Combo5, u"Verdana"_s}};
-    for (const auto& [list, name] : fonts) {
-        list->setCurrentIndex(-1);
-        list->setEditText(name);
-    }
 }
 
 void Quran1::connectHandlers() {
@@ -493,6 +388,12 @@ void Quran1::openPage(const QUrl& page) {
 void Quran1::closeEvent(QCloseEvent* event) {
     event->accept();
     End1_Click();
+}
+
+void Quran1::colourPanes() {
+    panes_->colour();
+    for (QWidget* box : boxesOnTheGround())
+        OpaqueWidget::setGround(box, Skin1.groundColour());
 }
 
 void Quran1::End1_Click() {

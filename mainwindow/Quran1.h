@@ -26,6 +26,7 @@
 #include "VersePicture.h"
 
 class ClientArea;
+class VersePanes;
 class CopyCommands;
 class PageThemeMenu;
 class RecordGrid;
@@ -133,10 +134,6 @@ class Quran1 : public QMainWindow, public SurahReader {
     RecordGrid *DBGrid1 = nullptr, *DBGrid2 = nullptr;
     QGroupBox *Frame1 = nullptr, *Frame2 = nullptr, *Frame3 = nullptr, *Frame4 = nullptr,
               *Frame5 = nullptr;
-    QPlainTextEdit *Text4 = nullptr, *Te1 = nullptr, *TE2 = nullptr, *TE3 = nullptr;
-    QComboBox *Combo2 = nullptr, *Combo3 = nullptr, *Combo4 = nullptr, *Combo5 = nullptr;
-    QComboBox *Combo6 = nullptr, *Combo7 = nullptr, *Combo8 = nullptr, *Combo9 = nullptr;
-    QCheckBox *Check0 = nullptr, *Check1 = nullptr, *Check2 = nullptr, *Check3 = nullptr;
     // Labels bound to the stored surah position, kept out of sight.
     QLabel *Label1 = nullptr, *Label3 = nullptr;
 
@@ -148,7 +145,7 @@ class Quran1 : public QMainWindow, public SurahReader {
 
     // One-shot steps: a positive interval arms the timer, its tick runs the step once (what
     // each does and their order at start: QuranEngine.h).
-    PunctualTimer Timer1, Timer6, Timer11, Timer2, Timer3, Timer5;
+    PunctualTimer Timer1, Timer6, Timer11, Timer3;
 
     // Handlers, named after the control and event they serve.
     void Text_Change();            // the live search: the search box changed
@@ -161,12 +158,10 @@ class Quran1 : public QMainWindow, public SurahReader {
     void Timer6_Timer();           // the reading display: the surah's current verse in the panes
     void Timer11_Timer();          // the count line: number of matches and the count word
     void Timer3_Timer();           // the start-up step: stored language, first search
-    void Timer5_Timer();           // the panes' text directions, a second after start
     void Ar_Click();               // Language menu, Arabic
     void En_Click();               // Language menu, English
     void Ku_Click();               // Language menu, Kurdish
     void Reset1_Click();           // File menu, Reset: factory fonts and English
-    void ApplyPaneStyles();        // the pane styles (the tick of Timer2): fonts, sizes, bold
     void TolerantSearch_Click();   // the Search menu's letter-forms item
     void AttachedLetters_Click();  // the Search menu's attached-letters item
     void WordsInAnyOrder_Click();  // the Search menu's words-in-any-order item
@@ -176,10 +171,6 @@ class Quran1 : public QMainWindow, public SurahReader {
     // F8 (letter forms, attached letters) or F9 (words in any order): the item the search hint
     // offers turned on, when it is the key's.
     void SearchHint_Take(Qt::Key key);
-
-    struct PaneStyle;
-    // The four panes with their style controls and settings-row fields.
-    std::array<PaneStyle, 4> paneStyles() const;
 
     void createControls();
     // The boxes that fill their corners with the window's ground.
@@ -199,8 +190,6 @@ class Quran1 : public QMainWindow, public SurahReader {
     // Says when verses cannot be read, and shows them once they can.
     void watchVerseReads();
     void setMode(MainWindowMode mode);
-    void showPanes(const PanesShown& shown);
-    void emptyPanes();
     // The status bar's line for the verse in the panes; none clears it.
     void showPlace(const std::optional<VersePlace>& place);
     // The box's word searched again after a change of how it is searched.
@@ -212,18 +201,12 @@ class Quran1 : public QMainWindow, public SurahReader {
     void fitSearchHint();
     // The match stored at the last run made current again, once the stored word's search is in.
     void resumeStoredMatch(const QString& stored);
-    // Marks the current search match's words in the verse pane.
-    void markMatchedWords(const QList<TextSpan>& spans);
-    // Those of an explanation search, in its pane.
-    void markMatchedExplanationWords(const ExplanationMarks& marks);
     // The search grid shows an explanation's matched words in their context, a verse's row as
     // it is.
     void showMatchContextInGrid();
     bool Text_KeyDown(int key);
     // A stored surah position chosen in the surah box; one outside the list changes nothing.
     void selectSurahPosition(const QString& stored);
-    void connectStyleTriggers();
-    void Check_Click(QCheckBox* box, const settings::Setting<settings::BoldFlag>& bold);
     void switchLanguage(UiLanguage language);
     void showLanguage(UiLanguage language, CaptionVariant variant);
     void announceLanguage(UiLanguage language);
@@ -262,9 +245,7 @@ class Quran1 : public QMainWindow, public SurahReader {
     PageThemeMenu* themeMenu_ = nullptr;
     UiLanguage language_ = UiLanguage::English;
 
-    // The texts last written into the panes, which the copies take exactly as written: a
-    // pane's read-back turns a no-break space into a blank.
-    PaneTexts shown_;
+    VersePanes* panes_ = nullptr;
     std::optional<VersePlace> placeShown_;  // what the status bar shows
     QLabel* Place1 = nullptr;               // the status bar's line
     VerseNotesMenu* notesMenu_ = nullptr;   // bookmarks and notes on the verse shown

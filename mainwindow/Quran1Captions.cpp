@@ -12,6 +12,7 @@
 #include "SurahBox.h"
 #include "Surat1.h"
 #include "VerseNotesMenu.h"
+#include "VersePanes.h"
 #include "WebSites.h"
 
 void Quran1::changeEvent(QEvent* event) {
@@ -39,10 +40,7 @@ void Quran1::writeCaptions() {
     writeCaption(*Command2, tr("The Vire Vozov"));
     writeCaption(*Command14, startUp ? tr("Surat Copy", "start-up") : tr("Surat(s) Copy"));
     copies_->writeCaptions(language_, startUp);
-    writeCaption(*Check0, tr("Bold"));
-    writeCaption(*Check1, tr("Bold"));
-    writeCaption(*Check2, tr("Bold"));
-    writeCaption(*Check3, tr("Bold"));
+    panes_->writeCaptions();
     writeCaption(*Frame1, tr("  A'ia Leg  "));
     writeCaption(*Frame2, tr(" Type Place "));
     writeCaption(*Frame5, reset ? tr("Arabic               The Miasar Explanation", "reset")
@@ -83,31 +81,7 @@ void Quran1::describeControls() {
              tr("The verses of the chosen surah; the arrow keys choose the verse the panes show."));
     DBGrid1->nameColumns({tr("Match"), tr("Surah and verse")});
     DBGrid2->nameColumns({tr("Verse"), tr("Surah and verse")});
-    describe(*Text4, tr("Verse"), tr("The chosen verse with its surah and number, to read only."));
-    describe(*Te1, tr("Arabic explanation"),
-             tr("The Miasar explanation of the verse in Arabic, to read only."));
-    describe(*TE2, tr("Kurdish explanation"),
-             tr("The Easy explanation of the verse in Kurdish, to read only."));
-    describe(*TE3, tr("English explanation"),
-             tr("The Noble explanation of the verse in English, to read only."));
-    describe(*Combo2, tr("Verse font"), tr("The font of the verse pane."));
-    describe(*Combo6, tr("Verse font size"), tr("The letter size of the verse pane."));
-    describe(*Check0, {}, tr("Bold letters in the verse pane."));
-    describe(*Combo3, tr("Arabic explanation font"),
-             tr("The font of the Arabic explanation pane."));
-    describe(*Combo7, tr("Arabic explanation font size"),
-             tr("The letter size of the Arabic explanation pane."));
-    describe(*Check1, {}, tr("Bold letters in the Arabic explanation pane."));
-    describe(*Combo4, tr("Kurdish explanation font"),
-             tr("The font of the Kurdish explanation pane."));
-    describe(*Combo8, tr("Kurdish explanation font size"),
-             tr("The letter size of the Kurdish explanation pane."));
-    describe(*Check3, {}, tr("Bold letters in the Kurdish explanation pane."));
-    describe(*Combo5, tr("English explanation font"),
-             tr("The font of the English explanation pane."));
-    describe(*Combo9, tr("English explanation font size"),
-             tr("The letter size of the English explanation pane."));
-    describe(*Check2, {}, tr("Bold letters in the English explanation pane."));
+    panes_->describe();
 }
 
 void Quran1::captionSearchMenu() {

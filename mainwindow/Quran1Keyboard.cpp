@@ -8,6 +8,7 @@
 #include "Quran1.h"
 #include "RecordGrid.h"
 #include "SurahBox.h"
+#include "VersePanes.h"
 
 void Quran1::setUpKeyboard() {
     setUpTabRound();
@@ -19,11 +20,6 @@ void Quran1::setUpTabRound() {
     // A grid moves its current row with the arrow keys; Tab leaves it.
     for (RecordGrid* grid : {DBGrid1, DBGrid2})
         grid->setTabKeyNavigation(false);
-    // The read-only panes take the focus to scroll by keys, and pass Tab on.
-    for (QPlainTextEdit* edit : {Text4, Te1, TE2, TE3}) {
-        edit->setTabChangesFocus(true);
-        edit->setFocusPolicy(Qt::StrongFocus);
-    }
     // Only the unit of the verse count beside it.
     Text8->setFocusPolicy(Qt::NoFocus);
     // The window opens ready for a search word.
@@ -32,13 +28,18 @@ void Quran1::setUpTabRound() {
     // The frames right to left as the window reads: the grids' frame, the verse, the Arabic and
     // the Kurdish explanations, then the English one below; in a frame its rows from the top.
     // Both modes share the round, passing over the controls a mode hides or disables.
-    const auto verseCopies = copies_->verseButtons();
-    tabRound_ = {Command2, Command1, Text,  Combo1, Adad1,  Command14,
-                 DBGrid1,  DBGrid2,  Text4, Combo2, Combo6, Check0};
-    tabRound_.insert(tabRound_.end(), verseCopies.begin(), verseCopies.end());
-    tabRound_.insert(tabRound_.end(), {Te1, Combo3, Combo7, Check1, copies_->arabicButton(), TE2,
-                                       Combo4, Combo8, Check3, copies_->kurdishButton(), TE3,
-                                       Combo5, Combo9, Check2, copies_->englishButton()});
+    tabRound_ = {Command2, Command1, Text, Combo1, Adad1, Command14, DBGrid1, DBGrid2};
+    const auto add = [this](const auto& stops) {
+        tabRound_.insert(tabRound_.end(), stops.begin(), stops.end());
+    };
+    add(panes_->paneRound(VersePanes::Verse));
+    add(copies_->verseButtons());
+    add(panes_->paneRound(VersePanes::Arabic));
+    tabRound_.push_back(copies_->arabicButton());
+    add(panes_->paneRound(VersePanes::Kurdish));
+    tabRound_.push_back(copies_->kurdishButton());
+    add(panes_->paneRound(VersePanes::English));
+    tabRound_.push_back(copies_->englishButton());
 }
 
 // The round is kept here rather than in the focus chain: moving an editable list there leaves

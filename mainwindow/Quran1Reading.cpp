@@ -16,6 +16,7 @@
 #include "SurahBox.h"
 #include "SurahCatalogue.h"
 #include "Surat1.h"
+#include "VersePanes.h"
 
 using namespace Qt::StringLiterals;
 
@@ -36,7 +37,7 @@ void Quran1::Timer6_Timer() {
     // In search mode the panes show the search match; the surah's verse waits for reading.
     if (engine_.mode() != MainWindowMode::Reading)
         return;
-    showPanes(engine_.readingShown());
+    panes_->show(engine_.readingShown());
     // The verse reached is said wherever the focus is.
     announce(*this, engine_.verseShownName(language_));
 }
@@ -59,7 +60,7 @@ void Quran1::watchVerseReads() {
             engine_.resumeMatch(*std::exchange(matchAtStart_, std::nullopt));
         if (engine_.mode() != MainWindowMode::Search)
             return;
-        showPanes(engine_.searchShown());
+        panes_->show(engine_.searchShown());
         Timer11.arm(intervals.countLine);
     });
 }
@@ -155,7 +156,7 @@ CopyStyle Quran1::copyStyle() {
 }
 
 QString Quran1::verseFontName() const {
-    return Combo2->currentText();
+    return panes_->verseFontName();
 }
 
 void Quran1::GoToVerse_Click() {

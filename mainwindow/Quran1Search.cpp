@@ -4,7 +4,6 @@
 
 #include "Announcement.h"
 #include "LetterFolding.h"
-#include "PaneTextLayout.h"
 #include "Quran1.h"
 #include "RecordGrid.h"
 #include "RecordSource.h"
@@ -12,34 +11,9 @@
 #include "SettingsStore.h"
 #include "Translators.h"
 #include "VerseNotesMenu.h"
+#include "VersePanes.h"
 
 using namespace Qt::StringLiterals;
-
-void Quran1::showPanes(const PanesShown& shown) {
-    if (shown.texts) {
-        // Laying out a long Arabic explanation costs more than the search: a pane whose text
-        // stays the same is left alone.
-        const PaneTexts& texts = *shown.texts;
-        const std::tuple<QPlainTextEdit*, const QString*, QString*> panes[] = {
-            {Text4, &texts.verse, &shown_.verse},
-            {Te1, &texts.arabic, &shown_.arabic},
-            {TE2, &texts.kurdish, &shown_.kurdish},
-            {TE3, &texts.english, &shown_.english}};
-        for (const auto& [pane, text, paneShows] : panes) {
-            if (*paneShows != *text) {
-                PaneTextLayout::replaceText(pane, *text);
-                *paneShows = *text;
-            }
-        }
-        shown_.ordinal = texts.ordinal;
-        showPlace(shown.place);
-        notesMenu_->showVerse(shown.ordinal);
-    }
-    if (shown.explanationMarks)
-        markMatchedExplanationWords(*shown.explanationMarks);
-    if (shown.verseMarks)
-        markMatchedWords(*shown.verseMarks);
-}
 
 void Quran1::showPlace(const std::optional<VersePlace>& place) {
     placeShown_ = place;
@@ -56,60 +30,11 @@ void Quran1::showPlace(const std::optional<VersePlace>& place) {
     Place1->setText(line);
 }
 
-void Quran1::emptyPanes() {
-    PanesShown empty;
-    empty.texts.emplace();
-    showPanes(empty);
-}
-
 void Quran1::resumeStoredMatch(const QString& stored) {
     if (sources.Data1->refreshWaits())
         matchAtStart_ = stored;
     else
         engine_.resumeMatch(stored);
-}
-
-namespace {
-
-QTextEdit::ExtraSelection matchMark(QPlainTextEdit* pane, qsizetype start, qsizetype length) {
-    QTextEdit::ExtraSelection mark;
-    mark.cursor = QTextCursor(pane->document());
-    mark.cursor.setPosition(int(start));
-    mark.cursor.setPosition(int(start + length), QTextCursor::KeepAnchor);
-    // A ground the pane's letters stay readable on.
-    mark.format.setBackground(currentPageColours().mark);
-    return mark;
-}
-
-// Marks the pane's matched words and scrolls the first into view.
-void showMarks(QPlainTextEdit* pane, const QList<QTextEdit::ExtraSelection>& marks) {
-    pane->setExtraSelections(marks);
-    if (marks.isEmpty())
-        return;
-    QTextCursor first(pane->document());
-    first.setPosition(marks.front().cursor.selectionStart());
-    pane->setTextCursor(first);
-    pane->ensureCursorVisible();
-}
-
-}  // namespace
-
-void Quran1::markMatchedWords(const QList<TextSpan>& spans) {
-    QList<QTextEdit::ExtraSelection> marks;
-    for (const TextSpan& span : spans)
-        marks.append(matchMark(Text4, span.start, span.length));
-    showMarks(Text4, marks);
-}
-
-void Quran1::markMatchedExplanationWords(const ExplanationMarks& explanationMarks) {
-    const std::pair<QPlainTextEdit*, const QString*> panes[] = {
-        {Te1, &schema::kArabicTable}, {TE2, &schema::kKurdishTable}, {TE3, &schema::kEnglishTable}};
-    for (const auto& [pane, table] : panes) {
-        QList<QTextEdit::ExtraSelection> marks;
-        for (const TextSpan& span : explanationMarks.spansIn(*table, pane->toPlainText()))
-            marks.append(matchMark(pane, span.start, span.length));
-        showMarks(pane, marks);
-    }
 }
 
 void Quran1::showMatchContextInGrid() {
@@ -135,7 +60,7 @@ void Quran1::Text_Change() {
     matchAtStart_.reset();  // the reader's search replaces the stored word's
     engine_.searchFor(text);
     // The panes are emptied, then filled from the first match: only the outcome is shown.
-    showPanes(engine_.searchShown());
+    panes_->show(engine_.searchShown());
     Timer11.arm(intervals.countLine);
 }
 
@@ -179,7 +104,7 @@ bool Quran1::Text_KeyDown(int key) {
 
 void Quran1::SearchAndShow() {
     engine_.searchOnPress(Text->text());
-    showPanes(engine_.matchShown());
+    panes_->show(engine_.matchShown());
 }
 
 void Quran1::Command1_Click() {
@@ -190,7 +115,7 @@ void Quran1::Command1_Click() {
 
 void Quran1::Timer1_Timer() {
     const PanesShown shown = engine_.searchShown();
-    showPanes(shown);
+    panes_->show(shown);
     Text3->setText(shown.matchNumber);
     Timer1.arm(0);
 }
