@@ -22,14 +22,15 @@
 #include "RecordGrid.h"
 #include "RecordSource.h"
 #include "Schema.h"
+#include "SearchBar.h"
 #include "SettingsRow.h"
 #include "SettingsStore.h"
 #include "StorageNotice.h"
 #include "SurahBox.h"
 #include "SurahCatalogue.h"
 #include "Surat1.h"
+#include "Translators.h"
 #include "Twips.h"
-#include "UndoLimit.h"
 #include "VerseNotesMenu.h"
 #include "VersePanes.h"
 #include "WebSites.h"
@@ -77,19 +78,15 @@ Quran1::Quran1(const Quran1Sources& sources_, const Quran1Intervals& intervals_,
     });
 
     // Children by name, so that tests find them as they find the controls.
-    const std::pair<PunctualTimer*, QString> timers[] = {{&Timer1, u"Timer1"_s},
-                                                         {&Timer6, u"Timer6"_s},
-                                                         {&Timer11, u"Timer11"_s},
+    const std::pair<PunctualTimer*, QString> timers[] = {{&Timer6, u"Timer6"_s},
                                                          {&Timer3, u"Timer3"_s}};
     for (const auto& [timer, name] : timers) {
         timer->setParent(this);
         timer->setObjectName(name);
     }
-    connect(&Timer1, &QTimer::timeout, this, &Quran1::Timer1_Timer);
     connect(&Timer6, &QTimer::timeout, this, &Quran1::Timer6_Timer);
-    connect(&Timer11, &QTimer::timeout, this, &Quran1::Timer11_Timer);
     connect(&Timer3, &QTimer::timeout, this, &Quran1::Timer3_Timer);
-    Timer1.arm(1);
+    searchBar_->showMatchSoon();
     Timer6.arm(intervals.readingAtStart);
     setUpKeyboard();
     // Not bounded by the screen as a first showing would: it opens at its designed size.
@@ -146,13 +143,12 @@ void Quran1::createControls() {
 
     // Search and reading controls at the head of the grids' frame.
     Command2 = namedButton(Frame2, u"Command2"_s, tr("القرآن الكريم"), {8, 18, 122, 26});
-    Command1 = namedButton(Frame2, u"Command1"_s, tr("البحث"), {135, 18, 122, 26});
-    Command1->setEnabled(false);
-    Text = namedControl<QLineEdit>(Frame2, u"Text"_s, {8, 50, 249, 28});
-    // At the right edge whatever the text's direction, as the panes are.
-    Text->setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
-    // Undo reaches back over about two thousand typed words.
-    limitUndo(Text, 20000);
+    const auto showPanes = [this](const PanesShown& shown) { panes_->show(shown); };
+    searchBar_ = new SearchBar(
+        *this, *Frame2,
+        {engine_, *sources.Data1, *sources.Data2, *sources.store, !sources.places.isEmpty(),
+         intervals.countLine},
+        {showPanes, [this] { setMode(MainWindowMode::Search); }, [this] { GoToVerse_Click(); }});
     Combo1 = new SurahBox(Frame2);
     Combo1->setObjectName(u"Combo1"_s);
     Combo1->setGeometry(8, 50, 249, 28);
@@ -175,25 +171,19 @@ void Quran1::createControls() {
                             static_cast<QWidget*>(Command14), static_cast<QWidget*>(List2)})
         widget->hide();
 
-    Picture1 = namedControl<QFrame>(Frame2, u"Picture1"_s, {8, 134, 249, 22});
-    Picture1->setFrameShape(QFrame::StyledPanel);
-    Text3 = namedControl<QLabel>(Picture1, u"Text3"_s, {4, 1, 241, 20});
-    searchHint_ = namedControl<QLabel>(Picture1, u"SearchHint"_s, {4, 1, 241, 20});
-    searchHint_->hide();
-    DBGrid1 = new RecordGrid(sources.Data1, {schema::kGridText, schema::kReference}, Frame2);
+    searchBar_->addResults(*Frame2);
     DBGrid2 = new RecordGrid(sources.Data3, {schema::kGridText, schema::kSearched}, Frame2);
-    for (RecordGrid* grid : {DBGrid1, DBGrid2}) {
+    for (RecordGrid* grid : {searchBar_->grid(), DBGrid2}) {
         grid->setGeometry(8, 160, 249, 345);
         grid->setLayoutDirection(Qt::RightToLeft);
     }
-    DBGrid1->setObjectName(u"DBGrid1"_s);
     DBGrid2->setObjectName(u"DBGrid2"_s);
     // A reference: a surah's name and a verse number of up to three digits, perhaps after a
     // blank.
     QStringList references;
     for (const Surah& surah : SurahCatalogue::instance().rows())
         references.append(u" "_s + surah.arabicName + u" 888"_s);
-    DBGrid1->fitColumnTo(schema::kReference, references);
+    searchBar_->grid()->fitColumnTo(schema::kReference, references);
     DBGrid2->fitColumnTo(schema::kSearched, references);
 
     // The stored surah position, at the window's edge where nobody sees it.
@@ -206,7 +196,7 @@ void Quran1::createControls() {
 }
 
 std::array<QWidget*, 3> Quran1::boxesOnTheGround() const {
-    return {Text, Combo1, Adad1};
+    return {searchBar_->box(), Combo1, Adad1};
 }
 
 void Quran1::followClientSize() {
@@ -224,7 +214,7 @@ void Quran1::followClientSize() {
     // The verse's five copy buttons fill its frame's width; a narrower frame narrows them.
     for (int i = 0; QPushButton * copy : copies_->verseButtons())
         client_->follow(copy, {i++, 1, 5, true}, kMoves);
-    for (RecordGrid* grid : {DBGrid1, DBGrid2})
+    for (RecordGrid* grid : {searchBar_->grid(), DBGrid2})
         client_->follow(grid, kStays, kGrows);
 }
 
@@ -246,7 +236,7 @@ void Quran1::createMenus() {
     Web3 = Help1->addMenu(tr("Home Page"));
     Web1 = namedItem(Web3, u"Web1"_s, tr("Home Page"));
     Web2 = namedItem(Web3, u"Web2"_s, tr("Home Page"));
-    createSearchMenu();
+    searchBar_->addMenu();
     notesMenu_ =
         new VerseNotesMenu(*this, *Frame1, sources.notes, sources.notesProblem, *sources.verseLists,
                            [this](const Surah& surah, int verse) { goToVerse(surah, verse); });
@@ -257,76 +247,6 @@ void Quran1::createMenus() {
     Web3->setObjectName(u"Web3"_s);
 }
 
-void Quran1::createSearchMenu() {
-    searchMenu_ = menuBar()->addMenu(QString());
-    searchMenu_->setObjectName(u"SearchMenu"_s);
-    tolerantSearch_ = namedItem(searchMenu_, u"TolerantSearch"_s, QString());
-    tolerantSearch_->setCheckable(true);
-    tolerantSearch_->setChecked(sources.store->read(settings::kTolerantSearch));
-    // Set before the stored word runs its first search.
-    engine_.setTolerant(tolerantSearch_->isChecked());
-    attachedLetters_ = namedItem(searchMenu_, u"AttachedLetters"_s, QString());
-    attachedLetters_->setCheckable(true);
-    attachedLetters_->setChecked(sources.store->read(settings::kAttachedLetters));
-    engine_.setAttachedLetters(attachedLetters_->isChecked());
-    wordsInAnyOrder_ = namedItem(searchMenu_, u"WordsInAnyOrder"_s, QString());
-    wordsInAnyOrder_->setCheckable(true);
-    wordsInAnyOrder_->setChecked(sources.store->read(settings::kWordsInAnyOrder));
-    engine_.setWordsInAnyOrder(wordsInAnyOrder_->isChecked());
-    searchMenu_->addSeparator();
-    auto* searchIn = new QActionGroup(this);
-    const QString stored = sources.store->read(settings::kSearchIn);
-    const std::pair<QString, QString> choices[] = {{u"SearchVerses"_s, QString()},
-                                                   {u"SearchArabic"_s, schema::kArabicTable},
-                                                   {u"SearchKurdish"_s, schema::kKurdishTable},
-                                                   {u"SearchEnglish"_s, schema::kEnglishTable}};
-    for (const auto& [name, table] : choices) {
-        QAction* choice = namedItem(searchMenu_, name, QString());
-        choice->setCheckable(true);
-        choice->setActionGroup(searchIn);
-        choice->setChecked(table == stored);
-        searchIn_.emplace_back(choice, table);
-    }
-    if (!searchIn->checkedAction())
-        searchIn_.front().first->setChecked(true);
-    engine_.setSearchTable(searchIn_.front().first->isChecked() ? QString() : stored);
-    showMatchContextInGrid();
-    searchMenu_->addSeparator();
-    createSearchScopeChoices();
-    searchMenu_->addSeparator();
-    goToVerse_ = namedItem(searchMenu_, u"GoToVerse"_s, QString());
-    goToVerse_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
-    captionSearchMenu();
-}
-
-void Quran1::createSearchScopeChoices() {
-    auto* scopes = new QActionGroup(this);
-    const QString stored = sources.store->read(settings::kSearchScope);
-    using Scope = QuranEngine::Scope;
-    const std::tuple<QString, Scope, QString> choices[] = {
-        {u"SearchEverywhere"_s, Scope::Everywhere, u"all"_s},
-        {u"SearchInSurah"_s, Scope::Surah, u"surah"_s},
-        {u"SearchInJuz"_s, Scope::Juz, u"juz"_s}};
-    for (const auto& [name, scope, storedAs] : choices) {
-        QAction* choice = namedItem(searchMenu_, name, QString());
-        choice->setCheckable(true);
-        choice->setActionGroup(scopes);
-        choice->setChecked(storedAs == stored);
-        searchScope_.push_back({choice, scope, storedAs});
-    }
-    // Without the places table no verse has a juz.
-    searchScope_.back().choice->setEnabled(!sources.places.isEmpty());
-    if (!scopes->checkedAction() || !scopes->checkedAction()->isEnabled())
-        searchScope_.front().choice->setChecked(true);
-    for (const ScopeChoice& choice : searchScope_) {
-        if (choice.choice->isChecked())
-            engine_.setScope(choice.scope);
-    }
-    // Before a verse is shown, the stored word's first search keeps to where reading stopped.
-    engine_.anchorScopeToStoredVerse(sources.store->read(settings::kLastSurah),
-                                     sources.store->read(settings::kLastVerse));
-}
-
 void Quran1::Form_Load() {
     DBGrid2->hide();
     Skin1.SkinWindow(this);
@@ -334,12 +254,9 @@ void Quran1::Form_Load() {
 }
 
 void Quran1::connectHandlers() {
-    connect(Command1, &QPushButton::clicked, this, &Quran1::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Quran1::Command2_Click);
     connect(Command14, &QPushButton::clicked, this, &Quran1::Command14_Click);
     connect(Combo1, &SurahBox::surahChanged, this, &Quran1::Combo1_Click);
-    connect(DBGrid1, &RecordGrid::rowClicked, this, [this] { Timer1.arm(1); });
-    connect(DBGrid1, &RecordGrid::cellMoved, this, [this] { Timer1.arm(1); });
     connect(DBGrid2, &RecordGrid::rowClicked, this, [this] { Timer6.arm(1); });
     connect(DBGrid2, &RecordGrid::cellMoved, this, [this] { Timer6.arm(1); });
     connect(Surat, &QAction::triggered, this, &Quran1::Surat_Click);
@@ -349,22 +266,11 @@ void Quran1::connectHandlers() {
     connect(Ar, &QAction::triggered, this, &Quran1::Ar_Click);
     connect(En, &QAction::triggered, this, &Quran1::En_Click);
     connect(Ku, &QAction::triggered, this, &Quran1::Ku_Click);
-    connect(tolerantSearch_, &QAction::triggered, this, &Quran1::TolerantSearch_Click);
-    connect(attachedLetters_, &QAction::triggered, this, &Quran1::AttachedLetters_Click);
-    connect(wordsInAnyOrder_, &QAction::triggered, this, &Quran1::WordsInAnyOrder_Click);
-    connect(goToVerse_, &QAction::triggered, this, &Quran1::GoToVerse_Click);
-    for (const auto& [choice, table] : searchIn_)
-        connect(choice, &QAction::triggered, this, &Quran1::SearchIn_Click);
-    for (const ScopeChoice& choice : searchScope_)
-        connect(choice.choice, &QAction::triggered, this, &Quran1::SearchScope_Click);
     // Reading resumes where it stopped, this run or a later one.
     connect(sources.Data3, &RecordSource::currentChanged, this, [this] {
         if (const std::optional<QString> verse = engine_.verseToRemember())
             sources.store->write(settings::kLastVerse, *verse);
     });
-    // The search, too, comes back to the match reached, at the next start.
-    connect(sources.Data1, &RecordSource::currentChanged, this,
-            [this] { sources.store->write(settings::kSearchMatch, engine_.matchToRemember()); });
     connect(Web1, &QAction::triggered, this, [this] { openPage(WebSites::islamicSite()); });
     connect(Web2, &QAction::triggered, this, [this] { openPage(WebSites::programPage()); });
 }
@@ -394,6 +300,21 @@ void Quran1::colourPanes() {
     panes_->colour();
     for (QWidget* box : boxesOnTheGround())
         OpaqueWidget::setGround(box, Skin1.groundColour());
+}
+
+void Quran1::showPlace(const std::optional<VersePlace>& place) {
+    placeShown_ = place;
+    if (!place) {
+        Place1->clear();
+        return;
+    }
+    const QLocale locale = localeOf(language_);
+    QString line = tr("Juz %1 · Quarter %2 · Page %3")
+                       .arg(locale.toString(place->juz), locale.toString(place->quarter),
+                            locale.toString(place->page));
+    if (place->sajda)
+        line += tr(" · Sajda");
+    Place1->setText(line);
 }
 
 void Quran1::End1_Click() {

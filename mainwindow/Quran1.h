@@ -26,6 +26,7 @@
 #include "VersePicture.h"
 
 class ClientArea;
+class SearchBar;
 class VersePanes;
 class CopyCommands;
 class PageThemeMenu;
@@ -96,14 +97,13 @@ class Quran1 : public QMainWindow, public SurahReader {
     // Handlers that tests run by name.
     void Command2_Click();   // the reading button: into reading mode
     void Command14_Click();  // the surah copy button: opens the surah copy window
-    void Timer1_Timer();     // the search match display: panes and match number
 
     // Reading mode on `surah`, chosen as the reader would, with verse `verse` shown (its last
     // verse when it has fewer).
     void goToVerse(const Surah& surah, int verse);
 
     // The count word of the interface language, a hidden field that is only a variable.
-    QString Text6;
+    const QString& Text6() const;
 
     // Hidden fields bound to the settings row.
     QString Text2() const;  // the interface language name
@@ -116,7 +116,6 @@ class Quran1 : public QMainWindow, public SurahReader {
   protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     // Tab and Shift+Tab step through the window's round of controls.
     bool focusNextPrevChild(bool next) override;
 
@@ -125,13 +124,11 @@ class Quran1 : public QMainWindow, public SurahReader {
     // The controls and timers are the window's own: the other windows and the caption writer
     // reach it through the calls above, tests find the controls by object name.
     // Visible controls.
-    QLineEdit* Text = nullptr;
-    QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command14 = nullptr;
+    QPushButton *Command2 = nullptr, *Command14 = nullptr;
     SurahBox* Combo1 = nullptr;
     QLineEdit *Adad1 = nullptr, *Text8 = nullptr;
-    QLabel *List2 = nullptr, *Text3 = nullptr;
-    QFrame* Picture1 = nullptr;
-    RecordGrid *DBGrid1 = nullptr, *DBGrid2 = nullptr;
+    QLabel* List2 = nullptr;
+    RecordGrid* DBGrid2 = nullptr;
     QGroupBox *Frame1 = nullptr, *Frame2 = nullptr, *Frame3 = nullptr, *Frame4 = nullptr,
               *Frame5 = nullptr;
     // Labels bound to the stored surah position, kept out of sight.
@@ -145,32 +142,20 @@ class Quran1 : public QMainWindow, public SurahReader {
 
     // One-shot steps: a positive interval arms the timer, its tick runs the step once (what
     // each does and their order at start: QuranEngine.h).
-    PunctualTimer Timer1, Timer6, Timer11, Timer3;
+    PunctualTimer Timer6, Timer3;
 
     // Handlers, named after the control and event they serve.
-    void Text_Change();            // the live search: the search box changed
-    void Command1_Click();         // the search button: back to search mode
-    void SearchAndShow();          // the search refresh, and its first match in the panes
-    void Combo1_Click();           // the surah box: a surah chosen for reading
-    void Surat_Click();            // File menu, surah copy: reading mode, then the surah copy
-    void Command3_Click();         // Help menu, About: the about window
-    void End1_Click();             // File menu, End: saves and ends the program
-    void Timer6_Timer();           // the reading display: the surah's current verse in the panes
-    void Timer11_Timer();          // the count line: number of matches and the count word
-    void Timer3_Timer();           // the start-up step: stored language, first search
-    void Ar_Click();               // Language menu, Arabic
-    void En_Click();               // Language menu, English
-    void Ku_Click();               // Language menu, Kurdish
-    void Reset1_Click();           // File menu, Reset: factory fonts and English
-    void TolerantSearch_Click();   // the Search menu's letter-forms item
-    void AttachedLetters_Click();  // the Search menu's attached-letters item
-    void WordsInAnyOrder_Click();  // the Search menu's words-in-any-order item
-    void SearchIn_Click();         // the Search menu's choice of verses or an explanation
-    void SearchScope_Click();      // the Search menu's choice of everywhere, the surah or the juz
-    void GoToVerse_Click();        // Search menu, Go to Verse (Ctrl+G)
-    // F8 (letter forms, attached letters) or F9 (words in any order): the item the search hint
-    // offers turned on, when it is the key's.
-    void SearchHint_Take(Qt::Key key);
+    void Combo1_Click();     // the surah box: a surah chosen for reading
+    void Surat_Click();      // File menu, surah copy: reading mode, then the surah copy
+    void Command3_Click();   // Help menu, About: the about window
+    void End1_Click();       // File menu, End: saves and ends the program
+    void Timer6_Timer();     // the reading display: the surah's current verse in the panes
+    void Timer3_Timer();     // the start-up step: stored language, first search
+    void Ar_Click();         // Language menu, Arabic
+    void En_Click();         // Language menu, English
+    void Ku_Click();         // Language menu, Kurdish
+    void Reset1_Click();     // File menu, Reset: factory fonts and English
+    void GoToVerse_Click();  // Search menu, Go to Verse (Ctrl+G)
 
     void createControls();
     // The boxes that fill their corners with the window's ground.
@@ -182,8 +167,6 @@ class Quran1 : public QMainWindow, public SurahReader {
     void setUpKeyboard();
     void setUpTabRound();
     void setUpShortcuts();
-    // Ctrl+F: the search box, in search mode, its word selected for the next one.
-    void focusSearchBox();
     void connectHandlers();
     void Form_Load();
     void bindToSettingsRow();
@@ -192,30 +175,13 @@ class Quran1 : public QMainWindow, public SurahReader {
     void setMode(MainWindowMode mode);
     // The status bar's line for the verse in the panes; none clears it.
     void showPlace(const std::optional<VersePlace>& place);
-    // The box's word searched again after a change of how it is searched.
-    void searchAgain();
-    // When the search finds nothing, what it would find with tolerant matching or attached
-    // letters turned on, in the search hint; otherwise no hint.
-    void offerOtherSearch(const std::optional<QuranEngine::Offer>& offer);
-    void withdrawSearchHint();
-    void fitSearchHint();
-    // The match stored at the last run made current again, once the stored word's search is in.
-    void resumeStoredMatch(const QString& stored);
-    // The search grid shows an explanation's matched words in their context, a verse's row as
-    // it is.
-    void showMatchContextInGrid();
-    bool Text_KeyDown(int key);
     // A stored surah position chosen in the surah box; one outside the list changes nothing.
     void selectSurahPosition(const QString& stored);
     void switchLanguage(UiLanguage language);
     void showLanguage(UiLanguage language, CaptionVariant variant);
     void announceLanguage(UiLanguage language);
-    void createSearchMenu();
-    // The choices of where the search looks, the stored one checked and in force.
-    void createSearchScopeChoices();
     // The captions in the interface language in force, for the occasion that applied it.
     void writeCaptions();
-    void captionSearchMenu();
     // The panes with their marks painted in the page theme in force.
     void colourPanes();
     // The accessible names and descriptions beyond the captions.
@@ -223,25 +189,8 @@ class Quran1 : public QMainWindow, public SurahReader {
     // Shows a page of the Help menu, or says in the interface language that it cannot.
     void openPage(const QUrl& page);
 
-    // The Search menu of the additions beside the specified search.
-    QMenu* searchMenu_ = nullptr;
-    QAction *tolerantSearch_ = nullptr, *attachedLetters_ = nullptr, *goToVerse_ = nullptr;
-    QAction* wordsInAnyOrder_ = nullptr;
     CopyCommands* copies_ = nullptr;
-    // The four choices of what the box searches, each naming its table (none: the verses).
-    std::vector<std::pair<QAction*, QString>> searchIn_;
-    // The three choices of where the search looks, each with its scope and how it is stored.
-    struct ScopeChoice {
-        QAction* choice;
-        QuranEngine::Scope scope;
-        QString stored;
-    };
-    std::vector<ScopeChoice> searchScope_;
-    // Beside the count line, which it leaves as it is: what another search would find.
-    QLabel* searchHint_ = nullptr;
-    QAction* offered_ = nullptr;  // the item the hint offers, none without a hint
-    // The match stored at the last run, while the stored word's search waits to be read.
-    std::optional<QString> matchAtStart_;
+    SearchBar* searchBar_ = nullptr;
     PageThemeMenu* themeMenu_ = nullptr;
     UiLanguage language_ = UiLanguage::English;
 

@@ -9,6 +9,7 @@
 #include "PageThemeMenu.h"
 #include "Quran1.h"
 #include "RecordGrid.h"
+#include "SearchBar.h"
 #include "SurahBox.h"
 #include "Surat1.h"
 #include "VerseNotesMenu.h"
@@ -36,7 +37,6 @@ void Quran1::writeCaptions() {
     writeCaption(*Help1, tr("    << Help >>   "));
     writeCaption(*Command3, tr("About"));
     writeCaption(*Web3, tr(" Visitation "));
-    writeCaption(*Command1, tr("Serch"));
     writeCaption(*Command2, tr("The Vire Vozov"));
     writeCaption(*Command14, startUp ? tr("Surat Copy", "start-up") : tr("Surat(s) Copy"));
     copies_->writeCaptions(language_, startUp);
@@ -49,54 +49,31 @@ void Quran1::writeCaptions() {
                                 : tr("Kurdish                  The Easy Explanation"));
     writeCaption(*Frame3, reset ? tr("English        The Noble Qur'an Explanation", "reset")
                                 : tr("English     The Noble Qur'an Explanation"));
-    writeCaption(*DBGrid1, tr("Leg Zephyrane"));
     writeCaption(*DBGrid2, tr("Zephyrane", "verse grid"));
     writeCaption(*Text8, tr("A'ia"));
-    Text6 = tr("Number");
     // The pages' captions are the same in every language.
     writeCaption(*Web1, WebSites::caption(WebSites::kIslamicSiteHost));
     writeCaption(*Web2, WebSites::caption(WebSites::kProgramPageName));
     describeControls();
-    captionSearchMenu();
+    searchBar_->writeCaptions(language_);
     notesMenu_->writeCaptions(language_);
     themeMenu_->writeCaptions();
 }
 
+const QString& Quran1::Text6() const {
+    return searchBar_->countWord();
+}
+
 void Quran1::describeControls() {
-    describe(*Text, tr("Search word"),
-             tr("Type a word of a verse; the matching verses are listed below, the Up and Down "
-                "arrows step through them."));
+    searchBar_->describe();
     describe(*Combo1, tr("Surah"),
              tr("Choose or type the surah to read; its verses are listed below."));
-    describe(*Picture1, tr("Count line"),
-             tr("How many verses hold the search word, or what another search would find."));
     describe(*statusBar(), tr("Place in the mushaf"),
              tr("The juz, quarter and page of the verse shown."));
     describe(*Adad1, tr("Number of verses"), tr("How many verses the chosen surah has."));
     describe(*Text8, tr("Verses"), tr("The unit of the number beside it."));
-    describe(*DBGrid1, tr("Search results"),
-             tr("The verses that hold the search word; the arrow keys choose the verse the panes "
-                "show."));
     describe(*DBGrid2, tr("Verses of the surah"),
              tr("The verses of the chosen surah; the arrow keys choose the verse the panes show."));
-    DBGrid1->nameColumns({tr("Match"), tr("Surah and verse")});
     DBGrid2->nameColumns({tr("Verse"), tr("Surah and verse")});
     panes_->describe();
-}
-
-void Quran1::captionSearchMenu() {
-    writeCaption(*searchMenu_, tr("Search"));
-    tolerantSearch_->setText(tr("Ignore letter forms and vowels"));
-    attachedLetters_->setText(tr("Also find words with attached letters"));
-    wordsInAnyOrder_->setText(tr("Find all the words, in any order"));
-    const QString inCaptions[] = {tr("Search the verses"), tr("Search the Arabic explanation"),
-                                  tr("Search the Kurdish explanation"),
-                                  tr("Search the English explanation")};
-    for (size_t i = 0; i < searchIn_.size(); ++i)
-        searchIn_[i].first->setText(inCaptions[i]);
-    const QString scopeCaptions[] = {tr("Search everywhere"), tr("Search in this surah"),
-                                     tr("Search in this juz")};
-    for (size_t i = 0; i < searchScope_.size(); ++i)
-        searchScope_[i].choice->setText(scopeCaptions[i]);
-    goToVerse_->setText(tr("Go to Verse…"));
 }

@@ -7,6 +7,7 @@
 #include "CopyCommands.h"
 #include "Quran1.h"
 #include "RecordGrid.h"
+#include "SearchBar.h"
 #include "SurahBox.h"
 #include "VersePanes.h"
 
@@ -18,17 +19,24 @@ void Quran1::setUpKeyboard() {
 
 void Quran1::setUpTabRound() {
     // A grid moves its current row with the arrow keys; Tab leaves it.
-    for (RecordGrid* grid : {DBGrid1, DBGrid2})
+    for (RecordGrid* grid : {searchBar_->grid(), DBGrid2})
         grid->setTabKeyNavigation(false);
     // Only the unit of the verse count beside it.
     Text8->setFocusPolicy(Qt::NoFocus);
     // The window opens ready for a search word.
-    Text->setFocus();
+    searchBar_->box()->setFocus();
 
     // The frames right to left as the window reads: the grids' frame, the verse, the Arabic and
     // the Kurdish explanations, then the English one below; in a frame its rows from the top.
     // Both modes share the round, passing over the controls a mode hides or disables.
-    tabRound_ = {Command2, Command1, Text, Combo1, Adad1, Command14, DBGrid1, DBGrid2};
+    tabRound_ = {Command2,
+                 searchBar_->button(),
+                 searchBar_->box(),
+                 Combo1,
+                 Adad1,
+                 Command14,
+                 searchBar_->grid(),
+                 DBGrid2};
     const auto add = [this](const auto& stops) {
         tabRound_.insert(tabRound_.end(), stops.begin(), stops.end());
     };
@@ -69,17 +77,4 @@ void Quran1::setUpShortcuts() {
     // The commands without a menu item. Ctrl+C stays the panes' copy of the selected text.
     connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
             [this] { menuBar()->setActiveAction(File->menuAction()); });
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this), &QShortcut::activated, this,
-            &Quran1::focusSearchBox);
-    for (const Qt::Key key : {Qt::Key_F8, Qt::Key_F9}) {
-        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this,
-                [this, key] { SearchHint_Take(key); });
-    }
-}
-
-void Quran1::focusSearchBox() {
-    if (engine_.mode() == MainWindowMode::Reading)
-        Command1_Click();
-    Text->setFocus(Qt::ShortcutFocusReason);
-    Text->selectAll();
 }

@@ -10,6 +10,7 @@
 #include "RecordGrid.h"
 #include "RecordSource.h"
 #include "Schema.h"
+#include "SearchBar.h"
 #include "SettingsRow.h"
 #include "SettingsStore.h"
 #include "StorageNotice.h"
@@ -50,19 +51,6 @@ void Quran1::watchVerseReads() {
                       *sources.Data2, this);
     connect(&sources.Data3->health(), &StorageHealth::storageRecovered, this,
             [this] { Timer6.arm(1); });
-    connect(&sources.Data1->health(), &StorageHealth::storageRecovered, this, [this] {
-        if (engine_.mode() == MainWindowMode::Search)
-            Timer1.arm(1);
-    });
-    // A search that waited for what it looks through to be read shows as a keystroke's does.
-    connect(sources.Data1, &RecordSource::refreshedLate, this, [this] {
-        if (matchAtStart_)
-            engine_.resumeMatch(*std::exchange(matchAtStart_, std::nullopt));
-        if (engine_.mode() != MainWindowMode::Search)
-            return;
-        panes_->show(engine_.searchShown());
-        Timer11.arm(intervals.countLine);
-    });
 }
 
 void Quran1::selectSurahPosition(const QString& stored) {
@@ -73,14 +61,15 @@ void Quran1::selectSurahPosition(const QString& stored) {
 void Quran1::setMode(MainWindowMode mode) {
     engine_.setMode(mode);
     const bool search = mode == MainWindowMode::Search;
-    const std::vector<QWidget*> searching = {Text, DBGrid1};
+    const std::vector<QWidget*> searching = {searchBar_->box(), searchBar_->grid()};
     const std::vector<QWidget*> reading = {Combo1, Adad1, Text8, List2, Command14, DBGrid2};
     for (QWidget* shown : search ? searching : reading)
         shown->show();
     // The focus in a control about to be hidden goes to its counterpart, not on through the
     // window to a pane: a screen reader follows it.
     const QWidget* focused = QApplication::focusWidget();
-    const std::pair<QWidget*, QWidget*> counterparts[] = {{Text, Combo1}, {DBGrid1, DBGrid2}};
+    const std::pair<QWidget*, QWidget*> counterparts[] = {{searchBar_->box(), Combo1},
+                                                          {searchBar_->grid(), DBGrid2}};
     for (const auto& [inSearch, inReading] : counterparts) {
         const QWidget* leaving = search ? inReading : inSearch;
         if (focused && (focused == leaving || leaving->isAncestorOf(focused)))
@@ -88,7 +77,7 @@ void Quran1::setMode(MainWindowMode mode) {
     }
     for (QWidget* hidden : search ? reading : searching)
         hidden->hide();
-    Command1->setEnabled(!search);
+    searchBar_->button()->setEnabled(!search);
     Command2->setEnabled(search);
 }
 

@@ -7,6 +7,7 @@
 #include "Quran1.h"
 #include "RecordGrid.h"
 #include "RecordSource.h"
+#include "SearchBar.h"
 #include "SettingsRow.h"
 #include "SettingsStore.h"
 #include "Surat1.h"
@@ -27,20 +28,7 @@ QString Quran1::Text13() const {
 
 void Quran1::bindToSettingsRow() {
     SettingsRow& row = *sources.Data2;
-    // The search results start empty: the table the source opened on is no search's result,
-    // and a stored word the query cannot take leaves the results as they were.
-    sources.Data1->clearRecordSet();
-    // The stored word runs the search once, as any change of the box does.
-    connect(Text, &QLineEdit::textChanged, this, &Quran1::Text_Change);
-    Text->setText(row.read(settings::kSearchWord));
-    // A change whose procedure changed the box again (leading blanks) is stale by now: the
-    // nested change stored the text the box holds. A burst of keystrokes is synced at once.
-    connect(Text, &QLineEdit::textChanged, this, [this, &row](const QString& text) {
-        if (text == Text->text())
-            row.writeSoon(settings::kSearchWord, text);
-    });
-    Text->installEventFilter(this);
-
+    searchBar_->bindToSettingsRow();
     panes_->bindToSettingsRow();
     Label1->setText(row.read(settings::kSurahPosition));
     Label3->setText(row.read(settings::kSurahPosition));
@@ -82,7 +70,7 @@ void Quran1::showLanguage(UiLanguage language, CaptionVariant variant) {
 // Stores the language and shows its count word; the new captions get the skin.
 void Quran1::announceLanguage(UiLanguage language) {
     setText2(storedName(language));
-    Timer11.arm(1);
+    searchBar_->showCountSoon();
     Skin1.SkinWindow(this);
 }
 
@@ -99,13 +87,9 @@ void Quran1::Timer3_Timer() {
     Skin1.SkinWindow(this);
     Timer3.arm(0);
     panes_->empty();
-    // Read before the search, which stores its own first match.
-    const QString match = sources.store->read(settings::kSearchMatch);
-    engine_.searchStoredWord(Text->text());
-    resumeStoredMatch(match);
-    panes_->show(engine_.matchShown());
+    searchBar_->searchStoredWord();
     QList<QPointer<QWidget>> fonts;
     for (QPlainTextEdit* pane : panes_->panes())
         fonts.append(pane);
-    warmUpFonts(fonts << DBGrid1 << DBGrid2);
+    warmUpFonts(fonts << searchBar_->grid() << DBGrid2);
 }

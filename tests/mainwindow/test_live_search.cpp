@@ -71,7 +71,7 @@ class TestLiveSearch : public QObject {
                     .startsWith(u"( "_s + verseOf(first) + u" ) "_s));
         QVERIFY(control<QTimer>(w, u"Timer11"_s)->isActive());
         QVERIFY(fx.settle());
-        QCOMPARE(control<QLabel>(w, u"Text3"_s)->text(), QString::number(matches) + u' ' + w.Text6);
+        QCOMPARE(control<QLabel>(w, u"Text3"_s)->text(), QString::number(matches) + u' ' + w.Text6());
         // A screen reader is told the count too, wherever the focus is; the box still tells
         // what it is for.
         QCOMPARE(announced(w), QString::number(matches) + u" matches"_s);
@@ -217,7 +217,7 @@ class TestLiveSearch : public QObject {
         const QString third = control<QPlainTextEdit>(w, u"Text4"_s)->toPlainText();
         QVERIFY(third.contains(w.sources.Data1->field(u"Num3"_s)));
         QVERIFY(fx.settle());
-        QCOMPARE(control<QLabel>(w, u"Text3"_s)->text(), QString::number(matches) + u' ' + w.Text6);
+        QCOMPARE(control<QLabel>(w, u"Text3"_s)->text(), QString::number(matches) + u' ' + w.Text6());
         // The count leaves the clicked match current, in the grid and in the panes alike.
         QCOMPARE(w.sources.Data1->absolutePosition(), 2);
         QCOMPARE(control<RecordGrid>(w, u"DBGrid1"_s)->currentIndex().row(), 2);
@@ -329,7 +329,7 @@ class TestLiveSearch : public QObject {
         if (ordinal == 0) {
             QCOMPARE(w.sources.Data1->recordCount(), 0);
             // The count line follows the search, which may still wait for what it reads.
-            QTRY_COMPARE(control<QLabel>(w, u"Text3"_s)->text(), u"0 "_s + w.Text6);
+            QTRY_COMPARE(control<QLabel>(w, u"Text3"_s)->text(), u"0 "_s + w.Text6());
             for (QPlainTextEdit* pane :
                  {control<QPlainTextEdit>(w, u"Text4"_s), control<QPlainTextEdit>(w, u"Te1"_s),
                   control<QPlainTextEdit>(w, u"TE2"_s), control<QPlainTextEdit>(w, u"TE3"_s)})
@@ -450,7 +450,7 @@ class TestLiveSearch : public QObject {
         QCOMPARE(results.recordCount(), 0);
         const QString query = results.recordSource();
         QVERIFY(fx.settle());
-        QCOMPARE(control<QLabel>(w, u"Text3"_s)->text(), u"0 "_s + w.Text6);
+        QCOMPARE(control<QLabel>(w, u"Text3"_s)->text(), u"0 "_s + w.Text6());
         QCOMPARE(results.recordCount(), 0);
         QCOMPARE(results.recordSource(), query);
         QCOMPARE(hint->isHidden(), offered.isEmpty());
@@ -480,7 +480,7 @@ class TestLiveSearch : public QObject {
         QCOMPARE(results.recordCount(), found);
         QVERIFY(hint->isHidden());
         QVERIFY(fx.settle());
-        QCOMPARE(control<QLabel>(w, u"Text3"_s)->text(), QString::number(found) + u' ' + w.Text6);
+        QCOMPARE(control<QLabel>(w, u"Text3"_s)->text(), QString::number(found) + u' ' + w.Text6());
         QVERIFY(hint->isHidden());
     }
 
@@ -514,7 +514,7 @@ class TestLiveSearch : public QObject {
         QVERIFY(fx.settle());
         QCOMPARE(w.engine().matchOrdinalText(),
                  QString::number(catalogue.verseOrdinal(catalogue.rows()[71], 22)));
-        QCOMPARE(control<QLabel>(w, u"Text3"_s)->text(), u"5 "_s + w.Text6);
+        QCOMPARE(control<QLabel>(w, u"Text3"_s)->text(), u"5 "_s + w.Text6());
 
         fx.window.reset();
         fx.window = std::make_unique<Quran1>(fx.sources, fx.intervals);
@@ -765,7 +765,7 @@ class TestLiveSearch : public QObject {
         QVERIFY(fx.settle());
         const int listed = control<RecordGrid>(w, u"DBGrid1"_s)->model()->rowCount();
         QCOMPARE(listed, w.sources.Data1->recordCount());
-        QCOMPARE(control<QLabel>(w, u"Text3"_s)->text(), QString::number(listed) + u' ' + w.Text6);
+        QCOMPARE(control<QLabel>(w, u"Text3"_s)->text(), QString::number(listed) + u' ' + w.Text6());
         for (int row = 0; row < listed; ++row)
             QCOMPARE(SurahCatalogue::instance().findByOrdinal(
                          w.sources.Data1->value(row, 0).toLongLong()),
