@@ -16,9 +16,9 @@
 #include "MenuItemAccessible.h"
 #include "NamedControls.h"
 #include "OpaqueWidget.h"
-#include "Ornament.h"
 #include "PageThemeMenu.h"
 #include "ProgramEnd.h"
+#include "ReadingView.h"
 #include "RecordGrid.h"
 #include "RecordSource.h"
 #include "Schema.h"
@@ -78,16 +78,11 @@ Quran1::Quran1(const Quran1Sources& sources_, const Quran1Intervals& intervals_,
     });
 
     // Children by name, so that tests find them as they find the controls.
-    const std::pair<PunctualTimer*, QString> timers[] = {{&Timer6, u"Timer6"_s},
-                                                         {&Timer3, u"Timer3"_s}};
-    for (const auto& [timer, name] : timers) {
-        timer->setParent(this);
-        timer->setObjectName(name);
-    }
-    connect(&Timer6, &QTimer::timeout, this, &Quran1::Timer6_Timer);
+    Timer3.setParent(this);
+    Timer3.setObjectName(u"Timer3"_s);
     connect(&Timer3, &QTimer::timeout, this, &Quran1::Timer3_Timer);
     searchBar_->showMatchSoon();
-    Timer6.arm(intervals.readingAtStart);
+    reading_->showVerseAfter(intervals.readingAtStart);
     setUpKeyboard();
     // Not bounded by the screen as a first showing would: it opens at its designed size.
     resize(sizeHint());
@@ -144,59 +139,38 @@ void Quran1::createControls() {
     // Search and reading controls at the head of the grids' frame.
     Command2 = namedButton(Frame2, u"Command2"_s, tr("القرآن الكريم"), {8, 18, 122, 26});
     const auto showPanes = [this](const PanesShown& shown) { panes_->show(shown); };
-    searchBar_ = new SearchBar(
-        *this, *Frame2,
-        {engine_, *sources.Data1, *sources.Data2, *sources.store, !sources.places.isEmpty(),
-         intervals.countLine},
-        {showPanes, [this] { setMode(MainWindowMode::Search); }, [this] { GoToVerse_Click(); }});
-    Combo1 = new SurahBox(Frame2);
-    Combo1->setObjectName(u"Combo1"_s);
-    Combo1->setGeometry(8, 50, 249, 28);
-    Combo1->hide();
-    Adad1 = namedControl<QLineEdit>(Frame2, u"Adad1"_s, {8, 82, 50, 24});
-    Adad1->setReadOnly(true);
-    Adad1->setText(u"0"_s);
-    Text8 = namedControl<QLineEdit>(Frame2, u"Text8"_s, {62, 82, 70, 24});
-    Text8->setReadOnly(true);
-    Text8->setAlignment(Qt::AlignCenter);
-    Text8->setText(tr(" أيـــة "));
-    Command14 = namedButton(Frame2, u"Command14"_s, tr("نسخ سورة"), {136, 82, 121, 24});
+    searchBar_ = new SearchBar(*this, *Frame2,
+                               {engine_, *sources.Data1, *sources.Data2, *sources.store,
+                                !sources.places.isEmpty(), intervals.countLine},
+                               {showPanes, [this] { setMode(MainWindowMode::Search); },
+                                [this] { reading_->askForVerse(); }});
+    reading_ =
+        new ReadingView(*this, *Frame2, {engine_, *sources.Data3, *sources.Data2, *sources.store},
+                        {showPanes, [this] { setMode(MainWindowMode::Reading); },
+                         [this]() -> Surat1& { return *surat1(); }});
     // A typed letter or a chosen surah repaints its box alone, not the frame beneath it.
     for (QWidget* box : boxesOnTheGround())
         OpaqueWidget::keep(box, Skin1.groundColour());
-    List2 = namedControl<Ornament>(Frame2, u"List2"_s, {8, 110, 249, 20});
-    List2->setAlignment(Qt::AlignCenter);
-    List2->setText(u"﴾ ❁ ﴿"_s);
-    for (QWidget* widget : {static_cast<QWidget*>(Adad1), static_cast<QWidget*>(Text8),
-                            static_cast<QWidget*>(Command14), static_cast<QWidget*>(List2)})
-        widget->hide();
 
     searchBar_->addResults(*Frame2);
-    DBGrid2 = new RecordGrid(sources.Data3, {schema::kGridText, schema::kSearched}, Frame2);
-    for (RecordGrid* grid : {searchBar_->grid(), DBGrid2}) {
+    reading_->addGrid(*Frame2, *client);
+    for (RecordGrid* grid : {searchBar_->grid(), reading_->grid()}) {
         grid->setGeometry(8, 160, 249, 345);
         grid->setLayoutDirection(Qt::RightToLeft);
     }
-    DBGrid2->setObjectName(u"DBGrid2"_s);
     // A reference: a surah's name and a verse number of up to three digits, perhaps after a
     // blank.
     QStringList references;
     for (const Surah& surah : SurahCatalogue::instance().rows())
         references.append(u" "_s + surah.arabicName + u" 888"_s);
     searchBar_->grid()->fitColumnTo(schema::kReference, references);
-    DBGrid2->fitColumnTo(schema::kSearched, references);
-
-    // The stored surah position, at the window's edge where nobody sees it.
-    Label1 = namedControl<QLabel>(client, u"Label1"_s, {0, 0, 0, 0});
-    Label3 = namedControl<QLabel>(client, u"Label3"_s, {0, 0, 0, 0});
-    Label1->hide();
-    Label3->hide();
+    reading_->grid()->fitColumnTo(schema::kSearched, references);
     colourPanes();
     followClientSize();
 }
 
 std::array<QWidget*, 3> Quran1::boxesOnTheGround() const {
-    return {searchBar_->box(), Combo1, Adad1};
+    return {searchBar_->box(), reading_->box(), reading_->verseCount()};
 }
 
 void Quran1::followClientSize() {
@@ -214,7 +188,7 @@ void Quran1::followClientSize() {
     // The verse's five copy buttons fill its frame's width; a narrower frame narrows them.
     for (int i = 0; QPushButton * copy : copies_->verseButtons())
         client_->follow(copy, {i++, 1, 5, true}, kMoves);
-    for (RecordGrid* grid : {searchBar_->grid(), DBGrid2})
+    for (RecordGrid* grid : {searchBar_->grid(), reading_->grid()})
         client_->follow(grid, kStays, kGrows);
 }
 
@@ -248,17 +222,13 @@ void Quran1::createMenus() {
 }
 
 void Quran1::Form_Load() {
-    DBGrid2->hide();
+    reading_->grid()->hide();
     Skin1.SkinWindow(this);
     Timer3.arm(1);
 }
 
 void Quran1::connectHandlers() {
     connect(Command2, &QPushButton::clicked, this, &Quran1::Command2_Click);
-    connect(Command14, &QPushButton::clicked, this, &Quran1::Command14_Click);
-    connect(Combo1, &SurahBox::surahChanged, this, &Quran1::Combo1_Click);
-    connect(DBGrid2, &RecordGrid::rowClicked, this, [this] { Timer6.arm(1); });
-    connect(DBGrid2, &RecordGrid::cellMoved, this, [this] { Timer6.arm(1); });
     connect(Surat, &QAction::triggered, this, &Quran1::Surat_Click);
     connect(Command3, &QAction::triggered, this, &Quran1::Command3_Click);
     connect(End1, &QAction::triggered, this, &Quran1::End1_Click);
@@ -266,11 +236,6 @@ void Quran1::connectHandlers() {
     connect(Ar, &QAction::triggered, this, &Quran1::Ar_Click);
     connect(En, &QAction::triggered, this, &Quran1::En_Click);
     connect(Ku, &QAction::triggered, this, &Quran1::Ku_Click);
-    // Reading resumes where it stopped, this run or a later one.
-    connect(sources.Data3, &RecordSource::currentChanged, this, [this] {
-        if (const std::optional<QString> verse = engine_.verseToRemember())
-            sources.store->write(settings::kLastVerse, *verse);
-    });
     connect(Web1, &QAction::triggered, this, [this] { openPage(WebSites::islamicSite()); });
     connect(Web2, &QAction::triggered, this, [this] { openPage(WebSites::programPage()); });
 }

@@ -1,5 +1,34 @@
 #pragma once
 
+// The main window assembles its components; each owns its controls, its captions and its
+// timers, and keeps the specified control names as object names, which tests and the
+// accessibility code look up. Who tells whom what:
+//
+//   QuranEngine    the search and reading decisions; answers each event with one value:
+//                  PanesShown (searchShown, matchShown, readingShown), CountShown, MatchReached.
+//   SearchBar      Text, Command1, Picture1 with Text3 and the hint, DBGrid1, the Search menu,
+//                  Timer1 (the match shown) and Timer11 (the count line). Tells the window
+//                  showPanes(PanesShown), backToSearch() and goToVerse(); the window calls
+//                  bindToSettingsRow, searchStoredWord (start-up), showMatchSoon, showCountSoon,
+//                  focusBox, writeCaptions and describe.
+//   ReadingView    Combo1, Adad1, Text8, Command14, List2, DBGrid2, Label1 and Label3, Timer6
+//                  (the verse shown). Tells showPanes(PanesShown) and intoReadingMode(), asks
+//                  for the surah copy window; the window calls enter (Command2), openSurahCopy
+//                  (Command14), goToVerse, askForVerse and, for the surah copy window,
+//                  chooseSurah, showSurahVerses, stepVerse and showVerse.
+//   VersePanes     Text4, Te1, TE2, TE3 with Combo2-Combo9 and Check0-Check3, Timer2 (styles)
+//                  and Timer5 (text directions). Shown a PanesShown; tells verseShown(ordinal,
+//                  place), which the window passes to the status bar and the Notes menu; gives
+//                  the copies the texts it shows.
+//   CopyCommands   Command4-Command11, the Copy menu, Copy Options, Save Verse as Picture;
+//                  reads the panes' texts and the engine's name of the verse in them.
+//   PageThemeMenu  the View menu; tells themeChanged(), and the window repaints the panes.
+//   VerseNotesMenu the Notes menu; told showVerse(ordinal), tells goToVerse(surah, verse).
+//   Quran1         Frame1-Frame5, Command2 and the mode (which of the search's and the
+//                  reading's controls show), the File, Language and Help menus, Timer3 (the
+//                  start-up step), the status bar (Place1), the captions on a language change
+//                  and the Tab round.
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -26,18 +55,17 @@
 #include "VersePicture.h"
 
 class ClientArea;
-class SearchBar;
-class VersePanes;
 class CopyCommands;
 class PageThemeMenu;
-class RecordGrid;
+class ReadingView;
 class RecordSource;
+class SearchBar;
 class SettingsRow;
 class SettingsStore;
 class SqliteDatabase;
-class SurahBox;
 class Surat1;
 class VerseNotesMenu;
+class VersePanes;
 struct Surah;
 struct VerseLists;
 
@@ -66,8 +94,8 @@ struct Quran1Intervals {
     int countLine = 2000;       // Timer11, armed by a search
 };
 
-// The working window: search, surah reading, the four panes, copy commands and pane styles.
-// Controls keep their names; handlers are named after the control and event they serve.
+// The working window: search, surah reading, the four panes, copy commands and pane styles, as
+// the components above. Handlers are named after the control and event they serve.
 class Quran1 : public QMainWindow, public SurahReader {
     Q_OBJECT
 
@@ -121,18 +149,11 @@ class Quran1 : public QMainWindow, public SurahReader {
 
   private:
     ClientArea* client_ = nullptr;
-    // The controls and timers are the window's own: the other windows and the caption writer
-    // reach it through the calls above, tests find the controls by object name.
-    // Visible controls.
-    QPushButton *Command2 = nullptr, *Command14 = nullptr;
-    SurahBox* Combo1 = nullptr;
-    QLineEdit *Adad1 = nullptr, *Text8 = nullptr;
-    QLabel* List2 = nullptr;
-    RecordGrid* DBGrid2 = nullptr;
+    // The window's own controls: the other windows and the caption writer reach it through
+    // the calls above, tests find the controls by object name.
+    QPushButton* Command2 = nullptr;
     QGroupBox *Frame1 = nullptr, *Frame2 = nullptr, *Frame3 = nullptr, *Frame4 = nullptr,
               *Frame5 = nullptr;
-    // Labels bound to the stored surah position, kept out of sight.
-    QLabel *Label1 = nullptr, *Label3 = nullptr;
 
     // Menus and their items.
     QMenu *File = nullptr, *Lang = nullptr, *Help1 = nullptr, *Web3 = nullptr;
@@ -142,20 +163,17 @@ class Quran1 : public QMainWindow, public SurahReader {
 
     // One-shot steps: a positive interval arms the timer, its tick runs the step once (what
     // each does and their order at start: QuranEngine.h).
-    PunctualTimer Timer6, Timer3;
+    PunctualTimer Timer3;
 
     // Handlers, named after the control and event they serve.
-    void Combo1_Click();     // the surah box: a surah chosen for reading
-    void Surat_Click();      // File menu, surah copy: reading mode, then the surah copy
-    void Command3_Click();   // Help menu, About: the about window
-    void End1_Click();       // File menu, End: saves and ends the program
-    void Timer6_Timer();     // the reading display: the surah's current verse in the panes
-    void Timer3_Timer();     // the start-up step: stored language, first search
-    void Ar_Click();         // Language menu, Arabic
-    void En_Click();         // Language menu, English
-    void Ku_Click();         // Language menu, Kurdish
-    void Reset1_Click();     // File menu, Reset: factory fonts and English
-    void GoToVerse_Click();  // Search menu, Go to Verse (Ctrl+G)
+    void Surat_Click();     // File menu, surah copy: reading mode, then the surah copy
+    void Command3_Click();  // Help menu, About: the about window
+    void End1_Click();      // File menu, End: saves and ends the program
+    void Timer3_Timer();    // the start-up step: stored language, first search
+    void Ar_Click();        // Language menu, Arabic
+    void En_Click();        // Language menu, English
+    void Ku_Click();        // Language menu, Kurdish
+    void Reset1_Click();    // File menu, Reset: factory fonts and English
 
     void createControls();
     // The boxes that fill their corners with the window's ground.
@@ -175,8 +193,6 @@ class Quran1 : public QMainWindow, public SurahReader {
     void setMode(MainWindowMode mode);
     // The status bar's line for the verse in the panes; none clears it.
     void showPlace(const std::optional<VersePlace>& place);
-    // A stored surah position chosen in the surah box; one outside the list changes nothing.
-    void selectSurahPosition(const QString& stored);
     void switchLanguage(UiLanguage language);
     void showLanguage(UiLanguage language, CaptionVariant variant);
     void announceLanguage(UiLanguage language);
@@ -191,6 +207,7 @@ class Quran1 : public QMainWindow, public SurahReader {
 
     CopyCommands* copies_ = nullptr;
     SearchBar* searchBar_ = nullptr;
+    ReadingView* reading_ = nullptr;
     PageThemeMenu* themeMenu_ = nullptr;
     UiLanguage language_ = UiLanguage::English;
 

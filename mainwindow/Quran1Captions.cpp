@@ -8,6 +8,7 @@
 #include "CopyCommands.h"
 #include "PageThemeMenu.h"
 #include "Quran1.h"
+#include "ReadingView.h"
 #include "RecordGrid.h"
 #include "SearchBar.h"
 #include "SurahBox.h"
@@ -38,7 +39,7 @@ void Quran1::writeCaptions() {
     writeCaption(*Command3, tr("About"));
     writeCaption(*Web3, tr(" Visitation "));
     writeCaption(*Command2, tr("The Vire Vozov"));
-    writeCaption(*Command14, startUp ? tr("Surat Copy", "start-up") : tr("Surat(s) Copy"));
+    reading_->writeCaptions(language_, startUp);
     copies_->writeCaptions(language_, startUp);
     panes_->writeCaptions();
     writeCaption(*Frame1, tr("  A'ia Leg  "));
@@ -49,8 +50,6 @@ void Quran1::writeCaptions() {
                                 : tr("Kurdish                  The Easy Explanation"));
     writeCaption(*Frame3, reset ? tr("English        The Noble Qur'an Explanation", "reset")
                                 : tr("English     The Noble Qur'an Explanation"));
-    writeCaption(*DBGrid2, tr("Zephyrane", "verse grid"));
-    writeCaption(*Text8, tr("A'ia"));
     // The pages' captions are the same in every language.
     writeCaption(*Web1, WebSites::caption(WebSites::kIslamicSiteHost));
     writeCaption(*Web2, WebSites::caption(WebSites::kProgramPageName));
@@ -66,14 +65,8 @@ const QString& Quran1::Text6() const {
 
 void Quran1::describeControls() {
     searchBar_->describe();
-    describe(*Combo1, tr("Surah"),
-             tr("Choose or type the surah to read; its verses are listed below."));
     describe(*statusBar(), tr("Place in the mushaf"),
              tr("The juz, quarter and page of the verse shown."));
-    describe(*Adad1, tr("Number of verses"), tr("How many verses the chosen surah has."));
-    describe(*Text8, tr("Verses"), tr("The unit of the number beside it."));
-    describe(*DBGrid2, tr("Verses of the surah"),
-             tr("The verses of the chosen surah; the arrow keys choose the verse the panes show."));
-    DBGrid2->nameColumns({tr("Verse"), tr("Surah and verse")});
+    reading_->describe();
     panes_->describe();
 }

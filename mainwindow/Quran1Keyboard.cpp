@@ -6,6 +6,7 @@
 
 #include "CopyCommands.h"
 #include "Quran1.h"
+#include "ReadingView.h"
 #include "RecordGrid.h"
 #include "SearchBar.h"
 #include "SurahBox.h"
@@ -19,24 +20,17 @@ void Quran1::setUpKeyboard() {
 
 void Quran1::setUpTabRound() {
     // A grid moves its current row with the arrow keys; Tab leaves it.
-    for (RecordGrid* grid : {searchBar_->grid(), DBGrid2})
+    for (RecordGrid* grid : {searchBar_->grid(), reading_->grid()})
         grid->setTabKeyNavigation(false);
-    // Only the unit of the verse count beside it.
-    Text8->setFocusPolicy(Qt::NoFocus);
     // The window opens ready for a search word.
     searchBar_->box()->setFocus();
 
     // The frames right to left as the window reads: the grids' frame, the verse, the Arabic and
     // the Kurdish explanations, then the English one below; in a frame its rows from the top.
     // Both modes share the round, passing over the controls a mode hides or disables.
-    tabRound_ = {Command2,
-                 searchBar_->button(),
-                 searchBar_->box(),
-                 Combo1,
-                 Adad1,
-                 Command14,
-                 searchBar_->grid(),
-                 DBGrid2};
+    tabRound_ = {Command2,           searchBar_->button(),   searchBar_->box(),
+                 reading_->box(),    reading_->verseCount(), reading_->copyButton(),
+                 searchBar_->grid(), reading_->grid()};
     const auto add = [this](const auto& stops) {
         tabRound_.insert(tabRound_.end(), stops.begin(), stops.end());
     };

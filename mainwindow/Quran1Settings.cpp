@@ -5,6 +5,7 @@
 
 #include "FontWarmUp.h"
 #include "Quran1.h"
+#include "ReadingView.h"
 #include "RecordGrid.h"
 #include "RecordSource.h"
 #include "SearchBar.h"
@@ -27,11 +28,9 @@ QString Quran1::Text13() const {
 }
 
 void Quran1::bindToSettingsRow() {
-    SettingsRow& row = *sources.Data2;
     searchBar_->bindToSettingsRow();
     panes_->bindToSettingsRow();
-    Label1->setText(row.read(settings::kSurahPosition));
-    Label3->setText(row.read(settings::kSurahPosition));
+    reading_->bindToSettingsRow();
 }
 
 void Quran1::Reset1_Click() {
@@ -91,5 +90,5 @@ void Quran1::Timer3_Timer() {
     QList<QPointer<QWidget>> fonts;
     for (QPlainTextEdit* pane : panes_->panes())
         fonts.append(pane);
-    warmUpFonts(fonts << searchBar_->grid() << DBGrid2);
+    warmUpFonts(fonts << searchBar_->grid() << reading_->grid());
 }

@@ -4,7 +4,9 @@
 // (Data1), the surah reading over the surah's verses (Data3), the mode and the pane texts each
 // shows. The window wires its controls to it and shows what it answers.
 //
-// The window's six one-shot steps (a positive interval arms one, its tick runs the step once):
+// The window's six one-shot steps (a positive interval arms one, its tick runs the step once;
+// Timer1 and Timer11 are the SearchBar's, Timer6 the ReadingView's, Timer2 and Timer5 the
+// VersePanes', Timer3 the window's):
 //   Timer3   the start-up step: the stored language, then the stored word's first search
 //   Timer1   the search match display: the current match in the panes and its number
 //   Timer6   the reading display: the surah's current verse in the panes (reading mode only)
