@@ -4,9 +4,13 @@
 #include <QShortcut>
 #include <algorithm>
 
+#include "CopyCommands.h"
 #include "Quran1.h"
+#include "ReadingView.h"
 #include "RecordGrid.h"
+#include "SearchBar.h"
 #include "SurahBox.h"
+#include "VersePanes.h"
 
 void Quran1::setUpKeyboard() {
     setUpTabRound();
@@ -16,25 +20,28 @@ void Quran1::setUpKeyboard() {
 
 void Quran1::setUpTabRound() {
     // A grid moves its current row with the arrow keys; Tab leaves it.
-    for (RecordGrid* grid : {DBGrid1, DBGrid2})
+    for (RecordGrid* grid : {searchBar_->grid(), reading_->grid()})
         grid->setTabKeyNavigation(false);
-    // The read-only panes take the focus to scroll by keys, and pass Tab on.
-    for (QPlainTextEdit* edit : {Text4, Te1, TE2, TE3}) {
-        edit->setTabChangesFocus(true);
-        edit->setFocusPolicy(Qt::StrongFocus);
-    }
-    // Only the unit of the verse count beside it.
-    Text8->setFocusPolicy(Qt::NoFocus);
     // The window opens ready for a search word.
-    Text->setFocus();
+    searchBar_->box()->setFocus();
 
     // The frames right to left as the window reads: the grids' frame, the verse, the Arabic and
     // the Kurdish explanations, then the English one below; in a frame its rows from the top.
     // Both modes share the round, passing over the controls a mode hides or disables.
-    tabRound_ = {Command2, Command1, Text,      Combo1, Adad1,    Command14, DBGrid1,  DBGrid2,
-                 Text4,    Combo2,   Combo6,    Check0, Command4, Command8,  Command7, Command6,
-                 Command5, Te1,      Combo3,    Combo7, Check1,   Command9,  TE2,      Combo4,
-                 Combo8,   Check3,   Command10, TE3,    Combo5,   Combo9,    Check2,   Command11};
+    tabRound_ = {Command2,           searchBar_->button(),   searchBar_->box(),
+                 reading_->box(),    reading_->verseCount(), reading_->copyButton(),
+                 searchBar_->grid(), reading_->grid()};
+    const auto add = [this](const auto& stops) {
+        tabRound_.insert(tabRound_.end(), stops.begin(), stops.end());
+    };
+    add(panes_->paneRound(VersePanes::Verse));
+    add(copies_->verseButtons());
+    add(panes_->paneRound(VersePanes::Arabic));
+    tabRound_.push_back(copies_->arabicButton());
+    add(panes_->paneRound(VersePanes::Kurdish));
+    tabRound_.push_back(copies_->kurdishButton());
+    add(panes_->paneRound(VersePanes::English));
+    tabRound_.push_back(copies_->englishButton());
 }
 
 // The round is kept here rather than in the focus chain: moving an editable list there leaves
@@ -59,25 +66,9 @@ bool Quran1::focusNextPrevChild(bool next) {
 }
 
 void Quran1::setUpShortcuts() {
-    // On the menu items, which show them beside their captions.
-    CopyA->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    // On the menu item, which shows it beside its caption.
     Surat->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     // The commands without a menu item. Ctrl+C stays the panes' copy of the selected text.
     connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
             [this] { menuBar()->setActiveAction(File->menuAction()); });
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this), &QShortcut::activated, this,
-            &Quran1::focusSearchBox);
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A), this),
-            &QShortcut::activated, Command8, &QPushButton::click);
-    for (const Qt::Key key : {Qt::Key_F8, Qt::Key_F9}) {
-        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this,
-                [this, key] { SearchHint_Take(key); });
-    }
-}
-
-void Quran1::focusSearchBox() {
-    if (engine_.mode() == MainWindowMode::Reading)
-        Command1_Click();
-    Text->setFocus(Qt::ShortcutFocusReason);
-    Text->selectAll();
 }

@@ -4,7 +4,9 @@
 // (Data1), the surah reading over the surah's verses (Data3), the mode and the pane texts each
 // shows. The window wires its controls to it and shows what it answers.
 //
-// The window's six one-shot steps (a positive interval arms one, its tick runs the step once):
+// The window's six one-shot steps (a positive interval arms one, its tick runs the step once;
+// Timer1 and Timer11 are the SearchBar's, Timer6 the ReadingView's, Timer2 and Timer5 the
+// VersePanes', Timer3 the window's):
 //   Timer3   the start-up step: the stored language, then the stored word's first search
 //   Timer1   the search match display: the current match in the panes and its number
 //   Timer6   the reading display: the surah's current verse in the panes (reading mode only)
@@ -23,11 +25,20 @@
 //   The verse lists: List1 verse text, List2 English, List3 Arabic and List4 Kurdish
 //   explanation, List5 verse number in its surah, List6 surah name; the window's label List2
 //   (the ornament under the surah box) is no verse list.
-//   Te the query word ("No" for an empty box), Text15 and Dat2 the surah name and
-//   transliteration of the current match, dat1 the transliteration of the chosen surah.
+//   Te the query word ("No" for an empty box): searchWord(); Text15 and Dat2 the surah name and
+//   transliteration of the current match: matchSurahName(), matchTransliteration(); dat1 the
+//   transliteration of the chosen surah: chosenTransliteration(). The search record's fields
+//   Text1, Text5 and No0 are matchOrdinalText(), matchReference(), matchVerseNumber(); the
+//   surah verse record's Text11, Text7 and Text14 are verseOrdinalText(), verseSearchedText(),
+//   verseNumberText().
+//
+// What the window shows after an event is one value the engine gives for it: PanesShown for
+// the panes (a keystroke, a step, a click on a row, a verse reached in reading), CountShown for
+// the count line, MatchReached for what a step says.
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "InterfaceLanguage.h"
@@ -39,6 +50,32 @@
 class RecordSource;
 struct Surah;
 struct VerseLists;
+
+// The words an explanation search marks in its pane: none for the other panes.
+struct ExplanationMarks {
+    QString table;  // the explanation searched; none: no pane is marked
+    QStringList spellings;
+    QString (*fold)(QStringView) = nullptr;
+    // The marks in `paneText`, the pane of `paneTable`, as it reads back.
+    QList<TextSpan> spansIn(const QString& paneTable, const QString& paneText) const;
+};
+
+// One showing of the panes: what is none stays as the panes have it.
+struct PanesShown {
+    std::optional<PaneTexts> texts;
+    qint64 ordinal = 0;  // the verse in the panes, 0 for none
+    std::optional<VersePlace> place;
+    std::optional<QList<TextSpan>> verseMarks;
+    std::optional<ExplanationMarks> explanationMarks;
+    QString matchNumber;  // the count line while stepping; none in reading
+};
+
+// The match a step reached, as a screen reader hears it.
+struct MatchReached {
+    QString verse;  // its name in the interface language
+    QString number;
+    int count = 0;
+};
 
 class QuranEngine {
   public:
@@ -93,8 +130,13 @@ class QuranEngine {
     std::optional<PaneTexts> searchPanes() const;
     // The current match's panes, none without a match.
     std::optional<PaneTexts> matchPanes() const;
-    // Text15 and Dat2 for the current match.
+    // The surah name and transliteration of the current match taken from its record.
     void takeMatchSurah();
+    // The current match as the panes show it, its surah taken first: searchShown leaves the
+    // panes as they are while it cannot be read and empties them without a match; matchShown
+    // leaves their texts without a match and clears their marks.
+    PanesShown searchShown();
+    PanesShown matchShown();
     // The current match as stored to come back to: its number and its verse's ordinal
     // ("5 1975"); empty without a match.
     QString matchToRemember() const;
@@ -119,16 +161,25 @@ class QuranEngine {
         int found;
     };
     std::optional<Offer> otherReading() const;
+    // The count line after a search settled: the count, and what another reading would find.
+    struct CountShown {
+        QString line;
+        int matches = 0;
+        std::optional<Offer> offer;
+    };
+    CountShown countShown(const QString& countWord) const;
+    // The match reached after a step; none without matches.
+    std::optional<MatchReached> matchReached(UiLanguage language) const;
 
     // The search record's fields.
-    QString Text1() const;  // No1: the verse's ordinal
-    QString Text5() const;  // Num3: its reference
-    QString No0() const;    // No: its number in its surah
+    QString matchOrdinalText() const;  // No1: the verse's ordinal
+    QString matchReference() const;    // Num3: its reference
+    QString matchVerseNumber() const;  // No: its number in its surah
 
-    QString Te = QStringLiteral("No");  // the query word
-    QString Text15;                     // surah name of the current match
-    QString Dat2;                       // its transliteration
-    QString dat1;                       // transliteration of the chosen surah
+    const QString& searchWord() const { return searchWord_; }  // "No" for an empty box
+    const QString& matchSurahName() const { return matchSurahName_; }
+    const QString& matchTransliteration() const { return matchTransliteration_; }
+    const QString& chosenTransliteration() const { return chosenTransliteration_; }
 
     // The reading.
 
@@ -140,6 +191,8 @@ class QuranEngine {
     // The surah's current verse in the panes: none while it cannot be read, empty texts
     // without a verse.
     std::optional<PaneTexts> readingPanes() const;
+    // The same as the panes show it, the verse pane's search marks gone.
+    PanesShown readingShown() const;
     // The previous or next verse, kept at the ends.
     void stepVerse(int step);
     // Verse `verse` of the chosen surah `surah`, its last for a verse past its end; true when
@@ -173,9 +226,9 @@ class QuranEngine {
     std::optional<std::pair<const Surah*, int>> placeStart(const PlaceAsked& asked) const;
 
     // The surah verse record's fields.
-    QString Text11() const;  // No1: the verse's ordinal
-    QString Text7() const;   // Mum1: its searched text
-    QString Text14() const;  // No: its number in its surah
+    QString verseOrdinalText() const;   // No1: the verse's ordinal
+    QString verseSearchedText() const;  // Mum1: its searched text
+    QString verseNumberText() const;    // No: its number in its surah
 
   private:
     QString searchQuery() const;
@@ -184,6 +237,11 @@ class QuranEngine {
     QStringList spellingsMarked(const QString& table) const;
     // The verse of `surah` a stored number names, 1 for anything but one of its verse numbers.
     static int storedVerseNumber(const Surah& surah, const QString& stored);
+    // The panes' texts with the verse in them and where it lies; with the current match's
+    // marks and number.
+    PanesShown panesShown(std::optional<PaneTexts> texts) const;
+    PanesShown shownWithMarks(std::optional<PaneTexts> texts) const;
+    ExplanationMarks explanationMarksOfMatch() const;
     // The results' record source and verses set for the box's word and the scope.
     void aimSearch();
     // The box's word searched again when the keystrokes did not, or when the scope moved.
@@ -192,6 +250,10 @@ class QuranEngine {
     const VerseLists& verseLists_;
     RecordSource& results_;
     RecordSource& verses_;
+    QString searchWord_ = QStringLiteral("No");
+    QString matchSurahName_;
+    QString matchTransliteration_;
+    QString chosenTransliteration_;
     QString box_;  // the box's text last searched
     QString searchTable_;
     VersePlaces places_;

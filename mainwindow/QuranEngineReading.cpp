@@ -8,13 +8,13 @@
 #include "Schema.h"
 #include "SurahCatalogue.h"
 
-QString QuranEngine::Text11() const {
+QString QuranEngine::verseOrdinalText() const {
     return verses_.field(schema::kOrdinal);
 }
-QString QuranEngine::Text7() const {
+QString QuranEngine::verseSearchedText() const {
     return verses_.field(schema::kSearched);
 }
-QString QuranEngine::Text14() const {
+QString QuranEngine::verseNumberText() const {
     return verses_.field(schema::kVerseNumber);
 }
 
@@ -22,7 +22,7 @@ const Surah* QuranEngine::chooseSurah(const QString& text) {
     listVerses(text);
     const Surah* surah = SurahCatalogue::instance().findByItemText(text);
     if (surah)
-        dat1 = surah->transliteration;
+        chosenTransliteration_ = surah->transliteration;
     return surah;
 }
 
@@ -32,7 +32,7 @@ void QuranEngine::listVerses(const QString& text) {
 }
 
 std::optional<PaneTexts> QuranEngine::readingPanes() const {
-    const QString ordinal = Text11();
+    const QString ordinal = verseOrdinalText();
     if (ordinal.isEmpty()) {
         // A verse that cannot be read now is shown when it can, not as an empty one.
         if (verses_.health().isFailing())
@@ -42,8 +42,15 @@ std::optional<PaneTexts> QuranEngine::readingPanes() const {
     // Typed surah-box text lists verses of several surahs: each names its own.
     const qint64 k = DecimalText::leadingDigits(ordinal);
     const Surah* surah = SurahCatalogue::instance().findByOrdinal(k);
-    return PaneTexts::forVerse(verseLists_, k, Text7(), surah ? surah->transliteration : dat1,
-                               Text14());
+    return PaneTexts::forVerse(verseLists_, k, verseSearchedText(),
+                               surah ? surah->transliteration : chosenTransliteration_,
+                               verseNumberText());
+}
+
+PanesShown QuranEngine::readingShown() const {
+    PanesShown shown = panesShown(readingPanes());
+    shown.verseMarks.emplace();  // the search match's marks go
+    return shown;
 }
 
 void QuranEngine::stepVerse(int step) {
@@ -64,9 +71,9 @@ bool QuranEngine::goToVerse(const Surah& surah, int verse) {
 }
 
 std::optional<QString> QuranEngine::verseToRemember() const {
-    if (mode_ != MainWindowMode::Reading || Text14().isEmpty())
+    if (mode_ != MainWindowMode::Reading || verseNumberText().isEmpty())
         return std::nullopt;
-    return Text14();
+    return verseNumberText();
 }
 
 void QuranEngine::resumeVerse(const Surah& surah, const QString& stored) {
@@ -87,7 +94,7 @@ int QuranEngine::surahShown() const {
 }
 
 qint64 QuranEngine::currentVerseOrdinal() const {
-    return DecimalText::leadingDigits(Text11());
+    return DecimalText::leadingDigits(verseOrdinalText());
 }
 
 namespace {
@@ -104,17 +111,18 @@ QString verseName(qint64 ordinal, const QString& number, UiLanguage language) {
 }  // namespace
 
 QString QuranEngine::verseShownName(UiLanguage language) const {
-    return verseName(currentVerseOrdinal(), Text14(), language);
+    return verseName(currentVerseOrdinal(), verseNumberText(), language);
 }
 
 QString QuranEngine::verseInPanesName(UiLanguage language) const {
-    return mode_ == MainWindowMode::Reading ? verseShownName(language)
-                                            : verseName(ordinalShown(), No0(), language);
+    return mode_ == MainWindowMode::Reading
+               ? verseShownName(language)
+               : verseName(ordinalShown(), matchVerseNumber(), language);
 }
 
 qint64 QuranEngine::ordinalShown() const {
     return mode_ == MainWindowMode::Reading ? currentVerseOrdinal()
-                                            : DecimalText::leadingDigits(Text1());
+                                            : DecimalText::leadingDigits(matchOrdinalText());
 }
 
 std::optional<VersePlace> QuranEngine::placeShown() const {

@@ -25,13 +25,13 @@ constexpr int kWordsAroundMatch = 4;
 QuranEngine::QuranEngine(const VerseLists& verseLists, RecordSource& results, RecordSource& verses)
     : verseLists_(verseLists), results_(results), verses_(verses) {}
 
-QString QuranEngine::Text1() const {
+QString QuranEngine::matchOrdinalText() const {
     return results_.field(schema::kOrdinal);
 }
-QString QuranEngine::Text5() const {
+QString QuranEngine::matchReference() const {
     return results_.field(schema::kReference);
 }
-QString QuranEngine::No0() const {
+QString QuranEngine::matchVerseNumber() const {
     return results_.field(schema::kVerseNumber);
 }
 
@@ -44,7 +44,7 @@ QString QuranEngine::cleanBoxText(const QString& box) {
 
 void QuranEngine::searchFor(const QString& box) {
     box_ = box;
-    Te = box.isEmpty() ? kNoWord : box;
+    searchWord_ = box.isEmpty() ? kNoWord : box;
     aimSearch();
     results_.refresh();  // a word the query cannot take leaves the last result
     takeMatchSurah();
@@ -61,8 +61,8 @@ void QuranEngine::searchOnPress(const QString& box) {
 void QuranEngine::searchAgain(const QString& box, bool scopeMoved) {
     box_ = box;
     if (box.isEmpty())
-        Te = kNoWord;
-    if (scopeMoved || (!box.isEmpty() && box.front() > u'z') || Te == kNoWord) {
+        searchWord_ = kNoWord;
+    if (scopeMoved || (!box.isEmpty() && box.front() > u'z') || searchWord_ == kNoWord) {
         const QString searched = results_.recordSource();
         const int reached = results_.absolutePosition();
         aimSearch();
@@ -77,7 +77,7 @@ void QuranEngine::searchAgain(const QString& box, bool scopeMoved) {
 }
 
 void QuranEngine::searchStoredWord(const QString& box) {
-    Te = box;
+    searchWord_ = box;
     searchAgainIfNeeded(box);
 }
 
@@ -140,9 +140,9 @@ void QuranEngine::setWordsInAnyOrder(bool anyOrder) {
 
 QString QuranEngine::searchQuery() const {
     if (searchTable_.isEmpty())
-        return searchQueryText(Te);
+        return searchQueryText(searchWord_);
     // An empty box finds nothing here: "No" stands for it in the verses alone.
-    return explanationQueryText(searchTable_, box_.isEmpty() ? QString() : Te);
+    return explanationQueryText(searchTable_, box_.isEmpty() ? QString() : searchWord_);
 }
 
 void QuranEngine::stepMatch(Step step) {
@@ -165,38 +165,70 @@ void QuranEngine::takeMatchSurah() {
     // The verse shown is the one of the ordinal, so its surah is too; the reference names
     // it only for a record whose ordinal lies outside the corpus.
     const SurahCatalogue& catalogue = SurahCatalogue::instance();
-    const Surah* surah = catalogue.findByOrdinal(DecimalText::leadingDigits(Text1()));
+    const Surah* surah = catalogue.findByOrdinal(DecimalText::leadingDigits(matchOrdinalText()));
     if (surah) {
-        Text15 = surah->arabicName;
+        matchSurahName_ = surah->arabicName;
     } else {
-        if (std::optional<QString> name = parseSurahName(Text5()))
-            Text15 = *name;
-        if (Text15.startsWith(u' '))
-            Text15.remove(0, 1);
-        surah = catalogue.findByArabicName(Text15);
+        if (std::optional<QString> name = parseSurahName(matchReference()))
+            matchSurahName_ = *name;
+        if (matchSurahName_.startsWith(u' '))
+            matchSurahName_.remove(0, 1);
+        surah = catalogue.findByArabicName(matchSurahName_);
     }
     if (surah)
-        Dat2 = surah->transliteration;
+        matchTransliteration_ = surah->transliteration;
 }
 
 std::optional<PaneTexts> QuranEngine::matchPanes() const {
-    if (Text1().isEmpty())
+    if (matchOrdinalText().isEmpty())
         return std::nullopt;
-    return PaneTexts::forVerse(verseLists_, DecimalText::leadingDigits(Text1()), Text5(), Dat2,
-                               No0());
+    return PaneTexts::forVerse(verseLists_, DecimalText::leadingDigits(matchOrdinalText()),
+                               matchReference(), matchTransliteration_, matchVerseNumber());
+}
+
+PanesShown QuranEngine::panesShown(std::optional<PaneTexts> texts) const {
+    PanesShown shown;
+    if (texts && !texts->verse.isEmpty()) {
+        shown.ordinal = ordinalShown();
+        shown.place = placeShown();
+    }
+    shown.texts = std::move(texts);
+    return shown;
+}
+
+PanesShown QuranEngine::matchShown() {
+    takeMatchSurah();
+    return shownWithMarks(matchPanes());
+}
+
+PanesShown QuranEngine::searchShown() {
+    takeMatchSurah();
+    if (std::optional<PaneTexts> texts = searchPanes())
+        return shownWithMarks(std::move(texts));
+    PanesShown unreadable;
+    unreadable.matchNumber = matchNumber();
+    return unreadable;
+}
+
+PanesShown QuranEngine::shownWithMarks(std::optional<PaneTexts> texts) const {
+    PanesShown shown = panesShown(std::move(texts));
+    shown.verseMarks = verseMarks();
+    shown.explanationMarks = explanationMarksOfMatch();
+    shown.matchNumber = matchNumber();
+    return shown;
 }
 
 std::optional<PaneTexts> QuranEngine::searchPanes() const {
     // A match that cannot be read now is shown when it can, not as empty panes.
-    if (Text1().isEmpty() && results_.health().isFailing())
+    if (matchOrdinalText().isEmpty() && results_.health().isFailing())
         return std::nullopt;
     return matchPanes().value_or(PaneTexts{});
 }
 
 QString QuranEngine::matchToRemember() const {
-    if (Text1().isEmpty())
+    if (matchOrdinalText().isEmpty())
         return {};
-    return matchNumber() + u' ' + Text1();
+    return matchNumber() + u' ' + matchOrdinalText();
 }
 
 void QuranEngine::resumeMatch(const QString& stored) {
@@ -214,6 +246,16 @@ QString QuranEngine::matchNumber() const {
     return QString::number(results_.absolutePosition() + 1);
 }
 
+QuranEngine::CountShown QuranEngine::countShown(const QString& countWord) const {
+    return {countLine(countWord), matchCount(), otherReading()};
+}
+
+std::optional<MatchReached> QuranEngine::matchReached(UiLanguage language) const {
+    if (matchCount() <= 0)
+        return std::nullopt;
+    return MatchReached{verseInPanesName(language), matchNumber(), matchCount()};
+}
+
 QString QuranEngine::countLine(const QString& countWord) const {
     // Counted without moving: the match in the panes and in the grid stays current.
     return QString::number(matchCount()) + u' ' + countWord;
@@ -226,9 +268,10 @@ int QuranEngine::matchCount() const {
 QList<TextSpan> QuranEngine::verseMarks() const {
     QList<TextSpan> marks;
     // A match in an explanation has no words in the verse.
-    if (Text1().isEmpty() || !searchTable_.isEmpty())
+    if (matchOrdinalText().isEmpty() || !searchTable_.isEmpty())
         return marks;
-    const QString verse = VerseLists::entry(verseLists_.List1, DecimalText::leadingDigits(Text1()));
+    const QString verse =
+        VerseLists::entry(verseLists_.List1, DecimalText::leadingDigits(matchOrdinalText()));
     const qsizetype before = PaneTexts::kVerseOpening.size();
     if (results_.wordsInAnyOrder()) {
         for (const QString& fromWord : results_.wordsFoundInCurrentVerse()) {
@@ -237,23 +280,33 @@ QList<TextSpan> QuranEngine::verseMarks() const {
         }
         return marks;
     }
-    const int words = std::max(1, wordCount(Te));
+    const int words = std::max(1, wordCount(searchWord_));
     for (const TextSpan& span : matchedWordSpans(verse, results_.field(schema::kSearched), words))
         marks.append({before + span.start, span.length});
     return marks;
 }
 
 QList<TextSpan> QuranEngine::explanationMarks(const QString& table, const QString& paneText) const {
-    if (Text1().isEmpty() || searchTable_ != table || box_.isEmpty())
+    return explanationMarksOfMatch().spansIn(table, paneText);
+}
+
+ExplanationMarks QuranEngine::explanationMarksOfMatch() const {
+    if (matchOrdinalText().isEmpty() || searchTable_.isEmpty() || box_.isEmpty())
         return {};
-    return wordStartSpans(paneText, spellingsMarked(table), results_.wordStartFold(table));
+    return {searchTable_, spellingsMarked(searchTable_), results_.wordStartFold(searchTable_)};
+}
+
+QList<TextSpan> ExplanationMarks::spansIn(const QString& paneTable, const QString& paneText) const {
+    if (table.isEmpty() || paneTable != table)
+        return {};
+    return wordStartSpans(paneText, spellings, fold);
 }
 
 QStringList QuranEngine::spellingsMarked(const QString& table) const {
     if (!results_.wordsInAnyOrder())
-        return results_.wordStartSpellings(table, Te);
+        return results_.wordStartSpellings(table, searchWord_);
     QStringList spellings;
-    for (const QStringView word : QStringView(Te).split(u' ', Qt::SkipEmptyParts))
+    for (const QStringView word : QStringView(searchWord_).split(u' ', Qt::SkipEmptyParts))
         spellings.append(results_.wordStartSpellings(table, word));
     return spellings;
 }

@@ -55,7 +55,7 @@ class TestLiveSearch : public QObject {
         Quran1& w = *fx.window;
         QVERIFY(fx.settle());
         MainWindowFixture::type(control<QLineEdit>(w, u"Text"_s), u"الرحمن"_s);
-        QCOMPARE(w.engine().Te, u"الرحمن"_s);
+        QCOMPARE(w.engine().searchWord(), u"الرحمن"_s);
         QCOMPARE(w.sources.Data1->recordSource(), searchQuery(u"الرحمن"_s));
         const int matches = w.sources.Data1->recordCount();
         QVERIFY(matches > 0);
@@ -71,7 +71,7 @@ class TestLiveSearch : public QObject {
                     .startsWith(u"( "_s + verseOf(first) + u" ) "_s));
         QVERIFY(control<QTimer>(w, u"Timer11"_s)->isActive());
         QVERIFY(fx.settle());
-        QCOMPARE(control<QLabel>(w, u"Text3"_s)->text(), QString::number(matches) + u' ' + w.Text6);
+        QCOMPARE(control<QLabel>(w, u"Text3"_s)->text(), QString::number(matches) + u' ' + w.Text6());
         // A screen reader is told the count too, wherever the focus is; the box still tells
         // what it is for.
         QCOMPARE(announced(w), QString::number(matches) + u" matches"_s);
@@ -99,7 +99,7 @@ class TestLiveSearch : public QObject {
         Quran1& w = *fx.window;
         control<QLineEdit>(w, u"Text"_s)->setText(u"  بسم"_s);
         QCOMPARE(control<QLineEdit>(w, u"Text"_s)->text(), u"بسم"_s);
-        QCOMPARE(w.engine().Te, u"بسم"_s);
+        QCOMPARE(w.engine().searchWord(), u"بسم"_s);
         QCOMPARE(w.sources.Data1->recordSource(), searchQuery(u"بسم"_s));
         QVERIFY(!control<QPlainTextEdit>(w, u"Text4"_s)->toPlainText().isEmpty());
         QCOMPARE(fx.storedValue(u"Kalima"_s), u"بسم"_s);
@@ -128,7 +128,7 @@ class TestLiveSearch : public QObject {
         QCOMPARE(w.sources.Data1->recordSource(), searchQuery(u"بسم الله"_s));
 
         control<QLineEdit>(w, u"Text"_s)->clear();
-        QCOMPARE(w.engine().Te, u"No"_s);
+        QCOMPARE(w.engine().searchWord(), u"No"_s);
         QCOMPARE(w.sources.Data1->recordSource(), searchQuery(u"No"_s));
         for (QPlainTextEdit* pane :
              {control<QPlainTextEdit>(w, u"Text4"_s), control<QPlainTextEdit>(w, u"Te1"_s),
@@ -217,7 +217,7 @@ class TestLiveSearch : public QObject {
         const QString third = control<QPlainTextEdit>(w, u"Text4"_s)->toPlainText();
         QVERIFY(third.contains(w.sources.Data1->field(u"Num3"_s)));
         QVERIFY(fx.settle());
-        QCOMPARE(control<QLabel>(w, u"Text3"_s)->text(), QString::number(matches) + u' ' + w.Text6);
+        QCOMPARE(control<QLabel>(w, u"Text3"_s)->text(), QString::number(matches) + u' ' + w.Text6());
         // The count leaves the clicked match current, in the grid and in the panes alike.
         QCOMPARE(w.sources.Data1->absolutePosition(), 2);
         QCOMPARE(control<RecordGrid>(w, u"DBGrid1"_s)->currentIndex().row(), 2);
@@ -229,8 +229,8 @@ class TestLiveSearch : public QObject {
         QCOMPARE(w.sources.Data1->absolutePosition(), 3);
         QCOMPARE(control<QLabel>(w, u"Text3"_s)->text(), u"4"_s);
         QCOMPARE(control<QPlainTextEdit>(w, u"Text4"_s)->toPlainText(),
-                 u"( "_s + verseOf(w.engine().Text1().toLongLong()) + u" ) "_s +
-                     w.engine().Text5() + u"] \u0640"_s);
+                 u"( "_s + verseOf(w.engine().matchOrdinalText().toLongLong()) + u" ) "_s +
+                     w.engine().matchReference() + u"] \u0640"_s);
     }
 
     void searchButtonRequeries() {
@@ -264,8 +264,8 @@ class TestLiveSearch : public QObject {
             QCOMPARE(control<RecordGrid>(w, u"DBGrid1"_s)->currentIndex().row(), match);
             QCOMPARE(control<QLabel>(w, u"Text3"_s)->text(), QString::number(match + 1));
             QCOMPARE(control<QPlainTextEdit>(w, u"Text4"_s)->toPlainText(),
-                     u"( "_s + verseOf(w.engine().Text1().toLongLong()) + u" ) "_s +
-                         w.engine().Text5() + u"] \u0640"_s);
+                     u"( "_s + verseOf(w.engine().matchOrdinalText().toLongLong()) + u" ) "_s +
+                         w.engine().matchReference() + u"] \u0640"_s);
             QCOMPARE(control<QPlainTextEdit>(w, u"Text4"_s)->toPlainText() == fifth, !changed);
         }
     }
@@ -329,7 +329,7 @@ class TestLiveSearch : public QObject {
         if (ordinal == 0) {
             QCOMPARE(w.sources.Data1->recordCount(), 0);
             // The count line follows the search, which may still wait for what it reads.
-            QTRY_COMPARE(control<QLabel>(w, u"Text3"_s)->text(), u"0 "_s + w.Text6);
+            QTRY_COMPARE(control<QLabel>(w, u"Text3"_s)->text(), u"0 "_s + w.Text6());
             for (QPlainTextEdit* pane :
                  {control<QPlainTextEdit>(w, u"Text4"_s), control<QPlainTextEdit>(w, u"Te1"_s),
                   control<QPlainTextEdit>(w, u"TE2"_s), control<QPlainTextEdit>(w, u"TE3"_s)})
@@ -450,7 +450,7 @@ class TestLiveSearch : public QObject {
         QCOMPARE(results.recordCount(), 0);
         const QString query = results.recordSource();
         QVERIFY(fx.settle());
-        QCOMPARE(control<QLabel>(w, u"Text3"_s)->text(), u"0 "_s + w.Text6);
+        QCOMPARE(control<QLabel>(w, u"Text3"_s)->text(), u"0 "_s + w.Text6());
         QCOMPARE(results.recordCount(), 0);
         QCOMPARE(results.recordSource(), query);
         QCOMPARE(hint->isHidden(), offered.isEmpty());
@@ -480,7 +480,7 @@ class TestLiveSearch : public QObject {
         QCOMPARE(results.recordCount(), found);
         QVERIFY(hint->isHidden());
         QVERIFY(fx.settle());
-        QCOMPARE(control<QLabel>(w, u"Text3"_s)->text(), QString::number(found) + u' ' + w.Text6);
+        QCOMPARE(control<QLabel>(w, u"Text3"_s)->text(), QString::number(found) + u' ' + w.Text6());
         QVERIFY(hint->isHidden());
     }
 
@@ -503,7 +503,7 @@ class TestLiveSearch : public QObject {
         QCOMPARE(control<RecordGrid>(w, u"DBGrid1"_s)->model()->rowCount(), 5);
         const SurahCatalogue& catalogue = SurahCatalogue::instance();
         const qint64 ikhlas = catalogue.verseOrdinal(catalogue.rows()[111], 1);
-        QCOMPARE(w.engine().Text1(), QString::number(ikhlas));
+        QCOMPARE(w.engine().matchOrdinalText(), QString::number(ikhlas));
         QStringList marked;
         for (const QTextEdit::ExtraSelection& mark :
              control<QPlainTextEdit>(w, u"Text4"_s)->extraSelections())
@@ -512,9 +512,9 @@ class TestLiveSearch : public QObject {
         QCOMPARE(marked, (QStringList{words[0], words[2], words[3]}));
         QTest::keyClick(box, Qt::Key_Down);
         QVERIFY(fx.settle());
-        QCOMPARE(w.engine().Text1(),
+        QCOMPARE(w.engine().matchOrdinalText(),
                  QString::number(catalogue.verseOrdinal(catalogue.rows()[71], 22)));
-        QCOMPARE(control<QLabel>(w, u"Text3"_s)->text(), u"5 "_s + w.Text6);
+        QCOMPARE(control<QLabel>(w, u"Text3"_s)->text(), u"5 "_s + w.Text6());
 
         fx.window.reset();
         fx.window = std::make_unique<Quran1>(fx.sources, fx.intervals);
@@ -524,7 +524,7 @@ class TestLiveSearch : public QObject {
         QCOMPARE(control<QLineEdit>(*fx.window, u"Text"_s)->text(), u"قل الله أحد"_s);
         QCOMPARE(results.recordCount(), 5);
         // The next start comes back to the match reached.
-        QCOMPARE(fx.window->engine().Text1(),
+        QCOMPARE(fx.window->engine().matchOrdinalText(),
                  QString::number(catalogue.verseOrdinal(catalogue.rows()[71], 22)));
         fx.window->findChild<QAction*>(u"WordsInAnyOrder"_s)->trigger();
         QCOMPARE(fx.sources.store->read(settings::kWordsInAnyOrder.key), u"0"_s);
@@ -544,16 +544,16 @@ class TestLiveSearch : public QObject {
             return texts;
         };
         MainWindowFixture::type(control<QLineEdit>(w, u"Text"_s), u"الرحمن الرح"_s);
-        QCOMPARE(w.engine().Text1(), u"1"_s);
+        QCOMPARE(w.engine().matchOrdinalText(), u"1"_s);
         QCOMPARE(marked(), verseOf(1).split(u' ').mid(2, 2));
         // A pair of words the clean script writes as one.
         control<QLineEdit>(w, u"Text"_s)->setText(u"بعدما سمعه"_s);
-        QCOMPARE(w.engine().Text1(), u"188"_s);
+        QCOMPARE(w.engine().matchOrdinalText(), u"188"_s);
         QCOMPARE(marked(), verseOf(188).split(u' ').mid(2, 3));
         // A pasted pause mark is no word of its own.
         w.findChild<QAction*>(u"TolerantSearch"_s)->trigger();
         control<QLineEdit>(w, u"Text"_s)->setText(u"لَا رَيْبَ ۛ فِيهِ"_s);
-        QCOMPARE(w.engine().Text1(), u"9"_s);
+        QCOMPARE(w.engine().matchOrdinalText(), u"9"_s);
         const QStringList noDoubt = verseOf(9).split(u' ');
         QCOMPARE(marked(), (QStringList{noDoubt[2], noDoubt[3], noDoubt[5]}));
         w.findChild<QAction*>(u"TolerantSearch"_s)->trigger();
@@ -765,7 +765,7 @@ class TestLiveSearch : public QObject {
         QVERIFY(fx.settle());
         const int listed = control<RecordGrid>(w, u"DBGrid1"_s)->model()->rowCount();
         QCOMPARE(listed, w.sources.Data1->recordCount());
-        QCOMPARE(control<QLabel>(w, u"Text3"_s)->text(), QString::number(listed) + u' ' + w.Text6);
+        QCOMPARE(control<QLabel>(w, u"Text3"_s)->text(), QString::number(listed) + u' ' + w.Text6());
         for (int row = 0; row < listed; ++row)
             QCOMPARE(SurahCatalogue::instance().findByOrdinal(
                          w.sources.Data1->value(row, 0).toLongLong()),
@@ -782,7 +782,7 @@ class TestLiveSearch : public QObject {
         QCOMPARE(control<SurahBox>(w, u"Combo1"_s)->currentIndex(), 0);
         QCOMPARE(w.sources.Data3->recordSource(),
                  u" select * from data where Num3 like 'الفاتحة     Al-Fatiha*'"_s);
-        QCOMPARE(w.engine().dat1, u"Al-Fatiha"_s);
+        QCOMPARE(w.engine().chosenTransliteration(), u"Al-Fatiha"_s);
         QCOMPARE(control<QLineEdit>(w, u"Adad1"_s)->text(), u"7"_s);
         QCOMPARE(w.sources.Data3->recordCount(), 7);
         QVERIFY(control<QPlainTextEdit>(w, u"TE3"_s)->toPlainText().endsWith(u"Al-Fatiha (1)"_s));
@@ -790,7 +790,7 @@ class TestLiveSearch : public QObject {
 
         control<SurahBox>(w, u"Combo1"_s)->setCurrentIndex(113);
         QCOMPARE(control<QLabel>(w, u"Label3"_s)->text(), u"113"_s);
-        QCOMPARE(w.engine().dat1, u"An-Nas"_s);
+        QCOMPARE(w.engine().chosenTransliteration(), u"An-Nas"_s);
         QCOMPARE(control<QLineEdit>(w, u"Adad1"_s)->text(), u"6"_s);
         QVERIFY(control<QTimer>(w, u"Timer6"_s)->isActive());
         QCOMPARE(w.sources.store->read(settings::kLastSurah.key), u"113"_s);
@@ -802,7 +802,7 @@ class TestLiveSearch : public QObject {
         QCOMPARE(control<SurahBox>(w, u"Combo1"_s)->currentIndex(), -1);
         QCOMPARE(control<QLabel>(w, u"Label3"_s)->text(), u"-1"_s);
         QCOMPARE(w.sources.store->read(settings::kLastSurah.key), u"-1"_s);
-        QCOMPARE(w.engine().dat1, u"An-Nas"_s);
+        QCOMPARE(w.engine().chosenTransliteration(), u"An-Nas"_s);
         QCOMPARE(control<QLineEdit>(w, u"Adad1"_s)->text(), u"6"_s);
         const int alefLam = w.sources.Data3->recordCount();
         QVERIFY(alefLam > 4000 && alefLam < 6236);
@@ -819,7 +819,7 @@ class TestLiveSearch : public QObject {
         // Typed text equal to an entry counts like choosing it, but selects nothing.
         control<SurahBox>(w, u"Combo1"_s)->setTypedText(u"البقرة     Al-Baqarah"_s);
         QCOMPARE(control<SurahBox>(w, u"Combo1"_s)->currentIndex(), -1);
-        QCOMPARE(w.engine().dat1, u"Al-Baqarah"_s);
+        QCOMPARE(w.engine().chosenTransliteration(), u"Al-Baqarah"_s);
         QCOMPARE(control<QLineEdit>(w, u"Adad1"_s)->text(), u"286"_s);
 
         // Return, or leaving the box, keeps it so.
@@ -864,7 +864,7 @@ class TestLiveSearch : public QObject {
         QVERIFY(fx.settle());
         control<QPushButton>(w, u"Command2"_s)->click();
         QVERIFY(fx.settle());
-        QCOMPARE(w.engine().dat1, u"Al-Baqarah"_s);
+        QCOMPARE(w.engine().chosenTransliteration(), u"Al-Baqarah"_s);
         clickRow(control<RecordGrid>(w, u"DBGrid2"_s), 2);
         QVERIFY(fx.settle());
         QCOMPARE(control<QPlainTextEdit>(w, u"Text4"_s)->toPlainText(),

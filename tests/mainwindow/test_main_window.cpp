@@ -30,6 +30,7 @@
 #include <thread>
 
 #include "Copy1.h"
+#include "CopyCommands.h"
 #include "MainWindowFixture.h"
 #include "NoteDraft.h"
 #include "NotesWindow.h"
@@ -336,7 +337,7 @@ class TestMainWindow : public QObject {
         QCOMPARE(control<QGroupBox>(w, u"Frame2"_s)->geometry(), QRect(697, 0, 265, 513));
         QCOMPARE(w.mode(), MainWindowMode::Search);
         QCOMPARE(modeState(w), kSearchColumn);
-        QCOMPARE(w.engine().Te, u"No"_s);
+        QCOMPARE(w.engine().searchWord(), u"No"_s);
         QCOMPARE(control<QLineEdit>(w, u"Adad1"_s)->text(), u"0"_s);
         QCOMPARE(control<QLineEdit>(w, u"Text8"_s)->text(), u" أيـــة "_s);
         QCOMPARE(control<QPushButton>(w, u"Command14"_s)->text(), u"نسخ سورة"_s);
@@ -443,7 +444,7 @@ class TestMainWindow : public QObject {
                                     {u"Sura"_s, u"112"_s}});
         Quran1& w = *fx.window;
         QCOMPARE(control<QLineEdit>(w, u"Text"_s)->text(), u"الرحمن"_s);
-        QCOMPARE(w.engine().Te, u"الرحمن"_s);
+        QCOMPARE(w.engine().searchWord(), u"الرحمن"_s);
         QVERIFY(w.sources.Data1->recordCount() > 0);
         QCOMPARE(control<QComboBox>(w, u"Combo5"_s)->currentText(), u"Arial"_s);
         QCOMPARE(control<QComboBox>(w, u"Combo8"_s)->currentText(), u"30"_s);
@@ -521,7 +522,7 @@ class TestMainWindow : public QObject {
         for (int reading = 0; reading < 2; ++reading) {
             control<QPushButton>(restarted, u"Command2"_s)->click();
             QVERIFY(again.settle());
-            QCOMPARE(restarted.engine().Text14(), u"10"_s);
+            QCOMPARE(restarted.engine().verseNumberText(), u"10"_s);
             QCOMPARE(control<RecordGrid>(restarted, u"DBGrid2"_s)->currentIndex().row(), 9);
             QVERIFY(
                 control<QPlainTextEdit>(restarted, u"Text4"_s)
@@ -547,7 +548,7 @@ class TestMainWindow : public QObject {
         const QString verse =
             u"\uFD3F "_s + MainWindowFixture::lists().List1[6221] + u" \uFD3E (112:1)"_s;
         QCOMPARE(QGuiApplication::clipboard()->text(), verse);
-        QCOMPARE(w.versePicture(700, {}).width(), 700);
+        QCOMPARE(w.copies().versePicture(700, {}).width(), 700);
 
         // The search's first match, without vowel marks as the verse database keeps it.
         w.sources.store->write(settings::kCopyVowels, false);
@@ -582,7 +583,7 @@ class TestMainWindow : public QObject {
         }
         QCOMPARE(fx.sources.store->read(settings::kPageTheme.key), stored);
         // A verse saved as a picture is painted on the page it is read on.
-        QCOMPARE(w.versePicture(300, {}).pixelColor(1, 1), currentPageColours().background);
+        QCOMPARE(w.copies().versePicture(300, {}).pixelColor(1, 1), currentPageColours().background);
         control<QLineEdit>(w, u"Text"_s)->setText(u"ظظظظ"_s);  // matches no verse
         QVERIFY(fx.settle());
         const QImage shot = w.grab().toImage();
@@ -750,7 +751,7 @@ class TestMainWindow : public QObject {
         if (suffix == u"json" || suffix == u"csv") {
             w.findChild<VerseNotesMenu*>()->exportTo(path, suffix == u"csv");
         } else if (suffix == u"png") {
-            w.savePicture(w.versePicture(600, {}), path);
+            w.copies().savePicture(w.copies().versePicture(600, {}), path);
         } else {
             Copy1 copy{QString()};
             copy.Text1->setExactText(u"بِسْمِ اللَّهِ\r\nIn the name of Allah\r\n"_s);

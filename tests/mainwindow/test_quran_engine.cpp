@@ -107,7 +107,7 @@ class TestQuranEngine : public QObject {
         QuranEngine& e = fx.engine;
         RecordSource& results = *fx.results;
         e.searchFor(u"الرحمن"_s);
-        QCOMPARE(e.Te, u"الرحمن"_s);
+        QCOMPARE(e.searchWord(), u"الرحمن"_s);
         QCOMPARE(results.recordSource(), searchQuery(u"الرحمن"_s));
         const int matches = results.recordCount();
         QVERIFY(matches > 0);
@@ -127,7 +127,7 @@ class TestQuranEngine : public QObject {
 
         // An empty box searches for "No", which finds nothing.
         e.searchFor(QString());
-        QCOMPARE(e.Te, u"No"_s);
+        QCOMPARE(e.searchWord(), u"No"_s);
         QCOMPARE(results.recordSource(), searchQuery(u"No"_s));
         verifyEmpty(e.searchPanes());
 
@@ -179,8 +179,8 @@ class TestQuranEngine : public QObject {
         e.stepMatch(QuranEngine::Step::Next);
         e.takeMatchSurah();
         QCOMPARE(e.matchNumber(), u"2"_s);
-        QCOMPARE(e.searchPanes()->verse,
-                 u"( "_s + verseOf(e.Text1().toLongLong()) + u" ) "_s + e.Text5() + u"] \u0640"_s);
+        QCOMPARE(e.searchPanes()->verse, u"( "_s + verseOf(e.matchOrdinalText().toLongLong()) +
+                                             u" ) "_s + e.matchReference() + u"] \u0640"_s);
         for (int i = 0; i < last + 3; ++i)
             e.stepMatch(QuranEngine::Step::Next);
         QCOMPARE(results.absolutePosition(), last);
@@ -265,8 +265,8 @@ class TestQuranEngine : public QObject {
                                         surah.arabicName + u" 1'"_s);
             QVERIFY(fx.results->refresh());
             e.takeMatchSurah();
-            QCOMPARE(e.Text15, surah.arabicName);
-            QCOMPARE(e.Dat2, surah.transliteration);
+            QCOMPARE(e.matchSurahName(), surah.arabicName);
+            QCOMPARE(e.matchTransliteration(), surah.transliteration);
             QVERIFY(
                 e.searchPanes()->english.endsWith(u"]  "_s + surah.transliteration + u" (1)"_s));
         }
@@ -284,16 +284,16 @@ class TestQuranEngine : public QObject {
             return texts;
         };
         e.searchFor(u"الرحمن الرح"_s);
-        QCOMPARE(e.Text1(), u"1"_s);
+        QCOMPARE(e.matchOrdinalText(), u"1"_s);
         QCOMPARE(marked(), verseOf(1).split(u' ').mid(2, 2));
         // A pair of words the clean script writes as one.
         e.searchFor(u"بعدما سمعه"_s);
-        QCOMPARE(e.Text1(), u"188"_s);
+        QCOMPARE(e.matchOrdinalText(), u"188"_s);
         QCOMPARE(marked(), verseOf(188).split(u' ').mid(2, 3));
         // A pasted pause mark is no word of its own.
         e.setTolerant(true);
         e.searchFor(u"لَا رَيْبَ ۛ فِيهِ"_s);
-        QCOMPARE(e.Text1(), u"9"_s);
+        QCOMPARE(e.matchOrdinalText(), u"9"_s);
         const QStringList noDoubt = verseOf(9).split(u' ');
         QCOMPARE(marked(), (QStringList{noDoubt[2], noDoubt[3], noDoubt[5]}));
         e.setTolerant(false);
@@ -303,7 +303,7 @@ class TestQuranEngine : public QObject {
         // A match in an explanation marks no words in the verse.
         e.setSearchTable(schema::kEnglishTable);
         e.searchFor(u"Mercy"_s);
-        QVERIFY(!e.Text1().isEmpty());
+        QVERIFY(!e.matchOrdinalText().isEmpty());
         QVERIFY(e.verseMarks().isEmpty());
         const QString english = e.searchPanes()->english;
         QVERIFY(!e.explanationMarks(schema::kEnglishTable, english).isEmpty());
@@ -365,16 +365,16 @@ class TestQuranEngine : public QObject {
         QCOMPARE(fatiha->verseCount, 7);
         QCOMPARE(verses.recordSource(),
                  u" select * from data where Num3 like 'الفاتحة     Al-Fatiha*'"_s);
-        QCOMPARE(e.dat1, u"Al-Fatiha"_s);
+        QCOMPARE(e.chosenTransliteration(), u"Al-Fatiha"_s);
         QCOMPARE(verses.recordCount(), 7);
         QVERIFY(e.readingPanes()->english.endsWith(u"Al-Fatiha (1)"_s));
 
         QCOMPARE(e.chooseSurah(SurahCatalogue::instance().rows()[113].itemText)->verseCount, 6);
-        QCOMPARE(e.dat1, u"An-Nas"_s);
+        QCOMPARE(e.chosenTransliteration(), u"An-Nas"_s);
 
         // Typed text narrows by prefix but names no surah.
         QVERIFY(!e.chooseSurah(u"ال"_s));
-        QCOMPARE(e.dat1, u"An-Nas"_s);
+        QCOMPARE(e.chosenTransliteration(), u"An-Nas"_s);
         const int alefLam = verses.recordCount();
         QVERIFY(alefLam > 4000 && alefLam < 6236);
         // An apostrophe makes the query fail: the last verses stay.
@@ -384,7 +384,7 @@ class TestQuranEngine : public QObject {
         QCOMPARE(verses.recordCount(), 6236);
         // Typed text equal to an entry counts like choosing it.
         QCOMPARE(e.chooseSurah(u"البقرة     Al-Baqarah"_s)->verseCount, 286);
-        QCOMPARE(e.dat1, u"Al-Baqarah"_s);
+        QCOMPARE(e.chosenTransliteration(), u"Al-Baqarah"_s);
 
         // Each verse row in the panes, named after its surah.
         for (int row : {0, 1, 2}) {
@@ -548,7 +548,7 @@ class TestQuranEngine : public QObject {
         for (const auto& [text, verse] : stored) {
             e.chooseSurah(kahf.itemText);
             e.resumeVerse(kahf, text);
-            QCOMPARE(e.Text14(), QString::number(verse));
+            QCOMPARE(e.verseNumberText(), QString::number(verse));
             QCOMPARE(e.verseToRemember(), QString::number(verse));
         }
     }
@@ -668,7 +668,7 @@ class TestQuranEngine : public QObject {
         // Each verse once, though 3:73 holds "قل" and "الله" twice; the grid shows the word its
         // closest match begins with.
         e.stepMatch(QuranEngine::Step::Next);
-        QCOMPARE(e.Text1(), QString::number(ordinalOf(72, 22)));
+        QCOMPARE(e.matchOrdinalText(), QString::number(ordinalOf(72, 22)));
         QCOMPARE(results.field(schema::kGridText), u"قل"_s);
 
         // All as one run: the shorter verse first, then Quran order.
@@ -695,7 +695,7 @@ class TestQuranEngine : public QObject {
         e.setSearchTable({});
         e.searchFor(u"الرحمن الرحيم"_s);
         QCOMPARE(results.recordCount(), 6);
-        QCOMPARE(e.Text1(), u"1"_s);
+        QCOMPARE(e.matchOrdinalText(), u"1"_s);
     }
 
     // A stored surah position selects a surah; one outside the list selects none.

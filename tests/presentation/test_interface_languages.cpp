@@ -83,7 +83,7 @@ QString captionOf(Quran1& w, const QString& target) {
     if (control == u"Quran1")
         return w.windowTitle();
     if (control == u"Text6")
-        return w.Text6;
+        return w.Text6();
     // Outside the surah copy window, which is a child of the main window too.
     for (QObject* root :
          {static_cast<QObject*>(w.centralWidget()), static_cast<QObject*>(w.menuBar())}) {

@@ -9,6 +9,7 @@
 #include <QTextStream>
 
 #include "Copy1.h"
+#include "CopyCommands.h"
 #include "CopyOptionsDialog.h"
 #include "FontSubstitutions.h"
 #include "GoToVerseDialog.h"
@@ -137,7 +138,7 @@ int main(int argc, char* argv[]) {
     }
     w.goToVerse(SurahCatalogue::instance().rows()[111], 1);
     fx.settle();
-    if (!w.versePicture(kPictureDefaultWidth, {false, false, true})
+    if (!w.copies().versePicture(kPictureDefaultWidth, {false, false, true})
              .save(folder.filePath(u"verse-picture.png"_s)))
         failed.append(u"verse-picture"_s);
 
