@@ -62,6 +62,15 @@
 namespace {
 
 const std::vector<quint16> kNoSplits;
+const QHash<QString, quint16> kNoWordSplits;
+
+// The word, then each of its spellings with attached letters: looked for together.
+QStringList spelledHeads(const QString& word, const QList<AttachedSpelling>& spellings) {
+    QStringList heads{word};
+    for (const AttachedSpelling& spelling : spellings)
+        heads.append(spelling.spell(word));
+    return heads;
+}
 
 // Rows found, read back in rowid order without sorting them.
 class RowMarks {
@@ -352,26 +361,26 @@ bool Search::selectLikeRows(const QString& table, const QString& field, const QS
     const QString& head = pattern->caselessPrefix();
     if (!head.isEmpty()) {
         const bool filter = !pattern->isPlainPrefix() || !pattern->literalPrefixIsCaseless();
-        RowMarks marks(column->size());
-        column->forEachBeginningWith(head, [&](size_t row) {
-            if (!filter || pattern->matches(column->value(row)))
-                marks.mark(row);
-        });
         // A row with letters attached is matched as if they were not there, where its word
         // may be read so.
         const QList<AttachedSpelling> spellings =
             attachedSpellingsOf(head, field.compare(schema::kSearched, Qt::CaseInsensitive) == 0);
         const std::vector<quint16>& splits = spellings.isEmpty() ? kNoSplits : verseSplits(*column);
-        for (const AttachedSpelling& spelling : spellings) {
-            const quint16 bit = quint16(1u << spelling.splitBit());
-            column->forEachBeginningWith(spelling.spell(head), [&](size_t row) {
-                if (row < splits.size() && (splits[row] & bit) &&
+        RowMarks marks(column->size());
+        column->forEachBeginningWith(
+            spelledHeads(head, spellings), [&](size_t row, qsizetype spelled) {
+                if (spelled == 0) {
+                    if (!filter || pattern->matches(column->value(row)))
+                        marks.mark(row);
+                    return;
+                }
+                const AttachedSpelling& spelling = spellings[spelled - 1];
+                if (row < splits.size() && (splits[row] & (1u << spelling.splitBit())) &&
                     (!filter ||
                      pattern->matches(head.left(spelling.dropped) +
                                       column->value(row).mid(spelling.attached.size()).toString())))
                     marks.mark(row);
             });
-        }
         marks.appendRowIds(*column, rowIds);
         return true;
     }
@@ -446,16 +455,14 @@ void Search::forEachVerseRowFound(const FieldColumn& column, QStringView word,
                                   const std::function<void(size_t row)>& visit) const {
     const QString folded =
         matching_ == Matching::Tolerant ? foldKeyboardLettersAndForms(word) : word.toString();
-    column.forEachBeginningWith(folded, visit);
     const QList<AttachedSpelling> spellings = attachedSpellingsOf(folded, true);
     const std::vector<quint16>& splits = spellings.isEmpty() ? kNoSplits : verseSplits(column);
-    for (const AttachedSpelling& spelling : spellings) {
-        const quint16 bit = quint16(1u << spelling.splitBit());
-        column.forEachBeginningWith(spelling.spell(folded), [&](size_t row) {
-            if (row < splits.size() && (splits[row] & bit))
+    column.forEachBeginningWith(
+        spelledHeads(folded, spellings), [&](size_t row, qsizetype spelled) {
+            if (spelled == 0 ||
+                (row < splits.size() && (splits[row] & (1u << spellings[spelled - 1].splitBit()))))
                 visit(row);
         });
-    }
 }
 
 void Search::forEachExplanationWordFound(
@@ -463,19 +470,16 @@ void Search::forEachExplanationWordFound(
     const std::function<void(size_t row, std::uint32_t place)>& visit) const {
     const FieldColumn::Fold fold = wordStartFold(table);
     const QString folded = fold(word);
-    index.forEachWordBeginning(folded, visit);
     const QList<AttachedSpelling> spellings =
         attachedSpellingsOf(folded, table.compare(schema::kArabicTable, Qt::CaseInsensitive) == 0);
-    if (spellings.isEmpty())
-        return;
-    const QHash<QString, quint16>& splits = explanationSplits(fold);
-    for (const AttachedSpelling& spelling : spellings) {
-        const quint16 bit = quint16(1u << spelling.splitBit());
-        index.forEachWordBeginning(spelling.spell(folded), [&](size_t row, std::uint32_t place) {
-            if (splits.value(index.wordAt(place).toString()) & bit)
+    const QHash<QString, quint16>& splits =
+        spellings.isEmpty() ? kNoWordSplits : explanationSplits(fold);
+    index.forEachWordBeginning(
+        spelledHeads(folded, spellings), [&](size_t row, std::uint32_t place, qsizetype spelled) {
+            if (spelled == 0 || (splits.value(index.wordAt(place).toString()) &
+                                 (1u << spellings[spelled - 1].splitBit())))
                 visit(row, place);
         });
-    }
 }
 
 QList<AttachedSpelling> Search::attachedSpellingsOf(QStringView word, bool searchedHere) const {
@@ -499,10 +503,8 @@ const QHash<QString, quint16>& Search::explanationSplits(FieldColumn::Fold fold)
     if (auto known = explanationSplits_.find(fold); known != explanationSplits_.end())
         return known->second;
     std::optional<QHash<QString, quint16>> read = readExplanationSplits(*database_, fold);
-    if (!read) {
-        static const QHash<QString, quint16> kNone;
-        return kNone;
-    }
+    if (!read)
+        return kNoWordSplits;
     return explanationSplits_.emplace(fold, std::move(*read)).first->second;
 }
 
