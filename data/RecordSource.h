@@ -87,11 +87,9 @@ class RecordSource : public QObject {
     // through one by one: quick enough for a keystroke, and the same rows. A refresh that needs
     // values not yet read keeps the record set and is done again when they come, then emits
     // refreshedLate(); values the thread could not read are read by the refresh itself.
-    // Those of the search in `firstTable` (none: the verses) with `firstMatching` come first:
-    // the kind of search the user last chose.
-    void prepareSearches(const QString& firstTable = {}, Matching firstMatching = Matching::Exact) {
-        search_.prepareSearches(firstTable, firstMatching);
-    }
+    // Those a search with the choices `first` needs come first, read, looked up and ordered
+    // before the rest: the kind of search the user last chose.
+    void prepareSearches(const Search::Choices& first = {}) { search_.prepareSearches(first); }
 
     // How many rows the record source text finds read the given way; the record set, the
     // current record and the way a refresh reads stay as they are. 0 when it cannot be read.

@@ -21,8 +21,10 @@ void MainWindowLauncher::prepare(const VerseLists& verseLists) {
     sources_ = sources;
     const bool tolerant = sources.store->read(settings::kTolerantSearch);
     sources.Data1->prepareSearches(
-        sources.store->read(settings::kSearchIn),
-        tolerant ? RecordSource::Matching::Tolerant : RecordSource::Matching::Exact);
+        {sources.store->read(settings::kSearchIn),
+         tolerant ? RecordSource::Matching::Tolerant : RecordSource::Matching::Exact,
+         sources.store->read(settings::kAttachedLetters),
+         sources.store->read(settings::kWordsInAnyOrder)});
 }
 
 void MainWindowLauncher::show(const VerseLists& verseLists) {

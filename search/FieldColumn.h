@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <cstdint>
 #include <vector>
@@ -32,19 +33,37 @@ class FieldColumn {
     bool isNull(size_t row) const { return nulls_[row]; }
     QStringView value(size_t row) const;
 
-    // The rows whose value begins with `head` code unit for code unit, in no set order.
+    // The rows whose value begins with one of `heads` code unit for code unit, each with the
+    // index of that head, in no set order. Until ordered, the rows are looked through once for
+    // all the heads.
     template <typename Visit>
-    void forEachBeginningWith(QStringView head, Visit visit) const {
+    void forEachBeginningWith(const QStringList& heads, Visit visit) const {
         if (!ordered_) {
+            QString firstLetters;  // most values begin with none of them
+            bool anyEmpty = false;
+            for (const QString& head : heads) {
+                anyEmpty = anyEmpty || head.isEmpty();
+                if (!head.isEmpty() && !firstLetters.contains(head.front()))
+                    firstLetters += head.front();
+            }
             for (size_t row = 0; row < size(); ++row) {
-                if (!isNull(row) && value(row).startsWith(head, Qt::CaseSensitive))
-                    visit(row);
+                const QStringView text = value(row);
+                if (isNull(row) ||
+                    (!anyEmpty && (text.isEmpty() || !firstLetters.contains(text.front()))))
+                    continue;
+                for (qsizetype head = 0; head < heads.size(); ++head) {
+                    if (text.startsWith(heads[head], Qt::CaseSensitive))
+                        visit(row, head);
+                }
             }
             return;
         }
-        for (auto it = firstNotBefore(head);
-             it != byValue_.end() && value(*it).startsWith(head, Qt::CaseSensitive); ++it)
-            visit(size_t(*it));
+        for (qsizetype head = 0; head < heads.size(); ++head) {
+            for (auto it = firstNotBefore(heads[head]);
+                 it != byValue_.end() && value(*it).startsWith(heads[head], Qt::CaseSensitive);
+                 ++it)
+                visit(size_t(*it), head);
+        }
     }
 
   private:

@@ -18,20 +18,27 @@
 //                              thread is not held up and the keystroke does not order.
 //
 // What a search also looks up (each verse-table row's verse; the accepted splits of the verses'
-// rows and of the Arabic explanation's words) goes NOT READ -> READ once: in
-// lookupPreparation()'s handover after the thread's reads, or on the first search that needs it
-// before that, whichever comes first; the later read is dropped.
+// rows and of the Arabic explanation's words) goes
+//
+//   NOT READ   -> BEING READ   prepareSearches(): its key in wordVersesComing_,
+//                              verseSplitsComing_, explanationSplitsComing_.
+//   BEING READ -> READ         its handover (takePrepared(), verseSplitsPreparation()); NOT READ
+//                              when the thread could not read it.
+//   NOT READ   -> READ         on the first search that needs it, no preparation; a display
+//                              of the search's words that reads one first keeps its own.
 //
 // The preparation (preparation_): NONE -> RUNNING in prepareSearches(), RUNNING -> DONE when
-// its last step is handed over (searchesPrepared()).
+// its last step is handed over (searchesPrepared()). The first choices' set is read first, then
+// what those choices look up, then it is ordered; then the other lookups (quick), the other
+// sets' reads and their orders.
 //
 // A refresh (refresh_):
 //
 //   IDLE    -> IDLE      beginRefresh(): a new refresh starts, any waiting one given up.
-//   IDLE    -> WAITING   awaitPreparation(), when a set the refresh needs is BEING READ; the
-//                        refresh keeps its record set (RecordSource::refresh()).
-//   WAITING -> IDLE      takePrepared(): the set is in, awaitedValuesIn() has the record
-//                        source refresh again (which may wait again for another set).
+//   IDLE    -> WAITING   awaitPreparation(), when a set or lookup the refresh needs is BEING
+//                        READ; the refresh keeps its record set (RecordSource::refresh()).
+//   WAITING -> IDLE      preparedIn(): a set or lookup is in, awaitedValuesIn() has the record
+//                        source refresh again (which may wait again for another).
 //   selectAside()        counts without waiting: sets BEING READ count nothing, and the
 //                        state before it comes back after it.
 //
@@ -43,6 +50,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <iterator>
 #include <unordered_map>
 #include <utility>
 
@@ -54,6 +62,15 @@
 namespace {
 
 const std::vector<quint16> kNoSplits;
+const QHash<QString, quint16> kNoWordSplits;
+
+// The word, then each of its spellings with attached letters: looked for together.
+QStringList spelledHeads(const QString& word, const QList<AttachedSpelling>& spellings) {
+    QStringList heads{word};
+    for (const AttachedSpelling& spelling : spellings)
+        heads.append(spelling.spell(word));
+    return heads;
+}
 
 // Rows found, read back in rowid order without sorting them.
 class RowMarks {
@@ -97,15 +114,17 @@ Search::Search(std::shared_ptr<SqliteDatabase> database, ReadFailed readFailed, 
 
 Search::~Search() = default;
 
-void Search::prepareSearches(const QString& firstTable, Matching firstMatching) {
+void Search::prepareSearches(const Choices& first) {
     Q_ASSERT(preparation_ == Preparation::None);
-    std::vector<ReadingThread::Step> reads, orders;
+    // What the first choices need is read, looked up and ordered before the rest; the other
+    // lookups, quick next to a set, come before the other sets.
+    std::vector<ReadingThread::Step> firstReads, firstLookups, firstOrders, reads, lookups, orders;
     // Each column is handed over as soon as it is read, then again once ordered. The two
     // share their text, which neither changes.
-    auto prepare = [&](bool first, auto& cache, auto& coming, auto key, auto values, auto load) {
+    auto prepare = [&](bool isFirst, auto& cache, auto& coming, auto key, auto values, auto load) {
         using Values = std::remove_cvref_t<decltype(*values)>;
         if (cache.contains(key) || !coming.insert(key).second)
-            return;
+            return false;
         auto* ready = &cache;
         auto* pending = &coming;
         auto readStep = [=, this](const SqliteDatabase* database) {
@@ -128,44 +147,83 @@ void Search::prepareSearches(const QString& firstTable, Matching firstMatching) 
             QMetaObject::invokeMethod(
                 this, [=] { takeOrdered(*ready, key, *values); }, Qt::QueuedConnection);
         };
-        reads.insert(first ? reads.begin() : reads.end(), readStep);
-        orders.insert(first ? orders.begin() : orders.end(), orderStep);
+        (isFirst ? firstReads : reads).push_back(readStep);
+        (isFirst ? firstOrders : orders).push_back(orderStep);
+        return true;
     };
     QString unreadable;
     const QString field = schema::kSearched;
     const QString verses = database_->tableName(schema::kVerseTable, &unreadable);
-    // The exact column as read, for the verse splits' rows.
-    auto exactColumn = std::make_shared<FieldColumn>();
-    for (const Matching matching : {Matching::Exact, Matching::Tolerant}) {
+    // The first verse column the thread reads, for the verse splits' rows.
+    std::shared_ptr<FieldColumn> splitRows;
+    auto prepareColumn = [&](Matching matching, bool isFirst) {
         if (verses.isEmpty())
-            break;
+            return;
         const FieldColumn::Fold fold = columnFold(matching);
-        prepare(firstTable.isEmpty() && matching == firstMatching, columns_, columnsComing_,
-                std::pair{verses + u'\n' + field, matching},
-                matching == Matching::Exact ? exactColumn : std::make_shared<FieldColumn>(),
-                [verses, field, fold](const SqliteDatabase& database, FieldColumn& column) {
-                    return column.load(database, verses, field, nullptr, fold);
+        auto column = std::make_shared<FieldColumn>();
+        if (prepare(isFirst, columns_, columnsComing_, std::pair{verses + u'\n' + field, matching},
+                    column,
+                    [verses, field, fold](const SqliteDatabase& database, FieldColumn& values) {
+                        return values.load(database, verses, field, nullptr, fold);
+                    }) &&
+            !splitRows)
+            splitRows = column;
+    };
+    auto prepareWordStarts = [&](const QString& written, Matching matching, bool isFirst) {
+        const QString table = database_->tableName(written, &unreadable);
+        if (table.isEmpty())
+            return;
+        const FieldColumn::Fold fold = wordStartFold(table, matching);
+        prepare(isFirst, wordStarts_, wordStartsComing_, std::pair{table + u'\n' + field, fold},
+                std::make_shared<WordStartIndex>(),
+                [table, field, fold](const SqliteDatabase& database, WordStartIndex& index) {
+                    return index.load(database, table, field, fold, nullptr);
                 });
-    }
+    };
+    const bool versesFirst = first.table.isEmpty();
+    if (versesFirst)
+        prepareColumn(first.matching, true);
+    else
+        prepareWordStarts(first.table, first.matching, true);
+    for (const Matching matching : {Matching::Exact, Matching::Tolerant})
+        prepareColumn(matching, false);
     for (const Matching matching : {Matching::Exact, Matching::Tolerant}) {
         for (const QString& written :
-             {schema::kArabicTable, schema::kKurdishTable, schema::kEnglishTable}) {
-            const QString table = database_->tableName(written, &unreadable);
-            if (table.isEmpty())
-                continue;
-            const FieldColumn::Fold fold = wordStartFold(table, matching);
-            prepare(written == firstTable && matching == firstMatching, wordStarts_,
-                    wordStartsComing_, std::pair{table + u'\n' + field, fold},
-                    std::make_shared<WordStartIndex>(),
-                    [table, field, fold](const SqliteDatabase& database, WordStartIndex& index) {
-                        return index.load(database, table, field, fold, nullptr);
-                    });
-        }
+             {schema::kArabicTable, schema::kKurdishTable, schema::kEnglishTable})
+            prepareWordStarts(written, matching, false);
     }
-    for (ReadingThread::Step& step : lookupPreparation(verses, exactColumn))
-        reads.push_back(std::move(step));
-    reads.insert(reads.end(), orders.begin(), orders.end());
-    reads.push_back([this](const SqliteDatabase*) {
+
+    // What a search also looks up; a search that needs one before it is in waits for it.
+    if (!verses.isEmpty() && !wordVerses_.contains(verses) &&
+        wordVersesComing_.insert(verses).second)
+        (versesFirst && first.wordsInAnyOrder ? firstLookups : lookups)
+            .push_back(lookupPreparation(wordVerses_, wordVersesComing_, verses,
+                                         [verses](const SqliteDatabase& database) {
+                                             return readWordVerses(database, verses);
+                                         }));
+    if (splitRows && !verseSplits_) {
+        verseSplitsComing_ = true;
+        (versesFirst && first.attachedLetters ? firstLookups : lookups)
+            .push_back(verseSplitsPreparation(splitRows));
+    }
+    for (const Matching matching : {Matching::Exact, Matching::Tolerant}) {
+        const FieldColumn::Fold fold = wordStartFold(schema::kArabicTable, matching);
+        if (explanationSplits_.contains(fold) || !explanationSplitsComing_.insert(fold).second)
+            continue;
+        const bool needed = first.table == schema::kArabicTable && first.attachedLetters &&
+                            first.matching == matching;
+        (needed ? firstLookups : lookups)
+            .push_back(lookupPreparation(explanationSplits_, explanationSplitsComing_, fold,
+                                         [fold](const SqliteDatabase& database) {
+                                             return readExplanationSplits(database, fold);
+                                         }));
+    }
+
+    std::vector<ReadingThread::Step> steps;
+    for (std::vector<ReadingThread::Step>* part :
+         {&firstReads, &firstLookups, &firstOrders, &lookups, &reads, &orders})
+        std::move(part->begin(), part->end(), std::back_inserter(steps));
+    steps.push_back([this](const SqliteDatabase*) {
         QMetaObject::invokeMethod(
             this,
             [this] {
@@ -176,7 +234,7 @@ void Search::prepareSearches(const QString& firstTable, Matching firstMatching) 
             Qt::QueuedConnection);
     });
     preparation_ = Preparation::Running;
-    preparationThread_ = std::make_unique<ReadingThread>(database_->path(), std::move(reads));
+    preparationThread_ = std::make_unique<ReadingThread>(database_->path(), std::move(steps));
 }
 
 template <typename Cache, typename Values>
@@ -187,6 +245,10 @@ void Search::takePrepared(Cache& cache, std::set<typename Cache::key_type>& comi
     coming.erase(key);
     if (values)
         cache.try_emplace(key, std::move(*values));
+    preparedIn();
+}
+
+void Search::preparedIn() {
     if (refresh_ == RefreshState::Waiting) {
         Q_ASSERT(!aside_);
         refresh_ = RefreshState::Idle;
@@ -201,9 +263,8 @@ void Search::takeOrdered(Cache& cache, const typename Cache::key_type& key, Valu
     cache[key] = std::move(values);
 }
 
-template <typename Key>
-bool Search::awaitPreparation(const std::set<Key>& coming, const Key& key) const {
-    if (!coming.contains(key))
+bool Search::awaitPreparation(bool coming) const {
+    if (!coming)
         return false;
     Q_ASSERT(preparation_ == Preparation::Running);
     refresh_ = RefreshState::Waiting;
@@ -241,11 +302,21 @@ bool Search::selectAside(Matching matching, bool attachedLetters, bool anyOrder,
 
 bool Search::selectRows(const QString& table, bool explanation, const QString& field,
                         const QString& pattern, std::vector<qint64>& rowIds, QString* why) {
-    const bool anyOrder =
-        wordsInAnyOrder_ && field.compare(schema::kSearched, Qt::CaseInsensitive) == 0;
+    const bool searchedField = field.compare(schema::kSearched, Qt::CaseInsensitive) == 0;
+    if (awaitLookups(table, explanation, searchedField))
+        return false;
+    const bool anyOrder = wordsInAnyOrder_ && searchedField;
     return anyOrder      ? selectRankedRows(table, field, pattern, rowIds, why)
            : explanation ? selectWordStartRows(table, field, pattern, rowIds, why)
                          : selectLikeRows(table, field, pattern, rowIds, why);
+}
+
+bool Search::awaitLookups(const QString& table, bool explanation, bool searchedField) const {
+    if (explanation)
+        return attachedLetters_ && table.compare(schema::kArabicTable, Qt::CaseInsensitive) == 0 &&
+               awaitPreparation(explanationSplitsComing_, wordStartFold(table, matching_));
+    return searchedField && ((attachedLetters_ && awaitPreparation(verseSplitsComing_)) ||
+                             (wordsInAnyOrder_ && awaitPreparation(wordVersesComing_, table)));
 }
 
 bool Search::keepOrdinalRange(const QString& table, std::vector<qint64>& rowIds, QString* why) {
@@ -290,26 +361,26 @@ bool Search::selectLikeRows(const QString& table, const QString& field, const QS
     const QString& head = pattern->caselessPrefix();
     if (!head.isEmpty()) {
         const bool filter = !pattern->isPlainPrefix() || !pattern->literalPrefixIsCaseless();
-        RowMarks marks(column->size());
-        column->forEachBeginningWith(head, [&](size_t row) {
-            if (!filter || pattern->matches(column->value(row)))
-                marks.mark(row);
-        });
         // A row with letters attached is matched as if they were not there, where its word
         // may be read so.
         const QList<AttachedSpelling> spellings =
             attachedSpellingsOf(head, field.compare(schema::kSearched, Qt::CaseInsensitive) == 0);
         const std::vector<quint16>& splits = spellings.isEmpty() ? kNoSplits : verseSplits(*column);
-        for (const AttachedSpelling& spelling : spellings) {
-            const quint16 bit = quint16(1u << spelling.splitBit());
-            column->forEachBeginningWith(spelling.spell(head), [&](size_t row) {
-                if (row < splits.size() && (splits[row] & bit) &&
+        RowMarks marks(column->size());
+        column->forEachBeginningWith(
+            spelledHeads(head, spellings), [&](size_t row, qsizetype spelled) {
+                if (spelled == 0) {
+                    if (!filter || pattern->matches(column->value(row)))
+                        marks.mark(row);
+                    return;
+                }
+                const AttachedSpelling& spelling = spellings[spelled - 1];
+                if (row < splits.size() && (splits[row] & (1u << spelling.splitBit())) &&
                     (!filter ||
                      pattern->matches(head.left(spelling.dropped) +
                                       column->value(row).mid(spelling.attached.size()).toString())))
                     marks.mark(row);
             });
-        }
         marks.appendRowIds(*column, rowIds);
         return true;
     }
@@ -384,16 +455,14 @@ void Search::forEachVerseRowFound(const FieldColumn& column, QStringView word,
                                   const std::function<void(size_t row)>& visit) const {
     const QString folded =
         matching_ == Matching::Tolerant ? foldKeyboardLettersAndForms(word) : word.toString();
-    column.forEachBeginningWith(folded, visit);
     const QList<AttachedSpelling> spellings = attachedSpellingsOf(folded, true);
     const std::vector<quint16>& splits = spellings.isEmpty() ? kNoSplits : verseSplits(column);
-    for (const AttachedSpelling& spelling : spellings) {
-        const quint16 bit = quint16(1u << spelling.splitBit());
-        column.forEachBeginningWith(spelling.spell(folded), [&](size_t row) {
-            if (row < splits.size() && (splits[row] & bit))
+    column.forEachBeginningWith(
+        spelledHeads(folded, spellings), [&](size_t row, qsizetype spelled) {
+            if (spelled == 0 ||
+                (row < splits.size() && (splits[row] & (1u << spellings[spelled - 1].splitBit()))))
                 visit(row);
         });
-    }
 }
 
 void Search::forEachExplanationWordFound(
@@ -401,19 +470,16 @@ void Search::forEachExplanationWordFound(
     const std::function<void(size_t row, std::uint32_t place)>& visit) const {
     const FieldColumn::Fold fold = wordStartFold(table);
     const QString folded = fold(word);
-    index.forEachWordBeginning(folded, visit);
     const QList<AttachedSpelling> spellings =
         attachedSpellingsOf(folded, table.compare(schema::kArabicTable, Qt::CaseInsensitive) == 0);
-    if (spellings.isEmpty())
-        return;
-    const QHash<QString, quint16>& splits = explanationSplits(fold);
-    for (const AttachedSpelling& spelling : spellings) {
-        const quint16 bit = quint16(1u << spelling.splitBit());
-        index.forEachWordBeginning(spelling.spell(folded), [&](size_t row, std::uint32_t place) {
-            if (splits.value(index.wordAt(place).toString()) & bit)
+    const QHash<QString, quint16>& splits =
+        spellings.isEmpty() ? kNoWordSplits : explanationSplits(fold);
+    index.forEachWordBeginning(
+        spelledHeads(folded, spellings), [&](size_t row, std::uint32_t place, qsizetype spelled) {
+            if (spelled == 0 || (splits.value(index.wordAt(place).toString()) &
+                                 (1u << spellings[spelled - 1].splitBit())))
                 visit(row, place);
         });
-    }
 }
 
 QList<AttachedSpelling> Search::attachedSpellingsOf(QStringView word, bool searchedHere) const {
@@ -437,10 +503,8 @@ const QHash<QString, quint16>& Search::explanationSplits(FieldColumn::Fold fold)
     if (auto known = explanationSplits_.find(fold); known != explanationSplits_.end())
         return known->second;
     std::optional<QHash<QString, quint16>> read = readExplanationSplits(*database_, fold);
-    if (!read) {
-        static const QHash<QString, quint16> kNone;
-        return kNone;
-    }
+    if (!read)
+        return kNoWordSplits;
     return explanationSplits_.emplace(fold, std::move(*read)).first->second;
 }
 
@@ -471,43 +535,38 @@ std::optional<QHash<QString, quint16>> Search::readExplanationSplits(const Sqlit
     return splits;
 }
 
-std::vector<ReadingThread::Step> Search::lookupPreparation(
-    const QString& verses, std::shared_ptr<const FieldColumn> column) {
-    // What the thread reads first stays; a search that could not wait read its own.
-    std::vector<ReadingThread::Step> steps;
-    steps.push_back([this, verses](const SqliteDatabase* database) {
-        if (!database || verses.isEmpty())
-            return;
-        if (std::optional<WordVerses> read = readWordVerses(*database, verses))
-            QMetaObject::invokeMethod(
-                this, [this, verses, read] { wordVerses_.try_emplace(verses, *read); },
-                Qt::QueuedConnection);
-    });
-    steps.push_back([this, column](const SqliteDatabase* database) {
-        if (!database || column->size() == 0)
-            return;
-        if (std::optional<std::vector<quint16>> read = readVerseSplits(*database, *column))
-            QMetaObject::invokeMethod(
-                this,
-                [this, read] {
-                    if (!verseSplits_)
-                        verseSplits_ = read;
-                },
-                Qt::QueuedConnection);
-    });
-    for (const Matching matching : {Matching::Exact, Matching::Tolerant}) {
-        const FieldColumn::Fold fold = wordStartFold(schema::kArabicTable, matching);
-        steps.push_back([this, fold](const SqliteDatabase* database) {
-            if (!database)
-                return;
-            if (std::optional<QHash<QString, quint16>> read =
-                    readExplanationSplits(*database, fold))
-                QMetaObject::invokeMethod(
-                    this, [this, fold, read] { explanationSplits_.try_emplace(fold, *read); },
-                    Qt::QueuedConnection);
-        });
-    }
-    return steps;
+template <typename Cache, typename Read>
+ReadingThread::Step Search::lookupPreparation(Cache& cache,
+                                              std::set<typename Cache::key_type>& coming,
+                                              const typename Cache::key_type& key, Read read) {
+    return [this, &cache, &coming, key, read](const SqliteDatabase* database) {
+        auto values = database ? read(*database) : std::nullopt;
+        QMetaObject::invokeMethod(
+            this,
+            [this, &cache, &coming, key, values = std::move(values)]() mutable {
+                takePrepared(cache, coming, key, std::move(values));
+            },
+            Qt::QueuedConnection);
+    };
+}
+
+ReadingThread::Step Search::verseSplitsPreparation(std::shared_ptr<const FieldColumn> column) {
+    return [this, column](const SqliteDatabase* database) {
+        // An empty column is one the thread could not read.
+        std::optional<std::vector<quint16>> read;
+        if (database && column->size() > 0)
+            read = readVerseSplits(*database, *column);
+        QMetaObject::invokeMethod(
+            this,
+            [this, read = std::move(read)] {
+                Q_ASSERT(verseSplitsComing_);
+                verseSplitsComing_ = false;
+                if (read && !verseSplits_)
+                    verseSplits_ = *read;
+                preparedIn();
+            },
+            Qt::QueuedConnection);
+    };
 }
 
 const FieldColumn* Search::column(const QString& table, const QString& field, QString* why) const {

@@ -58,8 +58,15 @@ class Search : public QObject {
     bool selectAside(Matching matching, bool attachedLetters, bool anyOrder,
                      const std::function<bool()>& select);
 
+    // The choices a search is read with, as the user last left them.
+    struct Choices {
+        QString table;  // none: the verses
+        Matching matching = Matching::Exact;
+        bool attachedLetters = false;
+        bool wordsInAnyOrder = false;
+    };
     // See RecordSource::prepareSearches.
-    void prepareSearches(const QString& firstTable, Matching firstMatching);
+    void prepareSearches(const Choices& first);
 
     // How an explanation search in `table` reads a text, and what it looks for when `word` is
     // typed: the word and, with attached letters, its spellings with them, all read so.
@@ -123,10 +130,16 @@ class Search : public QObject {
                                                                const FieldColumn& column);
     static std::optional<QHash<QString, quint16>> readExplanationSplits(
         const SqliteDatabase& database, FieldColumn::Fold fold);
-    // The steps that read those on the preparation's thread, the verse splits by the rows of
-    // `column` once it is read there.
-    std::vector<ReadingThread::Step> lookupPreparation(const QString& verses,
-                                                       std::shared_ptr<const FieldColumn> column);
+    // The steps that read those on the preparation's thread: what `read` reads into `cache`
+    // at `key`, and the verse splits by the rows of `column` once it is read there (empty: it
+    // could not be read).
+    template <typename Cache, typename Read>
+    ReadingThread::Step lookupPreparation(Cache& cache, std::set<typename Cache::key_type>& coming,
+                                          const typename Cache::key_type& key, Read read);
+    ReadingThread::Step verseSplitsPreparation(std::shared_ptr<const FieldColumn> column);
+    // True when a search in `table` with these choices needs a lookup the preparation is
+    // still reading: the refresh waits for it.
+    bool awaitLookups(const QString& table, bool explanation, bool searchedField) const;
     // The spellings a search for `word` also finds: none unless attached letters are on.
     QList<AttachedSpelling> attachedSpellingsOf(QStringView word, bool searchedHere) const;
     static FieldColumn::Fold columnFold(Matching matching);
@@ -139,11 +152,16 @@ class Search : public QObject {
     // True when values a search needs are still being read by the preparation: the refresh
     // waits for them.
     template <typename Key>
-    bool awaitPreparation(const std::set<Key>& coming, const Key& key) const;
+    bool awaitPreparation(const std::set<Key>& coming, const Key& key) const {
+        return awaitPreparation(coming.contains(key));
+    }
+    bool awaitPreparation(bool coming) const;
     // Values read by the preparation (none: it could not read them) are in.
     template <typename Cache, typename Values>
     void takePrepared(Cache& cache, std::set<typename Cache::key_type>& coming,
                       const typename Cache::key_type& key, std::optional<Values> values);
+    // Something the preparation read is in: a refresh that waited is done again.
+    void preparedIn();
     // The same values ordered on the thread replace those handed over unordered.
     template <typename Cache, typename Values>
     static void takeOrdered(Cache& cache, const typename Cache::key_type& key, Values& values);
@@ -171,6 +189,9 @@ class Search : public QObject {
     // What the preparation has yet to hand over, and whether a refresh waits for it.
     std::set<std::pair<QString, Matching>> columnsComing_;
     std::set<std::pair<QString, FieldColumn::Fold>> wordStartsComing_;
+    std::set<QString> wordVersesComing_;
+    bool verseSplitsComing_ = false;
+    std::set<FieldColumn::Fold> explanationSplitsComing_;
     mutable RefreshState refresh_ = RefreshState::Idle;
     bool aside_ = false;  // within selectAside
     Preparation preparation_ = Preparation::None;

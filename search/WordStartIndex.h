@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <cstdint>
 #include <string_view>
@@ -31,11 +32,35 @@ class WordStartIndex {
     void forEachRowWithWordBeginning(QStringView head, Visit visit) const {
         forEachStart(head, [&](const Start& start) { visit(size_t(start.row)); });
     }
-    // The same, each word with its place: any number that grows along the values, which
-    // wordNumber() turns into the word's number and wordAt() into the word.
+    // The same for each of `heads`, each word with its place (any number that grows along the
+    // values, which wordNumber() turns into the word's number and wordAt() into the word) and
+    // the index of the head it begins with. Until ordered, the starts are looked through once
+    // for all the heads.
     template <typename Visit>
-    void forEachWordBeginning(QStringView head, Visit visit) const {
-        forEachStart(head, [&](const Start& start) { visit(size_t(start.row), start.offset); });
+    void forEachWordBeginning(const QStringList& heads, Visit visit) const {
+        if (ordered_) {
+            for (qsizetype head = 0; head < heads.size(); ++head)
+                forEachStart(heads[head], [&](const Start& start) {
+                    visit(size_t(start.row), start.offset, head);
+                });
+            return;
+        }
+        QStringList wanted;
+        QString firstLetters;  // most starts begin with none of them
+        for (const QString& head : heads) {
+            wanted.append(fold_ ? fold_(head) : head);
+            if (!wanted.back().isEmpty() && !firstLetters.contains(wanted.back().front()))
+                firstLetters += wanted.back().front();
+        }
+        for (const Start& start : starts_) {
+            if (!firstLetters.contains(text_[start.offset]))
+                continue;
+            const QStringView rest = from(start.offset);
+            for (qsizetype head = 0; head < wanted.size(); ++head) {
+                if (!wanted[head].isEmpty() && rest.startsWith(wanted[head]))
+                    visit(size_t(start.row), start.offset, head);
+            }
+        }
     }
     // The number of the word at `place` among all the words of the table, in value order.
     std::uint32_t wordNumber(std::uint32_t place) const;

@@ -258,13 +258,24 @@ class TestRecordSource : public QObject {
     }
 
     // Searches in every mode while the preparation reads and orders, some waiting for their
-    // values and answered late, then once all is prepared: each finds what a search that reads
+    // values or what they look up (attached letters' splits, the verses of the words in any
+    // order) and answered late, then once all is prepared: each finds what a search that reads
     // and orders its values on the spot finds.
     void preparedSearchesFindTheSameRows() {
         std::shared_ptr<SqliteDatabase> db = openShipped("AWAR.MDB");
         QVERIFY(db);
         using enum RecordSource::Matching;
-        const std::tuple<QString, RecordSource::Matching, QString> searches[] = {
+        struct Searched {
+            QString table;
+            RecordSource::Matching matching;
+            QString term;
+            bool attached = false;
+            bool anyOrder = false;
+        };
+        const Searched searches[] = {
+            {QString(), Exact, u"قالوا"_s, true, true},
+            {schema::kArabicTable, Exact, u"الناس"_s, true},
+            {QString(), Tolerant, u"الصبر"_s, true},
             {QString(), Exact, u"ق"_s},
             {QString(), Tolerant, u"الرحمن"_s},
             {schema::kArabicTable, Exact, u"الناس"_s},
@@ -281,15 +292,19 @@ class TestRecordSource : public QObject {
         for (const bool afterwards : {false, true}) {
             if (afterwards)
                 QTRY_COMPARE_WITH_TIMEOUT(allPrepared.count(), 1, 60000);
-            for (const auto& [table, matching, term] : searches) {
+            for (const auto& [table, matching, term, attached, anyOrder] : searches) {
                 const QString text =
                     table.isEmpty() ? searchQueryText(term) : explanationQueryText(table, term);
                 RecordSource onTheSpot(db, text);
                 onTheSpot.setMatching(matching);
+                onTheSpot.setAttachedLetters(attached);
+                onTheSpot.setWordsInAnyOrder(anyOrder);
                 QVERIFY(onTheSpot.refresh());
                 QVERIFY2(onTheSpot.recordCount() > 0, qPrintable(term));
                 prepared.setRecordSource(text);
                 prepared.setMatching(matching);
+                prepared.setAttachedLetters(attached);
+                prepared.setWordsInAnyOrder(anyOrder);
                 refreshed.clear();
                 QVERIFY(prepared.refresh());
                 QTRY_VERIFY_WITH_TIMEOUT(refreshed.count() > 0, 60000);
