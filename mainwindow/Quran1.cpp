@@ -295,7 +295,10 @@ void Quran1::followClientSize() {
         connect(
             qobject_cast<PaneTextLayout*>(pane->document()->documentLayout()),
             &PaneTextLayout::tallerLine, this,
-            [this, pane] { client_->keepHeight(pane, PaneTextLayout::heightForOneLine(pane)); },
+            [this, pane] {
+                client_->keepHeight(pane, PaneTextLayout::heightForOneLine(pane),
+                                    PaneTextLayout::heightForFontLine(pane));
+            },
             Qt::QueuedConnection);
     }
     for (QWidget* under : std::initializer_list<QWidget*>{
@@ -311,7 +314,7 @@ void Quran1::followClientSize() {
 }
 
 void Quran1::createMenus() {
-    hearMenuItemsAsSeen();
+    hearMenuItemsAsSeen(*menuBar());
     File = menuBar()->addMenu(tr("      <<  File >>"));
     Surat = item(File, u"Surat"_s, tr("Surat(s)  Copy"));
     Copy = File->addMenu(tr("Copy   "));

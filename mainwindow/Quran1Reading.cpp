@@ -168,6 +168,8 @@ void Quran1::goToVerse(const Surah& surah, int verse) {
     Combo1->setCurrentIndex(surah.number - 1);
     const bool pastTheEnd = engine_.goToVerse(surah, verse);
     Timer6.arm(1);
+    // The next Down goes on to the next verse.
+    DBGrid2->setFocus();
     if (pastTheEnd) {
         auto* note = new QMessageBox(QMessageBox::Information, tr("Go to Verse…"),
                                      tr("%1 has %2 verses; its last verse is shown.")

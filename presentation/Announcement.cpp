@@ -1,6 +1,9 @@
 #include "Announcement.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QComboBox>
+#include <QFocusEvent>
 #include <QWidget>
 
 namespace {
@@ -44,6 +47,48 @@ Announcer& announcerOf(QWidget& window) {
 
 void announce(QWidget& within, const QString& text) {
     announcerOf(*within.window()).say(text);
+}
+
+namespace {
+
+// Says its list's value as the list takes the focus, after the screen reader has named the
+// list, and as the keys change it.
+class ValueTeller : public QObject {
+  public:
+    explicit ValueTeller(QComboBox& list) : QObject(&list), list_(list) {
+        list.installEventFilter(this);
+        connect(&list, &QComboBox::currentIndexChanged, this, [this] {
+            if (list_.hasFocus())
+                tell();
+        });
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // Not as the focus comes back from the list's own drop-down.
+        if (watched == &list_ && event->type() == QEvent::FocusIn &&
+            static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+            QMetaObject::invokeMethod(this, &ValueTeller::tell, Qt::QueuedConnection);
+        return false;
+    }
+
+  private:
+    void tell() {
+        // The open drop-down's items are heard as they are reached.
+        if (list_.hasFocus() && !list_.view()->isVisible() && !list_.currentText().isEmpty())
+            announce(list_, list_.currentText());
+    }
+
+    QComboBox& list_;
+};
+
+}  // namespace
+
+void announceValues(QComboBox& list) {
+    static constexpr char kTold[] = "announcesValues";
+    if (list.isEditable() || list.property(kTold).toBool())
+        return;
+    list.setProperty(kTold, true);
+    new ValueTeller(list);
 }
 
 #include "Announcement.moc"
