@@ -35,7 +35,7 @@ class ClientArea : public QWidget {
     void followInRow(QWidget* frame, Share horizontal, std::size_t row);
     // Keeps `pane` at least `height` high, taking the room from the window's other rows or,
     // when they have none, by growing the window; a pane whose designed height already is
-    // `shown` or more (a line of its font) keeps its designed height.
+    // `shown` or more (its lines as laid out, whole) keeps its designed height.
     void keepHeight(QWidget* pane, int height, int shown);
 
     QSize sizeHint() const override { return designed_; }

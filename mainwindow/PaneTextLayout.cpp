@@ -66,9 +66,12 @@ int PaneTextLayout::heightForOneLine(const QPlainTextEdit* pane) {
     return int(std::ceil(lineHeight + 2 * margin)) + 1 + 2 * pane->frameWidth();
 }
 
-int PaneTextLayout::heightForFontLine(const QPlainTextEdit* pane) {
-    const int margin = int(std::ceil(pane->document()->documentMargin()));
-    return QFontMetrics(pane->font()).lineSpacing() + 2 * margin + 1 + 2 * pane->frameWidth();
+int PaneTextLayout::heightForLinesLaidOut(const QPlainTextEdit* pane) {
+    const auto* layout = qobject_cast<const PaneTextLayout*>(pane->document()->documentLayout());
+    if (!layout || layout->tallestLine_ <= 0)
+        return heightForOneLine(pane);
+    const qreal margin = pane->document()->documentMargin();
+    return int(std::ceil(layout->tallestLine_ + 2 * margin)) + 2 * pane->frameWidth();
 }
 
 void PaneTextLayout::replaceText(QPlainTextEdit* pane, const QString& text) {

@@ -22,8 +22,9 @@ class PaneTextLayout : public QPlainTextDocumentLayout {
     // The height an installed pane needs to show one whole line of its font, as tall as the
     // tallest it laid out.
     static int heightForOneLine(const QPlainTextEdit* pane);
-    // The height a pane needs to show one line of its own font, not counting its stand-ins.
-    static int heightForFontLine(const QPlainTextEdit* pane);
+    // The height an installed pane needs to show the tallest line it laid out so far whole,
+    // between its margins; heightForOneLine while it laid out none.
+    static int heightForLinesLaidOut(const QPlainTextEdit* pane);
 
     QRectF blockBoundingRect(const QTextBlock& block) const override;
 

@@ -297,7 +297,7 @@ void Quran1::followClientSize() {
             &PaneTextLayout::tallerLine, this,
             [this, pane] {
                 client_->keepHeight(pane, PaneTextLayout::heightForOneLine(pane),
-                                    PaneTextLayout::heightForFontLine(pane));
+                                    PaneTextLayout::heightForLinesLaidOut(pane));
             },
             Qt::QueuedConnection);
     }
