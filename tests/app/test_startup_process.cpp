@@ -781,10 +781,8 @@ class TestStartupProcess : public QObject {
         const auto heard = [&] { return qPrintable(reader.said().join(u" | "_s)); };
         desktop.focus(main);
         desktop.press(main, 'f', XCB_MOD_MASK_CONTROL);
-        // Orca has caught up with the program's start once it says where the keys go: the box
-        // and its word, selected, read whole.
+        // Orca has caught up with the program's start once it says where the keys go.
         QVERIFY2(reader.waits(QCoreApplication::translate("Quran1", "Search word")), heard());
-        QVERIFY2(reader.waits(settings::kSearchWord.factory.toString() + u" selected"_s), heard());
         for (const xcb_keysym_t letter : maryam)
             desktop.press(main, letter);
         // The steps go through the matches of the word typed once their count is said.
@@ -866,6 +864,10 @@ class TestStartupProcess : public QObject {
         desktop.focus(main);
         desktop.press(main, 0xff54);  // Down
         QVERIFY2(reader.waitFor(baqarahVerse("256")).hasMatch(), heard());
+
+        // Back in the search box, its word selected is read whole.
+        desktop.press(main, 'f', XCB_MOD_MASK_CONTROL);
+        QVERIFY2(reader.waits(u"مريم selected"_s), heard());
     }
 
     // Only a live instance's lock refuses the start; a lock file that names no process, or a
