@@ -37,13 +37,13 @@ class TitleRoom : public QObject {
 
   private:
     void fit() {
-        // Title bars write in a bold face about the size of the window's own; their buttons
-        // and icon take about four lines' height.
+        // Title bars write in a bold face of their own, often larger than the window's; their
+        // buttons and icon take some six lines' height.
         QFont bold = dialog_->font();
         bold.setBold(true);
         const QFontMetrics metrics(bold);
-        dialog_->setMinimumWidth(metrics.horizontalAdvance(dialog_->windowTitle()) +
-                                 4 * metrics.height());
+        dialog_->setMinimumWidth(metrics.horizontalAdvance(dialog_->windowTitle()) * 5 / 4 +
+                                 6 * metrics.height());
     }
 
     QWidget* dialog_;
