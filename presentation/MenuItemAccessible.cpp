@@ -136,6 +136,8 @@ class MenuBarTeller : public QObject {
 
   private:
     void tellOpenMenu() {
+        if (!QAccessible::isActive())
+            return;
         QAction* reached = bar_.activeAction();
         QMenu* open = reached ? reached->menu() : nullptr;
         // Not while one of its submenus is open.
