@@ -1,9 +1,12 @@
 #include "Copy1.h"
 
 #include <QBoxLayout>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QSignalBlocker>
 
+#include "Announcement.h"
 #include "CaptionWriter.h"
 #include "ExportButton.h"
 #include "FontSubstitutions.h"
@@ -27,6 +30,8 @@ Copy1::Copy1(const QString& verseFont, QWidget* parent) : QDialog(parent) {
     font.setPointSizeF(9.75);
     font.setBold(true);
     Text1->setFont(font);
+    // Tab goes on to the controls below; the text holds no tabs of its own.
+    Text1->setTabChangesFocus(true);
 
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(u"Combo1"_s);
@@ -36,6 +41,8 @@ Copy1::Copy1(const QString& verseFont, QWidget* parent) : QDialog(parent) {
     HScroll1->setPageStep(1);
     HScroll1->setValue(1);
     HScroll1->setFixedWidth(120);
+    // Reached by Tab and moved by the arrow keys, as the size list is.
+    HScroll1->setFocusPolicy(Qt::StrongFocus);
 
     Export1 = new ExportButton(Text1, this);
     Export1->setObjectName(u"Export1"_s);
@@ -52,11 +59,16 @@ Copy1::Copy1(const QString& verseFont, QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(text);
     layout->addLayout(controls);
+    // The text, then the row below it as it stands.
+    setTabOrder(Text1, HScroll1);
+    setTabOrder(HScroll1, Export1);
+    setTabOrder(Export1, Combo1);
     fitToScreen(this);
     writeCaptions();
 
     connect(Combo1, &QComboBox::currentIndexChanged, this, &Copy1::Combo1_Click);
     connect(HScroll1, &QScrollBar::valueChanged, this, &Copy1::HScroll1_Change);
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &Copy1::confirmCopy);
     Form_Load(verseFont);
 }
 
@@ -67,7 +79,10 @@ void Copy1::changeEvent(QEvent* event) {
 }
 
 void Copy1::writeCaptions() {
-    setWindowTitle(tr("Copy"));
+    // The title stays as it was made in every language; a screen reader hears the window's name
+    // in the language in force.
+    setWindowTitle(u"Copy"_s);
+    setAccessibleName(tr("Copy"));
     describe(*Text1, tr("Copied text"),
              tr("The text of the chosen verses, to select and copy with the field's commands."));
     describe(*text1Bar_, tr("Position in the text"),
@@ -110,6 +125,15 @@ void Copy1::HScroll1_Change() {
     QTextOption option = Text1->document()->defaultTextOption();
     option.setAlignment(kAlignments[HScroll1->value()] | Qt::AlignAbsolute);
     Text1->document()->setDefaultTextOption(option);
+}
+
+void Copy1::confirmCopy() {
+    // The field's own copy commands (keys, context menu) put its selection on the clipboard.
+    if (!isActiveWindow() || !Text1->textCursor().hasSelection())
+        return;
+    const QString copied = QGuiApplication::clipboard()->text();
+    if (!copied.isEmpty() && copied == Text1->selectedWrittenText())
+        announce(*this, tr("Selection copied"));
 }
 
 void Copy1::reject() {

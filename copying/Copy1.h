@@ -40,6 +40,8 @@ class Copy1 : public QDialog {
     // The title and what a screen reader says of the controls, in the interface language.
     void writeCaptions();
     void setFontFamily(const QString& family);
+    // Tells a screen reader that the field's selection reached the clipboard.
+    void confirmCopy();
 
     QScrollBar* text1Bar_ = nullptr;  // where the lines in view stand in the text
     Skin Skin1{SkinKind::Green};

@@ -3,23 +3,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QLabel>
 
 #include "DialogButtons.h"
+#include "DialogForm.h"
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// A row of `form` whose label names `field` to a screen reader too.
-void addRow(QFormLayout* form, const QString& label, QWidget* field) {
-    auto* caption = new QLabel(label, field->parentWidget());
-    caption->setBuddy(field);
-    field->setAccessibleName(QString(label).remove(u':'));
-    form->addRow(caption, field);
-}
-
-}  // namespace
 
 CopyOptionsDialog::CopyOptionsDialog(const CopyOptions& options, QWidget* parent)
     : QDialog(parent),
@@ -45,8 +33,8 @@ CopyOptionsDialog::CopyOptionsDialog(const CopyOptions& options, QWidget* parent
 
     auto* form = new QFormLayout(this);
     form->addRow(vowels_);
-    addRow(form, tr("Reference:"), reference_);
-    addRow(form, tr("Digits of the reference:"), digits_);
+    addNamedRow(form, tr("Reference:"), reference_);
+    addNamedRow(form, tr("Digits of the reference:"), digits_);
     form->addRow(ornate_);
     form->addRow(acceptOrCancelButtons(this, tr("OK")));
 }

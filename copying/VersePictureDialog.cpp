@@ -6,6 +6,7 @@
 #include <QSpinBox>
 
 #include "DialogButtons.h"
+#include "DialogForm.h"
 #include "VersePicture.h"
 
 using namespace Qt::StringLiterals;
@@ -36,6 +37,7 @@ VersePictureDialog::VersePictureDialog(QWidget* parent)
     form->addRow(kurdish_);
     form->addRow(english_);
     form->addRow(acceptOrCancelButtons(this, tr("Save…")));
+    leaveRoomForTitle(this);
 }
 
 int VersePictureDialog::pictureWidth() const {

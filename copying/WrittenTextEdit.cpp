@@ -25,9 +25,13 @@ void WrittenTextEdit::followEdit(int position, int removed, int added) {
     shown_.replace(position, removed, cursor.selectedText());
 }
 
-QMimeData* WrittenTextEdit::createMimeDataFromSelection() const {
+QString WrittenTextEdit::selectedWrittenText() const {
     const QTextCursor cursor = textCursor();
+    return shown_.writtenBetween(cursor.selectionStart(), cursor.selectionEnd());
+}
+
+QMimeData* WrittenTextEdit::createMimeDataFromSelection() const {
     auto* mime = new QMimeData;
-    mime->setText(shown_.writtenBetween(cursor.selectionStart(), cursor.selectionEnd()));
+    mime->setText(selectedWrittenText());
     return mime;
 }

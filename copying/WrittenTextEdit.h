@@ -17,6 +17,8 @@ class WrittenTextEdit : public QPlainTextEdit {
 
     void setExactText(const QString& text);
     const QString& exactText() const { return shown_.written(); }
+    // The selection as written, as a copy carries it.
+    QString selectedWrittenText() const;
     // Where the written position `position` is shown, and the reverse.
     int shownPosition(qsizetype position) const { return int(shown_.shownPosition(position)); }
     qsizetype writtenPosition(int shown) const { return shown_.writtenPosition(shown); }

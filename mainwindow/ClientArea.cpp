@@ -31,7 +31,11 @@ void ClientArea::followInRow(QWidget* frame, Share horizontal, std::size_t row) 
     followers_.push_back({frame, frame->geometry(), horizontal, kStays, row});
 }
 
-void ClientArea::keepHeight(QWidget* pane, int height) {
+void ClientArea::keepHeight(QWidget* pane, int height, int shown) {
+    // The designed rectangles stand where they already hold a line.
+    if (const Follower* designed = followerOf(pane);
+        designed && designed->designed.height() >= shown)
+        height = std::min(height, designed->designed.height());
     auto kept = std::find_if(keptHeights_.begin(), keptHeights_.end(),
                              [pane](const auto& entry) { return entry.first == pane; });
     if (kept == keptHeights_.end())
@@ -65,12 +69,31 @@ void ClientArea::updateLeastSize() {
 }
 
 std::array<int, ClientArea::kRows> ClientArea::rowGrowths() const {
-    const int least = std::accumulate(leastGrowth_.begin(), leastGrowth_.end(), 0);
-    const int spare = std::max(0, height() - designed_.height() - least);
-    std::array<int, kRows> growths = leastGrowth_;
+    // The extra height in equal parts; a row that would then be too low for its panes takes
+    // what it lacks from the others in equal parts, as far as each can give. So at the designed
+    // height every row stands as designed wherever its panes fit.
     const int rows = int(kRows);
+    const int extra = height() - designed_.height();
+    std::array<int, kRows> growths{};
     for (int row = 0; row < rows; ++row)
-        growths[std::size_t(row)] += spare * (row + 1) / rows - spare * row / rows;
+        growths[std::size_t(row)] = extra * (row + 1) / rows - extra * row / rows;
+    for (std::size_t pass = 0; pass < kRows; ++pass) {
+        int lacking = 0;
+        std::vector<std::size_t> giving;
+        for (std::size_t row = 0; row < kRows; ++row) {
+            if (growths[row] < leastGrowth_[row]) {
+                lacking += leastGrowth_[row] - growths[row];
+                growths[row] = leastGrowth_[row];
+            } else if (growths[row] > leastGrowth_[row]) {
+                giving.push_back(row);
+            }
+        }
+        if (lacking == 0 || giving.empty())
+            break;
+        const int givers = int(giving.size());
+        for (int i = 0; i < givers; ++i)
+            growths[giving[std::size_t(i)]] -= lacking * (i + 1) / givers - lacking * i / givers;
+    }
     return growths;
 }
 

@@ -34,8 +34,9 @@ class ClientArea : public QWidget {
     // Follows a frame of one row: it moves down by the rows above it and grows by its own.
     void followInRow(QWidget* frame, Share horizontal, std::size_t row);
     // Keeps `pane` at least `height` high, taking the room from the window's other rows or,
-    // when they have none, by growing the window.
-    void keepHeight(QWidget* pane, int height);
+    // when they have none, by growing the window; a pane whose designed height already is
+    // `shown` or more (its lines as laid out, whole) keeps its designed height.
+    void keepHeight(QWidget* pane, int height, int shown);
 
     QSize sizeHint() const override { return designed_; }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "DialogButtons.h"
+#include "DialogForm.h"
 #include "OneLineText.h"
 #include "QuranEngine.h"
 #include "SurahCatalogue.h"
@@ -45,8 +46,8 @@ GoToVerseDialog::GoToVerseDialog(const QuranEngine& engine, QWidget* parent)
     problem_->hide();
 
     auto* form = new QFormLayout(this);
-    form->addRow(tr("Surah (number or name), or juz N or page N:"), surahField_);
-    form->addRow(tr("Verse:"), verseField_);
+    addNamedRow(form, tr("Surah (number or name), or juz N or page N:"), surahField_);
+    addNamedRow(form, tr("Verse:"), verseField_);
     form->addRow(problem_);
     form->addRow(acceptOrCancelButtons(this, tr("Go")));
 }

@@ -1,6 +1,7 @@
 #include "GridAccessible.h"
 
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QHash>
 #include <QHeaderView>
 #include <QPersistentModelIndex>
@@ -324,7 +325,44 @@ QAccessibleInterface* grids(const QString& className, QObject* object) {
                : nullptr;
 }
 
+// Tells the current cell of the view it watches after each focus the view takes.
+class CurrentCellTeller : public QObject {
+  public:
+    explicit CurrentCellTeller(QAbstractItemView* view) : QObject(view), view_(view) {
+        view->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // The widget's own focus is told after its focus-in event: the cell is told after it.
+        if (watched == view_ && event->type() == QEvent::FocusIn)
+            QMetaObject::invokeMethod(this, &CurrentCellTeller::tell, Qt::QueuedConnection);
+        return false;
+    }
+
+  private:
+    void tell() {
+        const QModelIndex current = view_->currentIndex();
+        if (!QAccessible::isActive() || !view_->hasFocus() || !current.isValid())
+            return;
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(view_);
+        QAccessibleTableInterface* cells = table ? table->tableInterface() : nullptr;
+        QAccessibleInterface* cell =
+            cells ? cells->cellAt(current.row(), current.column()) : nullptr;
+        if (!cell)
+            return;
+        QAccessibleEvent focus(view_, QAccessible::Focus);
+        focus.setChild(table->indexOfChild(cell));
+        QAccessible::updateAccessibility(&focus);
+    }
+
+    QAbstractItemView* view_;
+};
+
 }  // namespace
+
+void sayCurrentCellOnFocus(QAbstractItemView* view) {
+    new CurrentCellTeller(view);
+}
 
 void hearGridsAsFocused() {
     static const bool installed = [] {

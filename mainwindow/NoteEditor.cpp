@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "StorageNotice.h"
@@ -29,15 +30,22 @@ NoteEditor::NoteEditor(VerseNoteStore& store, int surah, int verse, const QStrin
     edit_->setObjectName(u"NoteText"_s);
     edit_->setAccessibleName(tr("Note on %1").arg(reference));
     edit_->moveCursor(QTextCursor::End);
+    // Tab goes on to the buttons; Ctrl+Return saves from the text, where Return breaks the line.
+    edit_->setTabChangesFocus(true);
     notice_->setObjectName(u"NoteNotice"_s);
     notice_->setWordWrap(true);
     notice_->hide();
     auto* buttons = new QDialogButtonBox(this);
     save_ = buttons->addButton(tr("Save"), QDialogButtonBox::AcceptRole);
     save_->setObjectName(u"NoteSave"_s);
-    buttons->addButton(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
+    QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
+    cancel->setText(tr("Cancel"));
+    cancel->setObjectName(u"NoteCancel"_s);
     connect(buttons, &QDialogButtonBox::accepted, this, &NoteEditor::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    for (const int enter : {Qt::Key_Return, Qt::Key_Enter})
+        connect(new QShortcut(QKeySequence(Qt::CTRL | enter), this), &QShortcut::activated, this,
+                &NoteEditor::accept);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label);
     layout->addWidget(edit_);

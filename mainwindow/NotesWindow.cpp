@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "GridAccessible.h"
 #include "SurahCatalogue.h"
 #include "VerseLists.h"
 #include "VerseNoteStore.h"
@@ -69,6 +70,7 @@ NotesWindow::NotesWindow(VerseNoteStore& store, const VerseLists& verseLists, Ui
     list_->verticalHeader()->hide();
     list_->horizontalHeader()->setStretchLastSection(true);
     list_->installEventFilter(this);
+    sayCurrentCellOnFocus(list_);
     connect(list_, &QTableWidget::cellDoubleClicked, this, &NotesWindow::goToCurrent);
     connect(new QShortcut(QKeySequence::Delete, list_, nullptr, nullptr, Qt::WidgetShortcut),
             &QShortcut::activated, this, &NotesWindow::removeCurrent);

@@ -66,6 +66,14 @@ int PaneTextLayout::heightForOneLine(const QPlainTextEdit* pane) {
     return int(std::ceil(lineHeight + 2 * margin)) + 1 + 2 * pane->frameWidth();
 }
 
+int PaneTextLayout::heightForLinesLaidOut(const QPlainTextEdit* pane) {
+    const auto* layout = qobject_cast<const PaneTextLayout*>(pane->document()->documentLayout());
+    if (!layout || layout->tallestLine_ <= 0)
+        return heightForOneLine(pane);
+    const qreal margin = pane->document()->documentMargin();
+    return int(std::ceil(layout->tallestLine_ + 2 * margin)) + 2 * pane->frameWidth();
+}
+
 void PaneTextLayout::replaceText(QPlainTextEdit* pane, const QString& text) {
     // The new text goes in after the old one, which then goes: the pane's own cursor ends at
     // the start without being moved, so nothing measures where it stands. Inside one edit
@@ -109,7 +117,10 @@ void PaneTextLayout::documentChanged(int from, int charsRemoved, int charsAdded)
 }
 
 void PaneTextLayout::measureLines(const QTextBlock& first, int end) {
-    if (document()->defaultFont() != measuredFont_) {
+    // A new font starts the measure anew, and is told even when its lines are lower: the room
+    // kept for the old font's lines is no longer needed.
+    const bool newFont = document()->defaultFont() != measuredFont_;
+    if (newFont) {
         measuredFont_ = document()->defaultFont();
         tallestLine_ = 0;
     }
@@ -120,7 +131,7 @@ void PaneTextLayout::measureLines(const QTextBlock& first, int end) {
         for (int i = 0; i < lines->lineCount(); ++i)
             tallest = std::max(tallest, lines->lineAt(i).height());
     }
-    if (tallest > tallestLine_) {
+    if (tallest > tallestLine_ || newFont) {
         tallestLine_ = tallest;
         emit tallerLine();
     }

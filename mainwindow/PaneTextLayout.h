@@ -22,11 +22,15 @@ class PaneTextLayout : public QPlainTextDocumentLayout {
     // The height an installed pane needs to show one whole line of its font, as tall as the
     // tallest it laid out.
     static int heightForOneLine(const QPlainTextEdit* pane);
+    // The height an installed pane needs to show the tallest line it laid out so far whole,
+    // between its margins; heightForOneLine while it laid out none.
+    static int heightForLinesLaidOut(const QPlainTextEdit* pane);
 
     QRectF blockBoundingRect(const QTextBlock& block) const override;
 
   signals:
-    // A line taller than any other of the pane's font so far was laid out.
+    // A line taller than any other of the pane's font so far was laid out, or the first line of
+    // a new font.
     void tallerLine();
 
   protected:

@@ -199,7 +199,7 @@ void Quran1::followClientSize() {
 }
 
 void Quran1::createMenus() {
-    hearMenuItemsAsSeen();
+    hearMenuItemsAsSeen(*menuBar());
     File = menuBar()->addMenu(tr("      <<  File >>"));
     Surat = namedItem(File, u"Surat"_s, tr("Surat(s)  Copy"));
     copies_->addToMenu(*File);

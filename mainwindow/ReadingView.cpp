@@ -155,6 +155,8 @@ void ReadingView::goToVerse(const Surah& surah, int verse) {
     box_->setCurrentIndex(surah.number - 1);
     const bool pastTheEnd = reads_.engine.goToVerse(surah, verse);
     Timer6.arm(1);
+    // The next Down goes on to the next verse.
+    grid_->setFocus();
     if (pastTheEnd) {
         auto* note = new QMessageBox(QMessageBox::Information, tr("Go to Verse…"),
                                      tr("%1 has %2 verses; its last verse is shown.")

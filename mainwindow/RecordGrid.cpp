@@ -16,6 +16,7 @@ RecordGrid::RecordGrid(RecordSource* source, const QStringList& columns, QWidget
       model_(new RecordSetModel(source, columns, this)),
       header_(new CaptionedHeader(this)) {
     hearGridsAsFocused();
+    sayCurrentCellOnFocus(this);
     setHorizontalHeader(header_);
     setModel(model_);
     setItemDelegate(new GridCellDelegate(this));

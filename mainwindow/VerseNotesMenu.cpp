@@ -17,6 +17,7 @@
 #include "NoteEditor.h"
 #include "NoteExchange.h"
 #include "NotesWindow.h"
+#include "Skin.h"
 #include "SurahCatalogue.h"
 #include "VerseNoteStore.h"
 
@@ -162,14 +163,17 @@ void VerseNotesMenu::showMark() {
     mark_->setAccessibleName(note->note.isEmpty() ? tr("This verse is bookmarked")
                                                   : tr("This verse has a note"));
     mark_->setToolTip(note->note);
-    mark_->adjustSize();
     placeMark();
     mark_->show();
     mark_->raise();
 }
 
-// At the top of the verse's frame, on the side away from its title.
+// At the top of the verse's frame, on the side away from its title, on the window's ground: it
+// breaks the frame's line as the title does, never drawn across it.
 void VerseNotesMenu::placeMark() {
+    mark_->setStyleSheet(u"QLabel { background-color: %1; padding: 0 3px; }"_s.arg(
+        Skin(SkinKind::Green).groundColour().name()));
+    mark_->adjustSize();
     const int margin = 8;
     const bool rightToLeft = verseFrame_.layoutDirection() == Qt::RightToLeft;
     const int x = rightToLeft ? margin : verseFrame_.width() - mark_->width() - margin;
@@ -177,7 +181,9 @@ void VerseNotesMenu::placeMark() {
 }
 
 bool VerseNotesMenu::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutDirectionChange)
+    // A new page theme restyles the window.
+    if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutDirectionChange ||
+        event->type() == QEvent::StyleChange)
         placeMark();
     return QObject::eventFilter(watched, event);
 }

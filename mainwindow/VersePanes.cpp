@@ -195,7 +195,10 @@ void VersePanes::follow(ClientArea& client) {
         connect(
             qobject_cast<PaneTextLayout*>(pane->document()->documentLayout()),
             &PaneTextLayout::tallerLine, this,
-            [&client, pane] { client.keepHeight(pane, PaneTextLayout::heightForOneLine(pane)); },
+            [&client, pane] {
+                client.keepHeight(pane, PaneTextLayout::heightForOneLine(pane),
+                                  PaneTextLayout::heightForLinesLaidOut(pane));
+            },
             Qt::QueuedConnection);
     }
     for (std::size_t pane = Verse; pane <= English; ++pane) {

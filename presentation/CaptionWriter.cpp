@@ -10,6 +10,8 @@
 #include <QScrollBar>
 #include <QWidget>
 
+#include "Announcement.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -79,8 +81,10 @@ void writeCaption(QObject& control, const QString& text) {
 void describe(QWidget& control, const QString& name, const QString& description) {
     if (!name.isEmpty()) {
         control.setAccessibleName(name);
-        if (auto* list = qobject_cast<QComboBox*>(&control))
+        if (auto* list = qobject_cast<QComboBox*>(&control)) {
             nameThroughLabel(*list, name);
+            announceValues(*list);
+        }
         nameParts(control, name);
     }
     control.setAccessibleDescription(description);

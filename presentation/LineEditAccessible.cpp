@@ -1,8 +1,11 @@
 #include "LineEditAccessible.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCompleter>
+#include <QFocusEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QValidator>
@@ -142,8 +145,15 @@ class LineEditAccessible : public QAccessibleWidget,
             edit()->setSelection(start, end - start);
     }
     QString attributes(int offset, int* start, int* end) const override {
-        // A line edit's text is all in one font and colour.
-        *start = *end = offset;
+        // A line edit's text is all in one font and colour: one run, which a screen reader
+        // reads (and splits by language) whole.
+        const int length = characterCount();
+        if (offset < 0 || offset > length) {
+            *start = *end = -1;
+            return {};
+        }
+        *start = 0;
+        *end = length;
         return {};
     }
     // Where a character is drawn, as Qt tells it: on the line of the text as laid out in the
@@ -200,19 +210,56 @@ class LineEditAccessible : public QAccessibleWidget,
     }
 };
 
+// Whether `object` is a line edit heard through LineEditAccessible: a spin box's edit is heard
+// as the spin box itself, as Qt has it.
+bool isHeardLineEdit(const QObject* object) {
+    return qobject_cast<const QLineEdit*>(object) &&
+           object->objectName() != QLatin1StringView("qt_spinbox_lineedit");
+}
+
 QAccessibleInterface* lineEdits(const QString& className, QObject* object) {
-    // A spin box's edit is heard as the spin box itself, as Qt has it.
-    if (className != QLatin1StringView("QLineEdit") ||
-        object->objectName() == QLatin1StringView("qt_spinbox_lineedit"))
+    if (className != QLatin1StringView("QLineEdit") || !isHeardLineEdit(object))
         return nullptr;
     return new LineEditAccessible(static_cast<QLineEdit*>(object));
 }
+
+// Holds a line edit's focus-in event back until Qt has told a screen reader that the edit has
+// the focus: the edit tells where its caret went as the event reaches it, and told before the
+// focus, the caret's move made the screen reader take the edit as focused already, and leave a
+// field reached by Tab unnamed.
+class FocusFirst : public QObject {
+  public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::FocusIn || watched == passing_ || !QAccessible::isActive() ||
+            !isHeardLineEdit(watched))
+            return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        QMetaObject::invokeMethod(
+            this,
+            [this, edit = QPointer(static_cast<QLineEdit*>(watched)), reason] {
+                if (!edit || !edit->hasFocus())
+                    return;
+                QFocusEvent focusIn(QEvent::FocusIn, reason);
+                passing_ = edit;
+                QCoreApplication::sendEvent(edit, &focusIn);
+                passing_ = nullptr;
+            },
+            Qt::QueuedConnection);
+        return true;
+    }
+
+  private:
+    QObject* passing_ = nullptr;  // the event held back, now let through
+};
 
 }  // namespace
 
 void hearLineEditsToTheirEnd() {
     static const bool installed = [] {
         QAccessible::installFactory(lineEdits);
+        qApp->installEventFilter(new FocusFirst(qApp));
         return true;
     }();
     Q_UNUSED(installed);

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -107,6 +108,48 @@ class MenuItemAccessible : public WidgetPartAccessible, public QAccessibleAction
     QPointer<QAction> action_;
 };
 
+// Tells a screen reader that `item` has the focus.
+void tellFocus(QAction* item) {
+    if (!item || !QAccessible::isActive())
+        return;
+    if (QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(item)) {
+        QAccessibleEvent focus(heard, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
+// Names each menu of a menu bar as the keys reach it. Qt tells nothing when the bar moves on to
+// the next menu, and as the menu left closes, the window takes the keyboard back: its focused
+// control claims the focus again, over the open menu. The menu reached is then named once more,
+// as F10 leaves it, with no item chosen yet: Down chooses its first.
+class MenuBarTeller : public QObject {
+  public:
+    explicit MenuBarTeller(QMenuBar& bar) : QObject(&bar), bar_(bar) {
+        connect(&bar, &QMenuBar::hovered, this, [this](QAction* reached) {
+            if (bar_.activeAction() == reached)
+                tellFocus(reached);
+        });
+        connect(qApp, &QGuiApplication::focusObjectChanged, this, [this] {
+            QMetaObject::invokeMethod(this, &MenuBarTeller::tellOpenMenu, Qt::QueuedConnection);
+        });
+    }
+
+  private:
+    void tellOpenMenu() {
+        if (!QAccessible::isActive())
+            return;
+        QAction* reached = bar_.activeAction();
+        QMenu* open = reached ? reached->menu() : nullptr;
+        // Not while one of its submenus is open.
+        if (!open || !open->isVisible() || QApplication::activePopupWidget() != open)
+            return;
+        open->setActiveAction(nullptr);
+        tellFocus(reached);
+    }
+
+    QMenuBar& bar_;
+};
+
 QAccessibleInterface* menuItems(const QString& className, QObject* object) {
     if (className != QLatin1StringView("QAction"))
         return nullptr;
@@ -117,10 +160,11 @@ QAccessibleInterface* menuItems(const QString& className, QObject* object) {
 
 }  // namespace
 
-void hearMenuItemsAsSeen() {
+void hearMenuItemsAsSeen(QMenuBar& bar) {
     static const bool installed = [] {
         QAccessible::installFactory(menuItems);
         return true;
     }();
     Q_UNUSED(installed);
+    new MenuBarTeller(bar);
 }

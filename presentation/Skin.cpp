@@ -151,7 +151,7 @@ constexpr ThemedSkin kGreenDay = {
 
 constexpr ThemedSkin kGreenNight = {
     {"#1c2420", "#d9e6da", "#4f6b54", "#2f6a3a", "#1f4a28", "#0f2614", "#3a7a46", "#163a1d",
-     "#8a9a8c", "#2a332c", "#3c4a3f", "#e0a030", "#3d8549"},
+     "#8a9a8c", "#2a332c", "#3c4a3f", "#e0a030", "#2d6a38"},
     {"#142a18", "#3d8549", "#222b25", "#d9e6da", "#4f6b54", "#24492b", "#142a18", "#18201b",
      "#d9e6da", "#4f6b54", "#5e8f63", "#6c7a70"},
     {"#141a16", "#dfe8e0", "#34403a"}};

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QtMath>
 #include <QtTest>
 
 #include "ArabicFontNotice.h"
@@ -98,6 +99,28 @@ class TestPlatform : public QObject {
         QCOMPARE(fittedSize(wanted, least, frame, {911, 493}, 1.5), QSize(908, 480));
         QCOMPARE(fittedSize(wanted, least, {}, {911, 512}, 1.5), QSize(910, 512));
         QCOMPARE(fittedSize(wanted, least, frame, {640, 480}, 1), least);
+
+        // Framed by a window manager after it opened at the screen's top left, unframed: its
+        // frame, title bar included, moves inside the whole screen's free area, at scale 1 and
+        // 1.5 on 1366x768 and 2 on 1920x1080 (a title bar of 21 device pixels).
+        const auto framedFits = [&](QRect available, qreal scale) {
+            const int title = qCeil(21 / scale);
+            const QMargins wmFrame(1, title, 1, 1);
+            const QRect opened(available.topLeft(),
+                               fittedSize(wanted, least, {}, available.size(), scale));
+            const QRect placed = fittedGeometry(opened, least, wmFrame, available, scale);
+            const QRect framed = placed.marginsAdded(wmFrame);
+            return qRound((framed.bottom() + 1) * scale) <= qRound(available.height() * scale) &&
+                   qRound((framed.right() + 1) * scale) <= qRound(available.width() * scale) &&
+                   framed.top() == available.top() &&
+                   placed.size().expandedTo(least) == placed.size();
+        };
+        QVERIFY(framedFits({0, 0, 1366, 768}, 1));
+        QVERIFY(framedFits({0, 0, 911, 512}, 1.5));
+        QVERIFY(framedFits({0, 0, 960, 540}, 2));
+        // Where it already fits, it stays.
+        QCOMPARE(fittedGeometry({40, 60, 970, 572}, least, frame, {0, 0, 1366, 768}, 1),
+                 QRect(40, 60, 970, 572));
     }
 
     void soundThatCannotPlayIsSilent() {

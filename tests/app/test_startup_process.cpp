@@ -823,6 +823,51 @@ class TestStartupProcess : public QObject {
         desktop.press(main, 'd', XCB_MOD_MASK_CONTROL);
         QVERIFY2(reader.waits(QCoreApplication::translate("VerseNotesMenu", "Bookmark added")),
                  heard());
+
+        // The menu bar names each menu the keys reach; the next lies to the left in a
+        // right-to-left language.
+        const auto menu = [](const char* caption) {
+            return QCoreApplication::translate("Quran1", caption)
+                .remove(u'<')
+                .remove(u'>')
+                .simplified();
+        };
+        desktop.press(main, 0xffc7);  // F10
+        QVERIFY2(reader.waits(menu("    <<  File >>   ")), heard());
+        desktop.press(main, interface == UiLanguage::English ? 0xff53 : 0xff51);
+        QVERIFY2(reader.waits(menu("<<Language>>")), heard());
+        desktop.press(main, 0xff1b);  // Escape, twice: out of the menu bar
+        desktop.press(main, 0xff1b);
+
+        // Go to Verse names its fields, and leaves the keys where Down reads the next verse.
+        desktop.press(main, 'g', XCB_MOD_MASK_CONTROL);
+        const QByteArray goToTitle =
+            QCoreApplication::translate("GoToVerseDialog", "Go to Verse…").toUtf8();
+        xcb_window_t goTo = 0;
+        QTRY_VERIFY_WITH_TIMEOUT((goTo = desktop.shownWindow(goToTitle)) != 0, 30000);
+        desktop.focus(goTo);
+        desktop.type(goTo, "2");
+        desktop.press(goTo, 0xff09);  // Tab
+        QVERIFY2(reader.waits(QCoreApplication::translate("GoToVerseDialog", "Verse:")), heard());
+        desktop.type(goTo, "255");
+        desktop.press(goTo, 0xff0d);  // Return
+        QTRY_VERIFY_WITH_TIMEOUT(desktop.shownWindow(goToTitle) == 0, 30000);
+        // The grid's row names the surah in Arabic, the notification in the interface language.
+        const Surah& baqarah = SurahCatalogue::instance().rows()[1];
+        const auto baqarahVerse = [&](const char* number) {
+            return QRegularExpression(u"(?:"_s + QRegularExpression::escape(baqarah.arabicName) +
+                                      u"|"_s +
+                                      QRegularExpression::escape(surahName(baqarah, interface)) +
+                                      u") "_s + QLatin1StringView(number) + u"\\b"_s);
+        };
+        QVERIFY2(reader.waitFor(baqarahVerse("255")).hasMatch(), heard());
+        desktop.focus(main);
+        desktop.press(main, 0xff54);  // Down
+        QVERIFY2(reader.waitFor(baqarahVerse("256")).hasMatch(), heard());
+
+        // Back in the search box, its word selected is read whole.
+        desktop.press(main, 'f', XCB_MOD_MASK_CONTROL);
+        QVERIFY2(reader.waits(u"مريم selected"_s), heard());
     }
 
     // Only a live instance's lock refuses the start; a lock file that names no process, or a

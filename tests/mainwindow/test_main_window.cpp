@@ -1056,6 +1056,27 @@ class TestMainWindow : public QObject {
                       {u"Combo1"_s, u"Combo2"_s, u"Combo3"_s, u"Combo4"_s, u"Check5"_s, u"Check1"_s,
                        u"Check4"_s, u"Check3"_s, u"Check2"_s, u"Command4"_s, u"Command5"_s,
                        u"Command1"_s, u"Command2"_s, u"Command3"_s, u"Te1"_s});
+        copyWindow->hide();
+
+        // The copy window: Tab leaves the text for the row below it, alignment bar included.
+        Copy1* copy = copyWindow->copy1();
+        copy->show();
+        QApplication::setActiveWindow(copy);
+        checkTabRound(*copy, {u"Text1"_s, u"HScroll1"_s, u"Export1"_s, u"Combo1"_s});
+        copy->close();
+
+        // The note editor: Tab leaves the note, whose Ctrl+Return saves it.
+        control<QAction>(w, u"EditNote"_s)->trigger();
+        auto* editor = w.findChild<QDialog*>(u"NoteEditor"_s);
+        QVERIFY(editor);
+        QApplication::setActiveWindow(editor);
+        checkTabRound(*editor, {u"NoteText"_s, u"NoteSave"_s, u"NoteCancel"_s});
+        auto* text = control<QPlainTextEdit>(*editor, u"NoteText"_s);
+        MainWindowFixture::type(text, u"تدبر"_s);
+        QTest::keyClick(text, Qt::Key_Return, Qt::ControlModifier);
+        QVERIFY(QTest::qWaitFor([&] { return !w.findChild<QDialog*>(u"NoteEditor"_s); }));
+        const std::vector<VerseNote> notes = fx.sources.notes->all();
+        QVERIFY(std::ranges::any_of(notes, [](const VerseNote& n) { return n.note == u"تدبر"_s; }));
     }
 
     // The common commands' keys reach them from the search box too, whose own keys they
@@ -1132,12 +1153,17 @@ class TestMainWindow : public QObject {
         // The box had the focus throughout: nothing else claims it.
         QCOMPARE(focused(0, stepped), QStringList());
         const auto claimed = heard.filter(u"claimed by"_s);
-        QCOMPARE(claimed, QStringList{u"claimed by DBGrid2 cell"_s});
-        QVERIFY(heard.indexOf(claimed.first()) > tabbed);
+        QVERIFY2(!claimed.isEmpty() && claimed.filter(u"DBGrid2"_s) == claimed,
+                 qPrintable(heard.join(u'|')));
+        QVERIFY(heard.indexOf(claimed.first()) > stepped);
         QVERIFY2(heard.indexOf(QRegularExpression(u"^said: [0-9]+ matches$"_s)) >= 0,
                  qPrintable(heard.join(u'|')));
-        // Into reading: the focus goes from the search box to the surah box.
-        QCOMPARE(focused(stepped, tabbed), QStringList{u"focused Combo1"_s});
+        // Into reading by Go to Verse: the focus goes from the search box to the verse grid, and
+        // its current cell, the verse reached, is told last: the next Down goes on from there.
+        const QStringList intoReading = focused(stepped, tabbed);
+        QVERIFY2(intoReading.contains(u"focused DBGrid2"_s) &&
+                     intoReading.last() == u"focused DBGrid2 cell"_s,
+                 qPrintable(intoReading.join(u'|')));
         const QString verse = SurahCatalogue::instance().rows()[17].transliteration + u" 10"_s;
         QVERIFY2(heard.indexOf(u"said: "_s + verse) > stepped, qPrintable(heard.join(u'|')));
     }
@@ -1382,7 +1408,8 @@ QList<ReadText> textControls(const QList<QWidget*>& windows) {
 }
 
 // The paragraphs at, before and after every place of `texts`, which the bus has no question
-// for, asked directly: 0 when every answer is right.
+// for, asked directly, and the run of like characters (font, colour) each character stands in,
+// which a screen reader reads whole: 0 when every answer is right.
 int readParagraphs(const QList<ReadText>& texts) {
     int result = 0;
     for (const ReadText& read : texts) {
@@ -1392,6 +1419,12 @@ int readParagraphs(const QList<ReadText>& texts) {
         for (int offset = 0; offset <= read.text.size() + 1; ++offset) {
             int start = 0;
             int end = 0;
+            text.attributes(offset, &start, &end);
+            if (offset < read.text.size() && !(start <= offset && offset < end)) {
+                printf("no run of %s holds character %d: %d to %d\n", qPrintable(read.name), offset,
+                       start, end);
+                result = 6;
+            }
             for (int step = -1; step <= 1; ++step) {
                 const QString answer =
                     step < 0 ? text.textBeforeOffset(offset, QAccessible::ParagraphBoundary, &start,

@@ -214,6 +214,18 @@ class TestInterfaceLanguages : public QObject {
         QCOMPARE(w.Text2(), names[column]);
         QCOMPARE(fx.storedValue(u"Lang"_s), names[column]);
         QVERIFY(w.findChild<Surat1*>()->isHidden());
+        // At the factory fonts and the designed size, the frames stand where they were designed,
+        // their panes showing a line each, also once the panes hold their verse.
+        QVERIFY(fx.settle());
+        QWidget* client = w.centralWidget();
+        w.resize(w.size() + client->sizeHint() - client->size());
+        QVERIFY(QTest::qWaitFor([&] { return client->size() == client->sizeHint(); }));
+        const std::pair<QString, QRect> frames[] = {{u"Frame1"_s, {5, 0, 689, 185}},
+                                                    {u"Frame4"_s, {5, 187, 345, 222}},
+                                                    {u"Frame5"_s, {349, 187, 345, 222}},
+                                                    {u"Frame3"_s, {5, 411, 689, 110}}};
+        for (const auto& [frame, designed] : frames)
+            QCOMPARE(control<QWidget>(w, frame)->geometry(), designed);
     }
 
     // Qt's own texts follow the language where the system has a translation (Arabic, not
@@ -244,6 +256,9 @@ class TestInterfaceLanguages : public QObject {
             const Copy1* copy = w.surat1()->copy1();
             QCOMPARE(copy->layoutDirection(), direction);
             QCOMPARE(copy->Combo1->layoutDirection(), direction);
+            // Its title stays as made; a screen reader hears its name in the language.
+            QCOMPARE(copy->windowTitle(), u"Copy"_s);
+            QCOMPARE(copy->accessibleName(), QCoreApplication::translate("Copy1", "Copy"));
             QCOMPARE(grids->layoutDirection(), Qt::LeftToRight);
             QCOMPARE(grids->x(), gridsLeft);
             QCOMPARE(control<QWidget>(w, u"DBGrid1"_s)->layoutDirection(), Qt::RightToLeft);

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include "GridCellDelegate.h"
 #include "PageTheme.h"
 #include "Skin.h"
 
@@ -193,6 +194,13 @@ class TestSkin : public QObject {
         grid->setItem(0, 0, new QTableWidgetItem(u"Selected row"_s));
         grid->setItem(1, 0, new QTableWidgetItem(u"Other row"_s));
         skinned.window.centralWidget()->layout()->addWidget(grid);
+        // As the result grid draws its cells, its selected row out of the keyboard's way.
+        auto* results = new QTableWidget(2, 1);
+        results->setItemDelegate(new GridCellDelegate(results));
+        results->setItem(0, 0, new QTableWidgetItem(u"الرحمن الرحيم"_s));
+        results->setItem(1, 0, new QTableWidgetItem(u"مالك يوم الدين"_s));
+        results->setFocusPolicy(Qt::NoFocus);
+        skinned.window.centralWidget()->layout()->addWidget(results);
         auto* menu = new QMenu(&skinned.window);
         QAction* item = menu->addAction(u"Selected item"_s);
         QAction* plain = menu->addAction(u"Other item"_s);
@@ -206,6 +214,13 @@ class TestSkin : public QObject {
         const QImage rows = grid->viewport()->grab().toImage();
         for (int row : {0, 1})
             QVERIFY(textContrast(rows, grid->visualRect(grid->model()->index(row, 0))) >= 4.5);
+        results->selectRow(0);
+        const QImage found = results->viewport()->grab().toImage();
+        for (int row : {0, 1}) {
+            const double seen =
+                textContrast(found, results->visualRect(results->model()->index(row, 0)));
+            QVERIFY2(seen >= 4.5, qPrintable(QString::number(seen)));
+        }
         const QRect other = grid->visualRect(grid->model()->index(1, 0));
         QCOMPARE(luminance(rows.pixelColor(other.left() + 1, other.center().y())) < 0.1,
                  theme == PageTheme::Night);
