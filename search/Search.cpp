@@ -349,7 +349,7 @@ bool Search::selectWordStartRows(const QString& table, const QString& field, QSt
     // A row with several such words is listed once.
     RowMarks marks(index->size());
     forEachExplanationWordFound(table, *index, pattern,
-                                [&](size_t row, std::uint32_t) { marks.mark(row); });
+                                [&](size_t row, std::uint32_t, bool) { marks.mark(row); });
     marks.appendRowIds(*index, rowIds);
     return true;
 }
@@ -381,27 +381,37 @@ QStringList Search::wordStartSpellings(const QString& table, QStringView word) c
 }
 
 void Search::forEachVerseRowFound(const FieldColumn& column, QStringView word,
-                                  const std::function<void(size_t row)>& visit) const {
+                                  const std::function<void(size_t row, bool whole)>& visit) const {
+    // A row holds the verse from its word on: the word is `letters` whole where a blank or the
+    // verse's end follows them.
+    const auto isWhole = [&column](size_t row, qsizetype letters) {
+        const QStringView value = column.value(row);
+        return value.size() == letters || value[letters] == u' ';
+    };
     const QString folded =
         matching_ == Matching::Tolerant ? foldKeyboardLettersAndForms(word) : word.toString();
-    column.forEachBeginningWith(folded, visit);
+    column.forEachBeginningWith(folded,
+                                [&](size_t row) { visit(row, isWhole(row, folded.size())); });
     const QList<AttachedSpelling> spellings = attachedSpellingsOf(folded, true);
     const std::vector<quint16>& splits = spellings.isEmpty() ? kNoSplits : verseSplits(column);
     for (const AttachedSpelling& spelling : spellings) {
         const quint16 bit = quint16(1u << spelling.splitBit());
-        column.forEachBeginningWith(spelling.spell(folded), [&](size_t row) {
+        const QString spelled = spelling.spell(folded);
+        column.forEachBeginningWith(spelled, [&](size_t row) {
             if (row < splits.size() && (splits[row] & bit))
-                visit(row);
+                visit(row, isWhole(row, spelled.size()));
         });
     }
 }
 
 void Search::forEachExplanationWordFound(
     const QString& table, const WordStartIndex& index, QStringView word,
-    const std::function<void(size_t row, std::uint32_t place)>& visit) const {
+    const std::function<void(size_t row, std::uint32_t place, bool whole)>& visit) const {
     const FieldColumn::Fold fold = wordStartFold(table);
     const QString folded = fold(word);
-    index.forEachWordBeginning(folded, visit);
+    index.forEachWordBeginning(folded, [&](size_t row, std::uint32_t place) {
+        visit(row, place, index.wordAt(place).size() == folded.size());
+    });
     const QList<AttachedSpelling> spellings =
         attachedSpellingsOf(folded, table.compare(schema::kArabicTable, Qt::CaseInsensitive) == 0);
     if (spellings.isEmpty())
@@ -409,9 +419,11 @@ void Search::forEachExplanationWordFound(
     const QHash<QString, quint16>& splits = explanationSplits(fold);
     for (const AttachedSpelling& spelling : spellings) {
         const quint16 bit = quint16(1u << spelling.splitBit());
-        index.forEachWordBeginning(spelling.spell(folded), [&](size_t row, std::uint32_t place) {
-            if (splits.value(index.wordAt(place).toString()) & bit)
-                visit(row, place);
+        const QString spelled = spelling.spell(folded);
+        index.forEachWordBeginning(spelled, [&](size_t row, std::uint32_t place) {
+            const QStringView found = index.wordAt(place);
+            if (splits.value(found.toString()) & bit)
+                visit(row, place, found.size() == spelled.size());
         });
     }
 }
