@@ -410,7 +410,7 @@ void Search::forEachExplanationWordFound(
     const FieldColumn::Fold fold = wordStartFold(table);
     const QString folded = fold(word);
     index.forEachWordBeginning(folded, [&](size_t row, std::uint32_t place) {
-        visit(row, place, index.wordAt(place).size() == folded.size());
+        visit(row, place, index.endsAfter(place, folded.size()));
     });
     const QList<AttachedSpelling> spellings =
         attachedSpellingsOf(folded, table.compare(schema::kArabicTable, Qt::CaseInsensitive) == 0);
@@ -421,9 +421,8 @@ void Search::forEachExplanationWordFound(
         const quint16 bit = quint16(1u << spelling.splitBit());
         const QString spelled = spelling.spell(folded);
         index.forEachWordBeginning(spelled, [&](size_t row, std::uint32_t place) {
-            const QStringView found = index.wordAt(place);
-            if (splits.value(found.toString()) & bit)
-                visit(row, place, found.size() == spelled.size());
+            if (splits.value(index.wordAt(place).toString()) & bit)
+                visit(row, place, index.endsAfter(place, spelled.size()));
         });
     }
 }
