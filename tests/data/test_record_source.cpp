@@ -441,8 +441,9 @@ class TestRecordSource : public QObject {
         QVERIFY(meanPrecision >= 0.97);
         QVERIFY(worstPrecision >= 0.90);
         QVERIFY(worstRecall >= 0.98);
-        // The short rests the vowels show attached (وَلَاتَ, فَذَٰلِكُنَّ, لِنُفْسِدَ) are found.
-        QVERIFY(wholeRecall >= 37);
+        // The short rests the vowels show attached (وَلَاتَ, فَذَٰلِكُنَّ, لِنُفْسِدَ, كَلَمْحِ) are
+        // found.
+        QVERIFY(wholeRecall >= 38);
     }
 };
 

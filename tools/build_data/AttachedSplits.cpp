@@ -108,6 +108,10 @@ AttachedSplits::AttachedSplits(const std::vector<Word>& words, const AttachedSpl
 void AttachedSplits::learn(const std::vector<Word>& words) {
     for (const Word& word : words)
         vocabulary_.insert(word.clean);
+    for (const QString& word : std::as_const(vocabulary_)) {
+        for (qsizetype from = 1; from + 3 <= word.size(); ++from)
+            endings_.insert(word.mid(from));
+    }
     // A rest with the article after two different kinds of attached letters is a word itself
     // (وبالأسحار, بالأسحار), where a word's own letters follow one kind only (والدة).
     QHash<QString, QSet<QString>> articleAfter;
@@ -225,6 +229,19 @@ QString AttachedSplits::vowelledStem(const Letters& vowels, size_t from) const {
     return {};
 }
 
+bool AttachedSplits::isGenitiveAfter(const QString& word, const Letters& vowels,
+                                     const QString& attached) const {
+    if (attached != u"ب" && attached != u"ك")
+        return false;
+    const Letter& first = vowels[1];
+    const QString& last = vowels.back().marks;
+    return (word.size() == 4 || word.size() == 5) && first.letter != u'ا' &&
+           !first.marks.contains(QChar(kShadda)) &&
+           (last.contains(QChar(kKasra)) || last.contains(QChar(0x064D))) &&
+           !endings_.contains(word) &&
+           !(word.endsWith(u'ة') && vocabulary_.contains(word.chopped(1)));
+}
+
 bool AttachedSplits::accepts(const QString& word, const Letters& vowels, const QString& attached,
                              qsizetype dropped) const {
     if (!word.startsWith(attached) || word.size() <= attached.size())
@@ -257,7 +274,8 @@ bool AttachedSplits::accepts(const QString& word, const Letters& vowels, const Q
     }
     // A long rest the text never uses alone is a word after a conjunction, or where the
     // vowels say so.
-    if (stem.isEmpty() && (rest.size() < 5 || dropped > 0 || !(vowelled || conjunction)))
+    if (stem.isEmpty() && (rest.size() < 5 || dropped > 0 || !(vowelled || conjunction)) &&
+        !(vowelled && dropped == 0 && isGenitiveAfter(word, vowels, attached)))
         return false;
     // Unvowelled, lam before lam is the article's (للمخلوق): the vowels show the few others.
     if (dropped == 0 && attached.endsWith(u'ل') && rest.startsWith(u'ل') &&
