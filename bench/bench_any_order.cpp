@@ -258,8 +258,12 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTextStream out(stdout);
-    // With --misses, each sample whose verse is not first.
+    // With --misses, each sample whose verse is not first; with --seed N, other samples.
     const bool misses = app.arguments().contains(u"--misses"_s);
+    const qsizetype seedAt = app.arguments().indexOf(u"--seed"_s);
+    const unsigned seed = seedAt >= 0 && seedAt + 1 < app.arguments().size()
+                              ? app.arguments().at(seedAt + 1).toUInt()
+                              : kSeed;
     if (!FullText::compiledIn())
         qFatal("this SQLite has no FTS5");
 
@@ -280,8 +284,8 @@ int main(int argc, char* argv[]) {
     RecordSource ranked(std::shared_ptr<SqliteDatabase>(std::move(database)), schema::kVerseTable);
     ranked.setWordsInAnyOrder(true);
 
-    std::mt19937 random(kSeed);
-    out << "seed=" << kSeed << " samples=" << kSamples << " words=" << kWords
+    std::mt19937 random(seed);
+    out << "seed=" << seed << " samples=" << kSamples << " words=" << kWords
         << " typed_samples=" << kTypedSamples << '\n';
     for (const Corpus& corpus : kCorpora) {
         const QStringList verses = versesOf(corpus);

@@ -420,7 +420,7 @@ bool Search::selectWordStartRows(const QString& table, const QString& field, QSt
     // A row with several such words is listed once.
     RowMarks marks(index->size());
     forEachExplanationWordFound(table, *index, pattern,
-                                [&](size_t row, std::uint32_t) { marks.mark(row); });
+                                [&](size_t row, std::uint32_t, bool) { marks.mark(row); });
     marks.appendRowIds(*index, rowIds);
     return true;
 }
@@ -452,34 +452,40 @@ QStringList Search::wordStartSpellings(const QString& table, QStringView word) c
 }
 
 void Search::forEachVerseRowFound(const FieldColumn& column, QStringView word,
-                                  const std::function<void(size_t row)>& visit) const {
+                                  const std::function<void(size_t row, bool whole)>& visit) const {
+    // A row holds the verse from its word on: the word is `letters` whole where a blank or the
+    // verse's end follows them.
+    const auto isWhole = [&column](size_t row, qsizetype letters) {
+        const QStringView value = column.value(row);
+        return value.size() == letters || value[letters] == u' ';
+    };
     const QString folded =
         matching_ == Matching::Tolerant ? foldKeyboardLettersAndForms(word) : word.toString();
     const QList<AttachedSpelling> spellings = attachedSpellingsOf(folded, true);
     const std::vector<quint16>& splits = spellings.isEmpty() ? kNoSplits : verseSplits(column);
-    column.forEachBeginningWith(
-        spelledHeads(folded, spellings), [&](size_t row, qsizetype spelled) {
-            if (spelled == 0 ||
-                (row < splits.size() && (splits[row] & (1u << spellings[spelled - 1].splitBit()))))
-                visit(row);
-        });
+    const QStringList heads = spelledHeads(folded, spellings);
+    column.forEachBeginningWith(heads, [&](size_t row, qsizetype spelled) {
+        if (spelled == 0 ||
+            (row < splits.size() && (splits[row] & (1u << spellings[spelled - 1].splitBit()))))
+            visit(row, isWhole(row, heads[spelled].size()));
+    });
 }
 
 void Search::forEachExplanationWordFound(
     const QString& table, const WordStartIndex& index, QStringView word,
-    const std::function<void(size_t row, std::uint32_t place)>& visit) const {
+    const std::function<void(size_t row, std::uint32_t place, bool whole)>& visit) const {
     const FieldColumn::Fold fold = wordStartFold(table);
     const QString folded = fold(word);
     const QList<AttachedSpelling> spellings =
         attachedSpellingsOf(folded, table.compare(schema::kArabicTable, Qt::CaseInsensitive) == 0);
     const QHash<QString, quint16>& splits =
         spellings.isEmpty() ? kNoWordSplits : explanationSplits(fold);
-    index.forEachWordBeginning(
-        spelledHeads(folded, spellings), [&](size_t row, std::uint32_t place, qsizetype spelled) {
-            if (spelled == 0 || (splits.value(index.wordAt(place).toString()) &
-                                 (1u << spellings[spelled - 1].splitBit())))
-                visit(row, place);
-        });
+    const QStringList heads = spelledHeads(folded, spellings);
+    index.forEachWordBeginning(heads, [&](size_t row, std::uint32_t place, qsizetype spelled) {
+        if (spelled == 0 || (splits.value(index.wordAt(place).toString()) &
+                             (1u << spellings[spelled - 1].splitBit())))
+            visit(row, place, index.endsAfter(place, heads[spelled].size()));
+    });
 }
 
 QList<AttachedSpelling> Search::attachedSpellingsOf(QStringView word, bool searchedHere) const {

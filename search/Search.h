@@ -103,14 +103,15 @@ class Search : public QObject {
                                      const QStringList& words, std::vector<qint64>& rowIds,
                                      QString* why) const;
     // The rows of the verse table's searched `column` whose word a search for `word` finds: its
-    // beginning, and with attached letters each spelling whose split the row's word accepts.
+    // beginning, and with attached letters each spelling whose split the row's word accepts;
+    // `whole` where the row's word is all of it.
     void forEachVerseRowFound(const FieldColumn& column, QStringView word,
-                              const std::function<void(size_t row)>& visit) const;
+                              const std::function<void(size_t row, bool whole)>& visit) const;
     // The words of explanation `table` (`index` its word starts) a search for `word` finds, the
     // same way, each by its row and place.
     void forEachExplanationWordFound(
         const QString& table, const WordStartIndex& index, QStringView word,
-        const std::function<void(size_t row, std::uint32_t place)>& visit) const;
+        const std::function<void(size_t row, std::uint32_t place, bool whole)>& visit) const;
     // The verse of each row of the verse table `table`, in rowid order (beyond the verses for a
     // row without one), and how many words each verse holds.
     struct WordVerses {

@@ -82,8 +82,8 @@ bool Search::selectRankedVerseRows(const QString& table, const QString& field,
     std::vector<words_in_any_order::Matches> typed;
     for (const QString& word : words) {
         typed.push_back([this, column, verses, word](const words_in_any_order::Found& found) {
-            forEachVerseRowFound(*column, word, [&](size_t row) {
-                found(verses->verseOfRow[row], std::uint32_t(row));
+            forEachVerseRowFound(*column, word, [&](size_t row, bool whole) {
+                found(verses->verseOfRow[row], std::uint32_t(row), whole);
             });
         });
     }
@@ -105,9 +105,10 @@ bool Search::selectRankedExplanationRows(const QString& table, const QString& fi
     std::vector<words_in_any_order::Matches> typed;
     for (const QString& word : words) {
         typed.push_back([this, &table, index, word](const words_in_any_order::Found& found) {
-            forEachExplanationWordFound(table, *index, word, [&](size_t row, std::uint32_t place) {
-                found(std::uint32_t(row), place);
-            });
+            forEachExplanationWordFound(table, *index, word,
+                                        [&](size_t row, std::uint32_t place, bool whole) {
+                                            found(std::uint32_t(row), place, whole);
+                                        });
         });
     }
     const words_in_any_order::Verses all{
@@ -149,7 +150,7 @@ QStringList Search::wordsFoundInVerse(const QString& table, qint64 rowId,
     // The verse's words each typed word finds, as the search found them.
     std::vector<bool> isFound(past - first, false);
     for (const QString& word : typedWords(pattern)) {
-        forEachVerseRowFound(values, word, [&](size_t row) {
+        forEachVerseRowFound(values, word, [&](size_t row, bool) {
             if (row >= first && row < past)
                 isFound[row - first] = true;
         });

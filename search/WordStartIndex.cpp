@@ -92,6 +92,11 @@ QStringView WordStartIndex::wordAt(std::uint32_t offset) const {
     return rest.left(end);
 }
 
+bool WordStartIndex::endsAfter(std::uint32_t offset, qsizetype letters) const {
+    const QStringView rest = from(offset);
+    return letters >= rest.size() || !isWordCharacter(rest[letters]);
+}
+
 WordStartIndex::StartRange WordStartIndex::startsWithLeading(QStringView leading) const {
     const std::u16string_view wanted = units(leading);
     const auto first = std::partition_point(starts_.begin(), starts_.end(),

@@ -66,6 +66,8 @@ class WordStartIndex {
     std::uint32_t wordNumber(std::uint32_t place) const;
     // The word at `place` as held (folded), whole.
     QStringView wordAt(std::uint32_t place) const;
+    // Whether the word at `place` ends after its first `letters` letters.
+    bool endsAfter(std::uint32_t place, qsizetype letters) const;
     // How many words row `row` holds.
     std::uint32_t wordsIn(size_t row) const { return rowFirstWord_[row + 1] - rowFirstWord_[row]; }
 

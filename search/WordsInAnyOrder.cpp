@@ -39,12 +39,14 @@ class WordsByVerse {
   public:
     WordsByVerse(const Matches& matches, const std::vector<std::int32_t>& keptIndex, size_t kept,
                  const Verses& verses)
-        : first_(kept + 1, 0) {
+        : first_(kept + 1, 0), whole_(kept, false) {
         std::vector<std::pair<std::uint32_t, std::uint32_t>> found;
-        matches([&](std::uint32_t verse, std::uint32_t place) {
+        matches([&](std::uint32_t verse, std::uint32_t place, bool whole) {
             if (verse < keptIndex.size() && keptIndex[verse] >= 0) {
                 found.emplace_back(std::uint32_t(keptIndex[verse]), place);
                 ++first_[size_t(keptIndex[verse]) + 1];
+                if (whole)
+                    whole_[size_t(keptIndex[verse])] = true;
             }
         });
         for (size_t i = 1; i < first_.size(); ++i)
@@ -61,10 +63,13 @@ class WordsByVerse {
     std::span<const std::uint32_t> of(size_t index) const {
         return {words_.data() + first_[index], words_.data() + first_[index + 1]};
     }
+    // Whether the verse holds the typed word whole.
+    bool holdsWhole(size_t index) const { return whole_[index]; }
 
   private:
     std::vector<std::uint32_t> first_;
     std::vector<std::uint32_t> words_;
+    std::vector<bool> whole_;
 };
 
 // How well a verse holds the typed words: lower is better.
@@ -131,6 +136,7 @@ namespace {
 
 struct Ranked {
     Closeness closeness;
+    std::uint32_t begunOnly;  // typed words the verse holds only begun, none whole
     std::uint32_t words;
     RankedVerse verse;
 };
@@ -140,15 +146,20 @@ struct Ranked {
 std::vector<Ranked> rankedForOneWord(const Matches& matches, const Verses& verses) {
     constexpr std::uint32_t kNone = std::uint32_t(-1);
     std::vector<std::uint32_t> firstPlace(verses.count, kNone);
-    matches([&](std::uint32_t verse, std::uint32_t place) {
-        if (verse < verses.count)
+    std::vector<bool> whole(verses.count, false);
+    matches([&](std::uint32_t verse, std::uint32_t place, bool isWhole) {
+        if (verse < verses.count) {
             firstPlace[verse] = std::min(firstPlace[verse], place);
+            if (isWhole)
+                whole[verse] = true;
+        }
     });
     std::vector<Ranked> ranked;
     for (std::uint32_t verse = 0; verse < verses.count; ++verse) {
         if (firstPlace[verse] != kNone) {
             const std::uint32_t first = verses.wordAt(firstPlace[verse]);
-            ranked.push_back({{0, 1, first}, verses.wordsIn(verse), {verse, first}});
+            ranked.push_back(
+                {{0, 1, first}, whole[verse] ? 0u : 1u, verses.wordsIn(verse), {verse, first}});
         }
     }
     return ranked;
@@ -159,7 +170,7 @@ std::vector<Ranked> rankedForWords(const std::vector<Matches>& typed, const Vers
     VerseSet holding(verses.count);
     for (size_t i = 0; i < typed.size(); ++i) {
         VerseSet holdingThis(verses.count);
-        typed[i]([&](std::uint32_t verse, std::uint32_t) {
+        typed[i]([&](std::uint32_t verse, std::uint32_t, bool) {
             if (verse < verses.count)
                 holdingThis.insert(verse);
         });
@@ -185,13 +196,18 @@ std::vector<Ranked> rankedForWords(const std::vector<Matches>& typed, const Vers
     ranked.reserve(kept.size());
     std::vector<std::span<const std::uint32_t>> words(typed.size());
     for (size_t index = 0; index < kept.size(); ++index) {
-        for (size_t i = 0; i < typed.size(); ++i)
+        std::uint32_t begunOnly = 0;
+        for (size_t i = 0; i < typed.size(); ++i) {
             words[i] = byVerse[i].of(index);
+            begunOnly += byVerse[i].holdsWhole(index) ? 0u : 1u;
+        }
         Closeness closeness;
         if (!closestInTypedOrder(words, closeness))
             closeness = closestInAnyOrder(words);
-        ranked.push_back(
-            {closeness, verses.wordsIn(kept[index]), {kept[index], closeness.firstWord}});
+        ranked.push_back({closeness,
+                          begunOnly,
+                          verses.wordsIn(kept[index]),
+                          {kept[index], closeness.firstWord}});
     }
     return ranked;
 }
@@ -205,8 +221,8 @@ std::vector<RankedVerse> rank(const std::vector<Matches>& typed, const Verses& v
         typed.size() == 1 ? rankedForOneWord(typed[0], verses) : rankedForWords(typed, verses);
     // In Quran order so far.
     std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
-        return std::tie(a.closeness.order, a.closeness.span, a.words) <
-               std::tie(b.closeness.order, b.closeness.span, b.words);
+        return std::tie(a.closeness.order, a.begunOnly, a.words, a.closeness.span) <
+               std::tie(b.closeness.order, b.begunOnly, b.words, b.closeness.span);
     });
     std::vector<RankedVerse> best;
     best.reserve(ranked.size());

@@ -417,6 +417,7 @@ class TestRecordSource : public QObject {
             return ordinals;
         };
         double precisionSum = 0, worstPrecision = 1, worstRecall = 1;
+        int wholeRecall = 0;  // queries finding every verse a reader would
         for (const QString& typed : std::as_const(queries)) {
             const QHash<QString, Verdict>& verdicts = judged[typed];
             QSet<int> relevant, judgedOnly;
@@ -443,16 +444,21 @@ class TestRecordSource : public QObject {
             precisionSum += precision;
             worstPrecision = std::min(worstPrecision, precision);
             worstRecall = std::min(worstRecall, recall);
+            wholeRecall += relevant.size() == (exact & relevant).size() ? 1 : 0;
             QVERIFY2(found(typed, RecordSource::Matching::Tolerant).contains(exact),
                      qPrintable(typed));
         }
         const double meanPrecision = precisionSum / double(queries.size());
         qInfo(
-            "attached letters over %d queries: precision mean %.4f, worst %.4f; recall worst %.4f",
-            int(queries.size()), meanPrecision, worstPrecision, worstRecall);
+            "attached letters over %d queries: precision mean %.4f, worst %.4f; recall worst "
+            "%.4f, whole for %d",
+            int(queries.size()), meanPrecision, worstPrecision, worstRecall, wholeRecall);
         QVERIFY(meanPrecision >= 0.97);
         QVERIFY(worstPrecision >= 0.90);
         QVERIFY(worstRecall >= 0.98);
+        // The short rests the vowels show attached (وَلَاتَ, فَذَٰلِكُنَّ, لِنُفْسِدَ, كَلَمْحِ) are
+        // found.
+        QVERIFY(wholeRecall >= 38);
     }
 };
 

@@ -633,8 +633,9 @@ class TestQuranEngine : public QObject {
     }
 
     // The words in any order: each verse holding all the box's words listed once, best first:
-    // as one run, then in the typed order within the fewest words, then in any order; among
-    // equals the shorter verse, then Quran order. Every word found is marked.
+    // as one run, then in the typed order, then in any order; within each, the verses holding
+    // the typed words whole before those holding some only begun, then the shorter verse, then
+    // the one holding them within fewer words, then Quran order. Every word found is marked.
     void wordsInAnyOrder() {
         EngineFixture fx;
         QuranEngine& e = fx.engine;
@@ -657,8 +658,9 @@ class TestQuranEngine : public QObject {
         QCOMPARE(results.recordCount(), 0);
         e.setWordsInAnyOrder(true);
         e.searchFor(ikhlas);
-        // In the typed order within 4, 7, 8 and 23 words; 9:127 holds them out of order
-        // ("أحد" … "الله" … "قلوبهم").
+        // In the typed order in verses of 4, 12 and 32 words holding "أحد" whole, then 18:26
+        // (23 words) holding only "أحدا"; 9:127 holds them out of order ("أحد" … "الله" …
+        // "قلوبهم").
         QCOMPARE(listed(), (QList<qint64>{ordinalOf(112, 1), ordinalOf(72, 22), ordinalOf(3, 73),
                                           ordinalOf(18, 26), ordinalOf(9, 127)}));
         QCOMPARE(e.countLine(u"word"_s), u"5 word"_s);
@@ -670,6 +672,17 @@ class TestQuranEngine : public QObject {
         e.stepMatch(QuranEngine::Step::Next);
         QCOMPARE(e.matchOrdinalText(), QString::number(ordinalOf(72, 22)));
         QCOMPARE(results.field(schema::kGridText), u"قل"_s);
+
+        // A word typed whole outranks a longer one it begins: "كان" in 54:16 (four words)
+        // before "كانوا" in 15:93 (three).
+        e.searchFor(u"كان"_s);
+        QCOMPARE(listed().mid(0, 2), (QList<qint64>{ordinalOf(54, 16), ordinalOf(54, 21)}));
+        QVERIFY(listed().indexOf(ordinalOf(54, 16)) < listed().indexOf(ordinalOf(15, 93)));
+
+        // The words fill more of the shorter verse: 51:38 (eight words, the two six apart)
+        // before 7:104 (nine, three apart).
+        e.searchFor(u"موسى فرعون"_s);
+        QCOMPARE(listed().mid(0, 2), (QList<qint64>{ordinalOf(51, 38), ordinalOf(7, 104)}));
 
         // All as one run: the shorter verse first, then Quran order.
         e.searchFor(u"الرحمن الرحيم"_s);

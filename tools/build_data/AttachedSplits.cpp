@@ -108,6 +108,10 @@ AttachedSplits::AttachedSplits(const std::vector<Word>& words, const AttachedSpl
 void AttachedSplits::learn(const std::vector<Word>& words) {
     for (const Word& word : words)
         vocabulary_.insert(word.clean);
+    for (const QString& word : std::as_const(vocabulary_)) {
+        for (qsizetype from = 1; from + 3 <= word.size(); ++from)
+            endings_.insert(word.mid(from));
+    }
     // A rest with the article after two different kinds of attached letters is a word itself
     // (وبالأسحار, بالأسحار), where a word's own letters follow one kind only (والدة).
     QHash<QString, QSet<QString>> articleAfter;
@@ -147,6 +151,8 @@ void AttachedSplits::learn(const std::vector<Word>& words) {
         firstVoiced_[word.clean] |= hasShortVowel(vowels.front().marks) ? kVoiced : kSilent;
         if (word.clean.size() <= 2)
             shortVowels_[word.clean].insert(shortSpelling(vowels, 0));
+        if (word.clean.size() >= 3)
+            vowelsAlone_[word.clean].append(vowels);
     }
 }
 
@@ -181,6 +187,61 @@ QString AttachedSplits::knownStem(const QString& rest, qsizetype dropped) const 
     return {};
 }
 
+bool AttachedSplits::vowelledAlike(const QString& stem, qsizetype skipped, const Letters& rest,
+                                   size_t from) const {
+    for (const Letters& alone : vowelsAlone_.value(stem)) {
+        bool alike = true;
+        // The last letter's vowel changes with the sentence; an article's lam may double the
+        // letter after it.
+        for (size_t i = size_t(skipped); alike && i + 1 < alone.size(); ++i) {
+            QString marks = alone[i].marks;
+            if (i == size_t(skipped) && skipped > 0)
+                marks.remove(QChar(kShadda));
+            const size_t at = from + i - size_t(skipped);
+            alike = at < rest.size() && rest[at].marks == marks;
+        }
+        if (alike)
+            return true;
+    }
+    return false;
+}
+
+QString AttachedSplits::vowelledStem(const Letters& vowels, size_t from) const {
+    const size_t size = vowels.size() - from;
+    if (size < 3)
+        return {};
+    QString rest;
+    for (size_t i = from; i < vowels.size(); ++i)
+        rest += vowels[i].letter;
+    if (const QString withArticle = u"ال"_s + rest; vowelledAlike(withArticle, 2, vowels, from))
+        return withArticle;
+    if (size == 4 && vowelledAlike(rest.chopped(1), 0, vowels, from))
+        return rest.chopped(1);
+    // The lam of purpose before a verb the text uses in another person (لِنُفْسِدَ: يُفْسِدُ).
+    const QStringView persons = u"يتنأ";
+    if (vowels[from - 1].letter != u'ل' || !vowels[from - 1].marks.contains(QChar(kKasra)) ||
+        !persons.contains(rest.front()))
+        return {};
+    for (const QChar person : persons) {
+        if (person != rest.front() && vowelledAlike(person + rest.mid(1), 0, vowels, from))
+            return person + rest.mid(1);
+    }
+    return {};
+}
+
+bool AttachedSplits::isGenitiveAfter(const QString& word, const Letters& vowels,
+                                     const QString& attached) const {
+    if (attached != u"ب" && attached != u"ك")
+        return false;
+    const Letter& first = vowels[1];
+    const QString& last = vowels.back().marks;
+    return (word.size() == 4 || word.size() == 5) && first.letter != u'ا' &&
+           !first.marks.contains(QChar(kShadda)) &&
+           (last.contains(QChar(kKasra)) || last.contains(QChar(0x064D))) &&
+           !endings_.contains(word) &&
+           !(word.endsWith(u'ة') && vocabulary_.contains(word.chopped(1)));
+}
+
 bool AttachedSplits::accepts(const QString& word, const Letters& vowels, const QString& attached,
                              qsizetype dropped) const {
     if (!word.startsWith(attached) || word.size() <= attached.size())
@@ -194,7 +255,9 @@ bool AttachedSplits::accepts(const QString& word, const Letters& vowels, const Q
     if (letters.startsWith(u'أ'))
         letters = letters.mid(1);
     const bool conjunction = letters == u"و" || letters == u"ف";
-    const QString stem = knownStem(rest, dropped);
+    QString stem = knownStem(rest, dropped);
+    if (stem.isEmpty() && vowelled && dropped == 0)
+        stem = vowelledStem(vowels, size_t(attached.size()));
     if (attached.startsWith(u'أ')) {
         // The question's alef where nothing but a question can be meant, or where the vowels
         // show it: alone before a word of the text of three letters or more whose first letter
@@ -211,7 +274,8 @@ bool AttachedSplits::accepts(const QString& word, const Letters& vowels, const Q
     }
     // A long rest the text never uses alone is a word after a conjunction, or where the
     // vowels say so.
-    if (stem.isEmpty() && (rest.size() < 5 || dropped > 0 || !(vowelled || conjunction)))
+    if (stem.isEmpty() && (rest.size() < 5 || dropped > 0 || !(vowelled || conjunction)) &&
+        !(vowelled && dropped == 0 && isGenitiveAfter(word, vowels, attached)))
         return false;
     // Unvowelled, lam before lam is the article's (للمخلوق): the vowels show the few others.
     if (dropped == 0 && attached.endsWith(u'ل') && rest.startsWith(u'ل') &&

@@ -18,7 +18,10 @@
 // - where the text is vowelled, each attached letter carries its own vowel (the conjunctions,
 //   kaf and the question's alef fatha, beh kasra, lam either), and the rest begins as the word
 //   alone does: كُلّه is not ك + له, بَعد not ب + عد, أُولو not أ + و + لو, وَعَدَكم not و + عدكم.
-//   A long rest the text never uses alone is taken on the vowels' word.
+//   A long rest the text never uses alone is taken on the vowels' word; a short one where the
+//   text vowels it alike with the article, with one letter less, or after the lam of purpose
+//   in another person (وَلَاتَ, فَذَٰلِكُنَّ, لِنُفْسِدَ), or where beh or kaf puts a word the
+//   text has nowhere else in the genitive (كَلَمْحِ).
 // Each word's accepted splits are bits AttachedSpelling::splitBitOf(letters, dropped).
 class AttachedSplits {
   public:
@@ -52,12 +55,28 @@ class AttachedSplits {
                  qsizetype dropped) const;
     // The word of the vocabulary `rest` is, or is made from; empty when none.
     QString knownStem(const QString& rest, qsizetype dropped) const;
+    // Where the vowels show the letters before it attached, a short rest (`vowels` from `from`)
+    // the text never uses alone is still a word when the text uses it, vowelled alike, with the
+    // article (وَلَاتَ: اللات), with one letter less (فَذَٰلِكُنَّ: ذَٰلِكَ) or, after the lam
+    // of purpose, in another person (لِنُفْسِدَ: يُفْسِدُ); empty when none.
+    QString vowelledStem(const Letters& vowels, size_t from) const;
+    // Whether `word`, vowelled, is the preposition beh or kaf before a short noun in the
+    // genitive (كَلَمْحِ, بِسَبَبٍ): the noun's first letter neither a bare alef nor doubled, its
+    // last with kasra, and `word` no word the text uses after other letters nor one with teh
+    // marbuta after a word of the text (كَثِيرَةٍ).
+    bool isGenitiveAfter(const QString& word, const Letters& vowels, const QString& attached) const;
+    // Whether `stem` from its letter `skipped` on, but for its last letter's vowel, is vowelled
+    // somewhere as `rest` is from `from`.
+    bool vowelledAlike(const QString& stem, qsizetype skipped, const Letters& rest,
+                       size_t from) const;
 
     QSet<QString> vocabulary_;
+    QSet<QString> endings_;       // the last three letters or more of a word after its first
     QSet<QString> articleUnits_;  // rests with the article that follow two kinds of letters
     // Whether a word alone begins with a vowel, without one, or both (bits kVoiced, kSilent).
     QHash<QString, quint8> firstVoiced_;
-    QHash<QString, QSet<QString>> shortVowels_;  // a short word as vowelled alone
+    QHash<QString, QSet<QString>> shortVowels_;   // a short word as vowelled alone
+    QHash<QString, QList<Letters>> vowelsAlone_;  // a longer word as vowelled alone
     std::vector<quint16> splits_;
     QHash<QString, quint16> byWord_;  // every split each word accepted somewhere
 };
