@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // What is wrong with a file the program or the data tool reads or writes, and where.
@@ -10,7 +11,10 @@ struct FileError {
 
     QString message() const {
         if (line == 0)
-            return QStringLiteral("%1: %2").arg(file, reason);
-        return QStringLiteral("%1, line %2: %3").arg(file).arg(line).arg(reason);
+            return QCoreApplication::translate("FileError", "%1: %2").arg(file, reason);
+        return QCoreApplication::translate("FileError", "%1, line %2: %3")
+            .arg(file)
+            .arg(line)
+            .arg(reason);
     }
 };

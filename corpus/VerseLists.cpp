@@ -1,5 +1,6 @@
 #include "VerseLists.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <array>
 #include <cstring>
@@ -94,10 +95,14 @@ std::optional<FileError> loadVerseLists(const QString& path, VerseLists& lists) 
     lists = VerseLists();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return FileError{path, 0, QStringLiteral("cannot be opened (%1)").arg(file.errorString())};
+        return FileError{path, 0,
+                         QCoreApplication::translate("VerseLists", "cannot be opened (%1)")
+                             .arg(file.errorString())};
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return FileError{path, 0, QStringLiteral("cannot be read (%1)").arg(file.errorString())};
+        return FileError{path, 0,
+                         QCoreApplication::translate("VerseLists", "cannot be read (%1)")
+                             .arg(file.errorString())};
     return parseVerseLists(bytes, path, lists);
 }
 
@@ -108,20 +113,25 @@ std::optional<FileError> parseVerseLists(QByteArrayView bytes, const QString& pa
         corpusformat::decode(firstLines(bytes, VerseLists::kCount));
     if (decoded.invalidUtf8Line > 0)
         return FileError{path, decoded.invalidUtf8Line,
-                         QStringLiteral("the text is not valid UTF-8")};
+                         QCoreApplication::translate("VerseLists", "the text is not valid UTF-8")};
 
     VerseLists loaded;
     reserveAll(loaded);
     QStringView rest = decoded.text;
     Fields fields;
-    for (int line = 1; line <= VerseLists::kCount; ++line) {
+    constexpr int verses = VerseLists::kCount;
+    for (int line = 1; line <= verses; ++line) {
         if (rest.isEmpty())
             return FileError{path, line,
-                             QStringLiteral("the file ends before this line, but it must "
-                                            "hold a line for each of the %1 verses")
-                                 .arg(VerseLists::kCount)};
+                             QCoreApplication::translate("VerseLists",
+                                                         "the file ends before this line, but it "
+                                                         "must hold a line for each of the %n "
+                                                         "verses",
+                                                         nullptr, verses)};
         if (!splitUsedFields(takeLine(rest), fields))
-            return FileError{path, line, QStringLiteral("the line has fewer than six fields")};
+            return FileError{
+                path, line,
+                QCoreApplication::translate("VerseLists", "the line has fewer than six fields")};
         appendVerse(loaded, fields);
     }
     lists = std::move(loaded);

@@ -36,7 +36,7 @@ const RecordSource::TableShape* RecordSource::tableShape(const QString& written,
         return nullptr;
     }
     if (table.isEmpty()) {
-        fail(why, QStringLiteral("no table named %1").arg(written));
+        fail(why, tr("no table named %1").arg(written));
         return nullptr;
     }
     TableShape shape{table, database_->columnNames(table), {}};
@@ -101,7 +101,7 @@ bool RecordSource::selectRecordSet(const TableShape*& shape, std::vector<qint64>
     } else {
         const qsizetype field = fieldIndex(shape->fields, text->field);
         if (field < 0)
-            return fail(why, QStringLiteral("no field named %1").arg(text->field));
+            return fail(why, tr("no field named %1").arg(text->field));
         if (!search_.selectRows(table, isExplanationTable(text->table), shape->fields[field],
                                 text->pattern, rowIds, why))
             return false;

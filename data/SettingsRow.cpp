@@ -16,7 +16,7 @@ bool SettingsRow::load(QString* why) {
         select.bindInt64(1, rowId_);
     if (!select.isValid() || !select.step())
         return fail(why, select.isValid() && !select.failed()
-                             ? QStringLiteral("the settings row went away while it was read")
+                             ? tr("the settings row went away while it was read")
                              : database_->lastError());
     values_.clear();
     for (int column = 0; column < fieldNames_.size(); ++column)
@@ -27,7 +27,7 @@ bool SettingsRow::load(QString* why) {
 bool SettingsRow::locateRow(QString* why) {
     const QString table = database_->tableName(schema::kSettingsTable);
     if (table.isEmpty())
-        return fail(why, QStringLiteral("the table %1 is missing").arg(schema::kSettingsTable));
+        return fail(why, tr("the table %1 is missing").arg(schema::kSettingsTable));
     table_ = table;
     fieldNames_ = database_->columnNames(table);
 
@@ -43,7 +43,7 @@ bool SettingsRow::locateRow(QString* why) {
         // start. Only the first row is ever read or written.
         QString reason;
         if (!insertFactoryRow(&reason))
-            return fail(why, QStringLiteral("the table %1 has no row and none can be added (%2)")
+            return fail(why, tr("the table %1 has no row and none can be added (%2)")
                                  .arg(schema::kSettingsTable, reason));
         select = database_->prepare(selectFirst);
         if (!select.step())

@@ -1,6 +1,7 @@
 #include "SqliteDatabase.h"
 
 #include <sqlite3.h>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -129,14 +130,16 @@ std::unique_ptr<SqliteDatabase> SqliteDatabase::open(const QString& path, Mode m
     };
     const QFileInfo file(path);
     if (mode == Mode::Create && file.exists())
-        return fail(QStringLiteral("the file already exists"));
+        return fail(QCoreApplication::translate("SqliteDatabase", "the file already exists"));
     if (file.isDir())
-        return fail(QStringLiteral("it is a folder, not a database file"));
+        return fail(
+            QCoreApplication::translate("SqliteDatabase", "it is a folder, not a database file"));
     if (mode != Mode::Create && !file.isFile())
-        return fail(QStringLiteral("the file does not exist"));
+        return fail(QCoreApplication::translate("SqliteDatabase", "the file does not exist"));
     // SQLite would take an empty file for a database without tables.
     if (mode != Mode::Create && file.size() == 0)
-        return fail(QStringLiteral("the file is empty, not a database"));
+        return fail(
+            QCoreApplication::translate("SqliteDatabase", "the file is empty, not a database"));
 
     const int flags = openFlags(mode) | SQLITE_OPEN_NOMUTEX;
     sqlite3* db = nullptr;
@@ -207,7 +210,9 @@ QString SqliteDatabase::firstText(QStringView sql, QString* why) const {
     SqliteStatement statement = prepare(sql);
     if (statement.isValid() && statement.step())
         return statement.columnText(0);
-    *why = statement.isValid() && !statement.failed() ? QStringLiteral("no result") : lastError();
+    *why = statement.isValid() && !statement.failed()
+               ? QCoreApplication::translate("SqliteDatabase", "no result")
+               : lastError();
     return {};
 }
 
@@ -217,7 +222,7 @@ bool SqliteDatabase::passesQuickCheck(QString* why) const {
     if (verdict == u"ok")
         return true;
     // The check names the damage over several lines.
-    *why = QStringLiteral("the file is damaged (%1)")
+    *why = QCoreApplication::translate("SqliteDatabase", "the file is damaged (%1)")
                .arg(verdict.isEmpty() ? error : verdict.simplified());
     return false;
 }

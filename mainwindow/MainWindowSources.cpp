@@ -1,5 +1,6 @@
 #include "MainWindowSources.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include "FactorySettings.h"
@@ -21,7 +22,9 @@ std::optional<QString> missingField(const QString& path, const QString& table,
                                     const QStringList& fields, const QStringList& required) {
     for (const QString& name : required) {
         if (fieldIndex(fields, name) < 0)
-            return u"%1, table %2: the field %3 is missing"_s.arg(path, table, name);
+            return QCoreApplication::translate("MainWindowSources",
+                                               "%1, table %2: the field %3 is missing")
+                .arg(path, table, name);
     }
     return std::nullopt;
 }
@@ -49,7 +52,8 @@ std::optional<QString> openQuran1Sources(const QString& folder, const VerseLists
                           RecordSource*& source) -> std::optional<QString> {
         source = new RecordSource(database, verses, owner);
         if (!source->refresh(&why))
-            return u"%1, table %2: %3"_s.arg(path, verses, why);
+            return QCoreApplication::translate("MainWindowSources", "%1, table %2: %3")
+                .arg(path, verses, why);
         return missingField(path, verses, source->fieldNames(), schema::kVerseFields);
     };
     RecordSource* data1 = nullptr;
@@ -65,7 +69,9 @@ std::optional<QString> openQuran1Sources(const QString& folder, const VerseLists
         if (!unreadable.isEmpty())
             return u"%1: %2"_s.arg(searchPath, unreadable);
         if (table.isEmpty())
-            return u"%1: no table named %2, so not a search database"_s.arg(searchPath, wanted);
+            return QCoreApplication::translate("MainWindowSources",
+                                               "%1: no table named %2, so not a search database")
+                .arg(searchPath, wanted);
         if (std::optional<QString> failure =
                 missingField(searchPath, table, search->columnNames(table), schema::kVerseFields))
             return failure;

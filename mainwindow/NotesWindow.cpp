@@ -103,12 +103,10 @@ NotesWindow::NotesWindow(VerseNoteStore& store, const VerseLists& verseLists, Ui
 void NotesWindow::fill() {
     int leftOut = 0;
     const std::vector<VerseNote> notes = store_.all(&leftOut, VerseNoteStore::kGlanceLength);
-    unlisted_->setText(leftOut == 1
-                           ? tr("1 row of the notes file names no verse of the Quran: it is not "
-                                "listed, and stays in the file as it is.")
-                           : tr("%n rows of the notes file name no verse of the Quran: they are "
-                                "not listed, and stay in the file as they are.",
-                                nullptr, leftOut));
+    unlisted_->setText(
+        tr("%n rows of the notes file name no verse of the Quran: they are not "
+           "listed, and stay in the file as they are.",
+           nullptr, leftOut));
     unlisted_->setVisible(leftOut > 0);
     const SurahCatalogue& catalogue = SurahCatalogue::instance();
     list_->setRowCount(int(notes.size()));

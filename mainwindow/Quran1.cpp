@@ -289,10 +289,11 @@ void Quran1::showPlace(const std::optional<VersePlace>& place) {
         Place1->clear();
         return;
     }
-    const QLocale locale = localeOf(language_);
+    // In Latin digits, as the count line, the match number and the hints have them in every
+    // language.
     QString line = tr("Juz %1 · Quarter %2 · Page %3")
-                       .arg(locale.toString(place->juz), locale.toString(place->quarter),
-                            locale.toString(place->page));
+                       .arg(QString::number(place->juz), QString::number(place->quarter),
+                            QString::number(place->page));
     if (place->sajda)
         line += tr(" · Sajda");
     Place1->setText(line);

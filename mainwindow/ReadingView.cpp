@@ -158,11 +158,11 @@ void ReadingView::goToVerse(const Surah& surah, int verse) {
     // The next Down goes on to the next verse.
     grid_->setFocus();
     if (pastTheEnd) {
-        auto* note = new QMessageBox(QMessageBox::Information, tr("Go to Verse…"),
-                                     tr("%1 has %2 verses; its last verse is shown.")
-                                         .arg(surahName(surah, language_))
-                                         .arg(surah.verseCount),
-                                     QMessageBox::Ok, &window_);
+        auto* note = new QMessageBox(
+            QMessageBox::Information, tr("Go to Verse…"),
+            tr("%1 has %n verses; its last verse is shown.", nullptr, surah.verseCount)
+                .arg(surahName(surah, language_)),
+            QMessageBox::Ok, &window_);
         note->setAttribute(Qt::WA_DeleteOnClose);
         note->open();
     }

@@ -185,7 +185,7 @@ void RecitationMenu::caption() {
     writeCaption(*speedMenu_, tr("Speed"));
     const QList<QAction*> speeds = speeds_->actions();
     for (qsizetype i = 0; i < speeds.size(); ++i)
-        speeds[i]->setText(tr("%1×").arg(localeOf(language_).toString(kSpeeds[i])));
+        speeds[i]->setText(tr("%1×").arg(QString::number(kSpeeds[i])));
     describe(*status_, tr("Recitation"), tr("The verse being recited."));
 }
 
@@ -266,10 +266,10 @@ void RecitationMenu::startCurrent() {
             continue;
         }
         goToVerse_(*surah, number);
-        status_->setText(tr("%1 · %2 of %3")
-                             .arg(SimilarVersesWindow::reference(*verse, language_))
-                             .arg(localeOf(language_).toString(playlist_.position()),
-                                  localeOf(language_).toString(playlist_.size())));
+        status_->setText(
+            tr("%1 · %2 of %3")
+                .arg(SimilarVersesWindow::reference(*verse, language_))
+                .arg(QString::number(playlist_.position()), QString::number(playlist_.size())));
         paused_ = false;
         player().setSource(QUrl::fromLocalFile(*file));
         player().play();

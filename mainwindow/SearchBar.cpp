@@ -279,8 +279,7 @@ void SearchBar::showCount() {
     const QuranEngine::CountShown count = reads_.engine.countShown(countWord_);
     countLine_->setText(count.line);
     // The count line is out of the focus's way: it is said as it appears.
-    announce(window_,
-             count.matches == 1 ? tr("1 match") : tr("%n matches", nullptr, count.matches));
+    announce(window_, tr("%n matches", nullptr, count.matches));
     offer(count.offer);
     Timer11.arm(0);
 }
@@ -300,9 +299,7 @@ void SearchBar::offer(const std::optional<QuranEngine::Offer>& offer) {
             break;
         case QuranEngine::OtherReading::WordsInAnyOrder:
             offered_ = wordsInAnyOrder_;
-            hint_->setText(offer->found == 1
-                               ? tr("1 verse holds all these words (F9)")
-                               : tr("%n verses hold all these words (F9)", nullptr, offer->found));
+            hint_->setText(tr("%n verses hold all these words (F9)", nullptr, offer->found));
             break;
     }
     // At the end of the line the count leaves free: a right-to-left count is at the right.

@@ -1,15 +1,16 @@
 #include "StartupFailure.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 #include "MessagePresenter.h"
 #include "ProgramEnd.h"
 
-using namespace Qt::StringLiterals;
-
 void reportStartupFailure(const QString& message) {
-    QMessageBox box(QMessageBox::Critical, u"Zephyrane"_s, u"Zephyrane cannot start: "_s + message,
-                    QMessageBox::Ok);
+    QMessageBox box(
+        QMessageBox::Critical, QCoreApplication::translate("StartupFailure", "Zephyrane"),
+        QCoreApplication::translate("StartupFailure", "Zephyrane cannot start: %1").arg(message),
+        QMessageBox::Ok);
     presentMessage(box);
     endProgramNow(1);
 }

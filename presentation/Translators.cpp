@@ -40,6 +40,6 @@ void useTranslationsOf(UiLanguage language) {
                                                                         : Qt::RightToLeft);
     const QLocale locale = localeOf(language);
     replace(qtTexts, locale, u"qt"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    // English has no file: the texts are written in it.
+    // The texts are written in English: its file holds only their singular forms.
     replace(ownTexts, locale, u"zephyrane"_s, u":/translations"_s);
 }

@@ -8,7 +8,7 @@ zephyrane_packages=(
   fonts-hosny-amiri fonts-noto-core fonts-dejavu-core fonts-liberation2
   qt6-translations-l10n librsvg2-bin poppler-utils unzip
   desktop-file-utils appstream dpkg-dev file
-  orca speech-dispatcher openbox
+  orca speech-dispatcher openbox python3
 )
 
 # What the continuous integration needs besides.

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 
 #include "Copy1.h"
@@ -269,6 +270,11 @@ class TestInterfaceLanguages : public QObject {
             QCOMPARE(note->layoutDirection(), direction);
             note->close();
             QVERIFY(QTest::qWaitFor([&] { return !w.findChild<QMessageBox*>(); }));
+            // The status bar writes its numbers in the digits of the count line and the hints.
+            const auto* place = control<QLabel>(w, u"Place1"_s);
+            QTRY_VERIFY(!place->text().isEmpty());
+            QVERIFY2(!place->text().contains(QRegularExpression(u"[\u0660-\u0669\u06F0-\u06F9]"_s)),
+                     qPrintable(place->text()));
         };
         checkDirection(Qt::RightToLeft);
         control<QAction>(w, u"Ku"_s)->trigger();
@@ -276,6 +282,8 @@ class TestInterfaceLanguages : public QObject {
         checkDirection(Qt::RightToLeft);
         control<QAction>(w, u"En"_s)->trigger();
         checkDirection(Qt::LeftToRight);
+        // English counts one thing in the singular.
+        QCOMPARE(QCoreApplication::translate("Quran1", "%n matches", nullptr, 1), u"1 match"_s);
         control<QAction>(w, u"Ar"_s)->trigger();
         QCOMPARE(okButtonText(), u"حسنًا"_s);
         control<QAction>(w, u"Reset1"_s)->trigger();
