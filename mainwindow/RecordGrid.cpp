@@ -1,5 +1,6 @@
 #include "RecordGrid.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QStyle>
 
