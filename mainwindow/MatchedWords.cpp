@@ -5,10 +5,9 @@
 
 #include "LetterFolding.h"
 
-namespace {
+namespace {}  // namespace
 
-// The verse's words with their places: runs between blanks that hold a letter.
-QList<TextSpan> wordsOf(QStringView verse) {
+QList<TextSpan> wordSpans(QStringView verse) {
     QList<TextSpan> words;
     qsizetype start = 0;
     for (qsizetype i = 0; i <= verse.size(); ++i) {
@@ -21,6 +20,8 @@ QList<TextSpan> wordsOf(QStringView verse) {
     }
     return words;
 }
+
+namespace {
 
 // What the search reads of one character: a blank as a blank, a character the fold leaves out as
 // nothing. Read after a letter, so that one the fold reads as a blank (a hyphen) stays one.
@@ -75,7 +76,7 @@ QList<TextSpan> wordStartSpans(QStringView text, const QStringList& wanted,
 }
 
 QList<TextSpan> matchedWordSpans(QStringView verse, QStringView fromMatch, int words) {
-    const QList<TextSpan> full = wordsOf(verse);
+    const QList<TextSpan> full = wordSpans(verse);
     const QList<QStringView> clean = fromMatch.split(u' ', Qt::SkipEmptyParts);
     const auto folded = [&](const TextSpan& word) {
         return foldLetterForms(verse.mid(word.start, word.length));
@@ -105,5 +106,5 @@ QList<TextSpan> matchedWordSpans(QStringView verse, QStringView fromMatch, int w
 }
 
 int wordCount(QStringView text) {
-    return int(wordsOf(text).size());
+    return int(wordSpans(text).size());
 }

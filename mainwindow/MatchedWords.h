@@ -23,6 +23,10 @@ QList<TextSpan> matchedWordSpans(QStringView verse, QStringView fromMatch, int w
 QList<TextSpan> wordStartSpans(QStringView text, const QStringList& wanted,
                                QString (*fold)(QStringView), qsizetype most = -1);
 
+// The words of a text with their places: runs between blanks that hold a letter, so that a pause
+// mark standing alone is no word.
+QList<TextSpan> wordSpans(QStringView text);
+
 // How many words a text holds: runs between blanks with a letter, so that a pause mark standing
 // alone is no word.
 int wordCount(QStringView text);

@@ -8,6 +8,7 @@
 #include "PlaceLists.h"
 #include "Schema.h"
 #include "SourceText.h"
+#include "UthmaniAlignment.h"
 #include "VersePositions.h"
 
 using namespace Qt::StringLiterals;
@@ -69,6 +70,17 @@ void writePlacesTable(SqliteDatabase& db, const PlaceLists& places, int& rows) {
              QString::number(spanOf(places.pageStarts, ordinal)), QString::number(sajda ? 1 : 0)});
         ++rows;
     }
+}
+
+void writeUthmaniTable(SqliteDatabase& db, const std::vector<UthmaniVerse>& verses) {
+    const QStringList fields = {schema::kOrdinal, schema::kUthmaniText, schema::kUthmaniWords};
+    checked::execute(db, u"CREATE TABLE %1 (%2 INTEGER PRIMARY KEY, %3 TEXT, %4 TEXT)"_s.arg(
+                             schema::kUthmaniTable, fields[0], fields[1], fields[2]));
+    SqliteStatement insert =
+        checked::prepare(db, u"INSERT INTO %1 (%2) VALUES (?, ?, ?)"_s.arg(
+                                 schema::kUthmaniTable, schema::fieldList(fields)));
+    for (std::size_t i = 0; i < verses.size(); ++i)
+        checked::run(db, insert, {QString::number(i + 1), verses[i].text, verses[i].words});
 }
 
 bool isWordMark(QChar c) {
@@ -150,7 +162,8 @@ void writeSplitTables(SqliteDatabase& db, const Sources& sources) {
 }  // namespace
 
 SearchDatabaseRows writeSearchDatabase(const QString& path, const Sources& sources,
-                                       const PlaceLists& places) {
+                                       const PlaceLists& places,
+                                       const std::vector<UthmaniVerse>& uthmani) {
     SearchDatabaseRows rows;
     replaceDatabase(path, [&](SqliteDatabase& db) {
         SqliteStatement insert = createTable(db, schema::kVerseTable);
@@ -182,6 +195,7 @@ SearchDatabaseRows writeSearchDatabase(const QString& path, const Sources& sourc
         writeExplanationTable(db, schema::kKurdishTable, sources.kurdish, rows.explanations);
         writeExplanationTable(db, schema::kEnglishTable, sources.english, rows.explanations);
         writePlacesTable(db, places, rows.places);
+        writeUthmaniTable(db, uthmani);
     });
     return rows;
 }

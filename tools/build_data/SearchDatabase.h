@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
 struct PlaceLists;
 struct Sources;
+struct UthmaniVerse;
 
 struct SearchDatabaseRows {
     int words = 0;         // table Data: one row per word of the clean text
@@ -13,6 +15,8 @@ struct SearchDatabaseRows {
 
 // Writes Data/AWAR.MDB: table Data, one row per word of the clean text in verse and word
 // order, and one table per explanation, one row per verse, which the search in the
-// explanations reads; and table Places, one row per verse: its juz, hizb quarter, page and sajda.
+// explanations reads; table Places, one row per verse: its juz, hizb quarter, page and sajda;
+// and table Uthmani, one row per verse: its Uthmani text and word alignment.
 SearchDatabaseRows writeSearchDatabase(const QString& path, const Sources& sources,
-                                       const PlaceLists& places);
+                                       const PlaceLists& places,
+                                       const std::vector<UthmaniVerse>& uthmani);
