@@ -102,5 +102,8 @@ inline constexpr Setting<Text> kCopyDigits{{u"CopyDigits", u"western"}};
 inline constexpr Setting<Text> kCopyBrackets{{u"CopyBrackets", u"plain"}};
 // How light the page is: "day", "night" or "sepia"; any other text reads as day.
 inline constexpr Setting<Text> kPageTheme{{u"PageTheme", u"day"}};
+// The script the verses are shown and copied in: "simple" or "uthmani"; any other text reads as
+// simple.
+inline constexpr Setting<Text> kVerseScript{{u"VerseScript", u"simple"}};
 
 }  // namespace settings

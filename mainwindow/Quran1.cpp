@@ -34,6 +34,7 @@
 #include "UndoLimit.h"
 #include "VerseCopy.h"
 #include "VerseNotesMenu.h"
+#include "VerseScriptMenu.h"
 #include "WebSites.h"
 
 using namespace Qt::StringLiterals;
@@ -106,7 +107,8 @@ Quran1::Quran1(const Quran1Sources& sources_, const Quran1Intervals& intervals_,
     : QMainWindow(parent),
       sources(sources_),
       intervals(intervals_),
-      engine_(*sources.verseLists, *sources.Data1, *sources.Data3) {
+      shownLists_(*sources.verseLists),
+      engine_(shownLists_, *sources.Data1, *sources.Data3) {
     engine_.setPlaces(sources.places);
     setObjectName(u"Quran1"_s);
     setWindowTitle(tr("Zephyrane"));
@@ -341,6 +343,13 @@ void Quran1::createMenus() {
         new VerseNotesMenu(*this, *Frame1, sources.notes, sources.notesProblem, *sources.verseLists,
                            [this](const Surah& surah, int verse) { goToVerse(surah, verse); });
     createViewMenu();
+    scriptMenu_ = new VerseScriptMenu(
+        *viewMenu_, *sources.store, *sources.verseLists, sources.uthmani, shownLists_, [this] {
+            engine_.showUthmani(scriptMenu_->uthmaniShown());
+            Timer2.arm(1);
+            (mode() == MainWindowMode::Reading ? Timer6 : Timer1).arm(1);
+        });
+    engine_.showUthmani(scriptMenu_->uthmaniShown());
     File->setObjectName(u"File"_s);
     Copy->setObjectName(u"Copy"_s);
     Lang->setObjectName(u"Lang"_s);

@@ -22,6 +22,7 @@
 #include "Settings.h"
 #include "Skin.h"
 #include "SurahReader.h"
+#include "VerseLists.h"
 #include "VerseNoteStore.h"
 #include "VersePicture.h"
 
@@ -34,6 +35,7 @@ class SqliteDatabase;
 class SurahBox;
 class Surat1;
 class VerseNotesMenu;
+class VerseScriptMenu;
 struct Surah;
 struct VerseLists;
 
@@ -42,6 +44,7 @@ struct VerseLists;
 struct Quran1Sources {
     const VerseLists* verseLists = nullptr;
     VersePlaces places;              // of the search database; empty without its table
+    UthmaniVerses uthmani;           // of the search database; empty without its table
     RecordSource* Data1 = nullptr;   // search results
     SettingsRow* Data2 = nullptr;    // the settings row
     RecordSource* Data3 = nullptr;   // the verses of one surah
@@ -79,7 +82,7 @@ class Quran1 : public QMainWindow, public SurahReader {
     Surat1* surat1();
 
     // What the surah copy window asks of the surah reading.
-    const VerseLists& verseLists() const override { return *sources.verseLists; }
+    const VerseLists& verseLists() const override { return shownLists_; }
     void chooseSurah(int index) override;
     void showSurahVerses(const QString& surahText) override;
     void stepVerse(int step) override;
@@ -288,6 +291,8 @@ class Quran1 : public QMainWindow, public SurahReader {
     QLabel* Place1 = nullptr;               // the status bar's line
     VerseNotesMenu* notesMenu_ = nullptr;   // bookmarks and notes on the verse shown
     Skin Skin1{SkinKind::Green};
+    VerseLists shownLists_;                  // the verses in the script shown
+    VerseScriptMenu* scriptMenu_ = nullptr;  // which script that is
     QuranEngine engine_;
     // The occasion that applied the interface language; none before one is applied.
     std::optional<CaptionVariant> occasion_;

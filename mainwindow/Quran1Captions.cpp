@@ -10,6 +10,7 @@
 #include "SurahBox.h"
 #include "Surat1.h"
 #include "VerseNotesMenu.h"
+#include "VerseScriptMenu.h"
 #include "WebSites.h"
 
 void Quran1::changeEvent(QEvent* event) {
@@ -73,6 +74,7 @@ void Quran1::writeCaptions() {
     notesMenu_->writeCaptions(language_);
     captionCopyItems();
     captionViewMenu();
+    scriptMenu_->writeCaptions();
 }
 
 void Quran1::describeControls() {

@@ -12,6 +12,7 @@
 #include "SettingsStore.h"
 #include "Surat1.h"
 #include "Translators.h"
+#include "VerseScriptMenu.h"
 
 using namespace Qt::StringLiterals;
 
@@ -117,6 +118,7 @@ void Quran1::ApplyPaneStyles() {
         // would change nothing, and the disarm below drops it.
         style.boldBox->setChecked(bold);
     }
+    Text4->setFont(scriptMenu_->verseFont(Text4->font()));
     Timer2.arm(0);
 }
 

@@ -1,0 +1,74 @@
+#include "VerseScriptMenu.h"
+
+#include <QActionGroup>
+#include <QFont>
+#include <QMenu>
+
+#include "CaptionWriter.h"
+#include "SettingsStore.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kUthmani = u"uthmani"_s;
+const QString kSimple = u"simple"_s;
+// Made for the Uthmani text, with every mark it writes (Debian's fonts-hosny-amiri).
+const QString kMushafFont = u"Amiri Quran"_s;
+
+}  // namespace
+
+VerseScriptMenu::VerseScriptMenu(QMenu& viewMenu, SettingsStore& store, const VerseLists& simple,
+                                 UthmaniVerses uthmani, VerseLists& shown,
+                                 std::function<void()> changed)
+    : QObject(&viewMenu),
+      store_(store),
+      simple_(simple),
+      uthmani_(std::move(uthmani)),
+      shown_(shown),
+      changed_(std::move(changed)) {
+    viewMenu.addSeparator();
+    menu_ = viewMenu.addMenu(QString());
+    menu_->setObjectName(u"VerseScriptMenu"_s);
+    auto* scripts = new QActionGroup(this);
+    simpleChoice_ = menu_->addAction(QString());
+    simpleChoice_->setObjectName(u"SimpleScript"_s);
+    uthmaniChoice_ = menu_->addAction(QString());
+    uthmaniChoice_->setObjectName(u"UthmaniScript"_s);
+    for (QAction* choice : {simpleChoice_, uthmaniChoice_}) {
+        choice->setCheckable(true);
+        choice->setActionGroup(scripts);
+    }
+    uthmaniChoice_->setEnabled(!uthmani_.isEmpty());
+    const bool stored = store_.read(settings::kVerseScript) == kUthmani && !uthmani_.isEmpty();
+    (stored ? uthmaniChoice_ : simpleChoice_)->setChecked(true);
+    if (stored)
+        shown_.List1 = uthmani_.texts();
+    connect(scripts, &QActionGroup::triggered, this,
+            [this](QAction* choice) { choose(choice == uthmaniChoice_); });
+    writeCaptions();
+}
+
+const UthmaniVerses* VerseScriptMenu::uthmaniShown() const {
+    return uthmaniChoice_->isChecked() ? &uthmani_ : nullptr;
+}
+
+QFont VerseScriptMenu::verseFont(const QFont& chosen) const {
+    if (!uthmaniShown())
+        return chosen;
+    QFont font = chosen;
+    font.setFamilies({kMushafFont});
+    return font;
+}
+
+void VerseScriptMenu::writeCaptions() {
+    writeCaption(*menu_, tr("Verse script"));
+    simpleChoice_->setText(tr("Simple"));
+    uthmaniChoice_->setText(tr("Uthmani (mushaf)"));
+}
+
+void VerseScriptMenu::choose(bool uthmani) {
+    store_.write(settings::kVerseScript, uthmani ? kUthmani : kSimple);
+    shown_.List1 = uthmani ? uthmani_.texts() : simple_.List1;
+    changed_();
+}
