@@ -15,12 +15,15 @@
 #include "SurahCatalogue.h"
 #include "VersePicture.h"
 #include "VersePictureDialog.h"
+#include "VerseScriptMenu.h"
 
 using namespace Qt::StringLiterals;
 
 CopyStyle Quran1::copyStyle() {
     CopyStyle style{CopyOptions::read(*sources.store), nullptr, language_};
-    if (!style.options.vowels) {
+    if (!style.options.vowels && scriptMenu_->uthmaniShown()) {
+        style.unvoweled = &scriptMenu_->uthmaniUnvoweled();
+    } else if (!style.options.vowels) {
         // Read on first need: most readers never copy without the marks.
         // Read once: a database without the text is not asked again at every copy.
         if (!unvoweled_)

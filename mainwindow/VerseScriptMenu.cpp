@@ -53,6 +53,26 @@ const UthmaniVerses* VerseScriptMenu::uthmaniShown() const {
     return uthmaniChoice_->isChecked() ? &uthmani_ : nullptr;
 }
 
+const QStringList& VerseScriptMenu::uthmaniUnvoweled() {
+    if (!unvoweled_) {
+        unvoweled_.emplace();
+        for (const QString& verse : uthmani_.texts()) {
+            QString letters;
+            for (QChar c : verse) {
+                // The signs over and under the letters, the tatweel that carries some, and the
+                // small waw and yeh.
+                const bool mark = c.category() == QChar::Mark_NonSpacing || c == u'\u0640' ||
+                                  c == u'\u06E5' || c == u'\u06E6';
+                if (!mark)
+                    letters += c;
+            }
+            // A pause mark standing alone leaves no word behind.
+            unvoweled_->append(letters.simplified());
+        }
+    }
+    return *unvoweled_;
+}
+
 QFont VerseScriptMenu::verseFont(const QFont& chosen) const {
     if (!uthmaniShown())
         return chosen;

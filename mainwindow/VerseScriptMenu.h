@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <functional>
+#include <optional>
 
 #include "UthmaniVerses.h"
 #include "VerseLists.h"
@@ -27,6 +28,9 @@ class VerseScriptMenu : public QObject {
 
     // The Uthmani verses while they are shown; null in the simple script.
     const UthmaniVerses* uthmaniShown() const;
+    // The Uthmani verses without their vowel signs and marks, as the copies write them without
+    // vowels; entry i for ordinal i + 1.
+    const QStringList& uthmaniUnvoweled();
     // The verse pane's chosen font, in Amiri Quran in the Uthmani script.
     QFont verseFont(const QFont& chosen) const;
     void writeCaptions();
@@ -37,6 +41,7 @@ class VerseScriptMenu : public QObject {
     SettingsStore& store_;
     const VerseLists& simple_;
     UthmaniVerses uthmani_;
+    std::optional<QStringList> unvoweled_;  // made on first need
     VerseLists& shown_;
     std::function<void()> changed_;
     QMenu* menu_;
