@@ -2,11 +2,15 @@
 // their flags, the reset and what survives a restart.
 #include <QLineEdit>
 #include <QRawFont>
+#include <QTextLayout>
 
 #include "MainWindowFixture.h"
 #include "PaneStyleRules.h"
+#include "Schema.h"
+#include "SqliteDatabase.h"
 #include "SurahBox.h"
 #include "Surat1.h"
+#include "UthmaniVerses.h"
 
 using namespace Qt::StringLiterals;
 
@@ -87,6 +91,43 @@ class TestPaneStyles : public QObject {
         QCOMPARE(font.pointSize(), 20);
         QVERIFY2(QRawFont::fromFont(font).supportsCharacter(letter),
                  qPrintable(QFontInfo(font).family()));
+    }
+
+    // Amiri Quran writes every Uthmani verse with its own glyphs: none missing (glyph 0), no
+    // mark left without its letter (a dotted circle), nothing taken from another font.
+    void everyUthmaniVerseShapesInAmiriQuran() {
+        QString why;
+        const auto search = SqliteDatabase::open(
+            QStringLiteral(ZEPHYRANE_FACTORY_DIR "/") + schema::kSearchDatabaseFile,
+            SqliteDatabase::Mode::ReadOnly, &why);
+        QVERIFY2(search, qPrintable(why));
+        const UthmaniVerses uthmani = UthmaniVerses::read(*search);
+        QCOMPARE(uthmani.texts().size(), VerseLists::kCount);
+        QFont font(u"Amiri Quran"_s, 20);
+        const QRawFont amiri = QRawFont::fromFont(font);
+        QCOMPARE(amiri.familyName(), u"Amiri Quran"_s);
+        const QList<quint32> dottedCircle = amiri.glyphIndexesForString(u"\u25CC"_s);
+        QCOMPARE(dottedCircle.size(), 1);
+        QVERIFY(dottedCircle[0] != 0);
+        int shaped = 0;
+        for (const QString& verse : uthmani.texts()) {
+            QTextLayout layout(verse, font);
+            QTextOption option;
+            option.setTextDirection(Qt::RightToLeft);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            for (const QGlyphRun& run : layout.glyphRuns()) {
+                QVERIFY2(run.rawFont().familyName() == amiri.familyName(),
+                         qPrintable(run.rawFont().familyName() + u": "_s + verse));
+                const QList<quint32> glyphs = run.glyphIndexes();
+                QVERIFY2(!glyphs.contains(0) && !glyphs.contains(dottedCircle[0]),
+                         qPrintable(verse));
+            }
+            ++shaped;
+        }
+        QCOMPARE(shaped, VerseLists::kCount);
     }
 
     void pickedSizeStylesOnlyItsPane() {
