@@ -343,12 +343,13 @@ void Quran1::createMenus() {
         new VerseNotesMenu(*this, *Frame1, sources.notes, sources.notesProblem, *sources.verseLists,
                            [this](const Surah& surah, int verse) { goToVerse(surah, verse); });
     createViewMenu();
-    scriptMenu_ = new VerseScriptMenu(
-        *viewMenu_, *sources.store, *sources.verseLists, sources.uthmani, shownLists_, [this] {
-            engine_.showUthmani(scriptMenu_->uthmaniShown());
-            Timer2.arm(1);
-            (mode() == MainWindowMode::Reading ? Timer6 : Timer1).arm(1);
-        });
+    scriptMenu_ =
+        new VerseScriptMenu(*viewMenu_, *sources.store, *sources.verseLists, sources.uthmani,
+                            shownLists_, *DBGrid2, [this] {
+                                engine_.showUthmani(scriptMenu_->uthmaniShown());
+                                Timer2.arm(1);
+                                (mode() == MainWindowMode::Reading ? Timer6 : Timer1).arm(1);
+                            });
     engine_.showUthmani(scriptMenu_->uthmaniShown());
     File->setObjectName(u"File"_s);
     Copy->setObjectName(u"Copy"_s);

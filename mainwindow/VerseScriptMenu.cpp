@@ -2,9 +2,13 @@
 
 #include <QActionGroup>
 #include <QFont>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QMenu>
 
 #include "CaptionWriter.h"
+#include "RecordGrid.h"
+#include "Schema.h"
 #include "SettingsStore.h"
 
 using namespace Qt::StringLiterals;
@@ -19,13 +23,15 @@ const QString kMushafFont = u"Amiri Quran"_s;
 }  // namespace
 
 VerseScriptMenu::VerseScriptMenu(QMenu& viewMenu, SettingsStore& store, const VerseLists& simple,
-                                 UthmaniVerses uthmani, VerseLists& shown,
+                                 UthmaniVerses uthmani, VerseLists& shown, RecordGrid& verseGrid,
                                  std::function<void()> changed)
     : QObject(&viewMenu),
       store_(store),
       simple_(simple),
       uthmani_(std::move(uthmani)),
       shown_(shown),
+      verseGrid_(verseGrid),
+      gridFamilies_(verseGrid.font().families()),
       changed_(std::move(changed)) {
     viewMenu.addSeparator();
     menu_ = viewMenu.addMenu(QString());
@@ -42,8 +48,10 @@ VerseScriptMenu::VerseScriptMenu(QMenu& viewMenu, SettingsStore& store, const Ve
     uthmaniChoice_->setEnabled(!uthmani_.isEmpty());
     const bool stored = store_.read(settings::kVerseScript) == kUthmani && !uthmani_.isEmpty();
     (stored ? uthmaniChoice_ : simpleChoice_)->setChecked(true);
-    if (stored)
+    if (stored) {
         shown_.List1 = uthmani_.texts();
+        showInGrid();
+    }
     connect(scripts, &QActionGroup::triggered, this,
             [this](QAction* choice) { choose(choice == uthmaniChoice_); });
     writeCaptions();
@@ -90,5 +98,28 @@ void VerseScriptMenu::writeCaptions() {
 void VerseScriptMenu::choose(bool uthmani) {
     store_.write(settings::kVerseScript, uthmani ? kUthmani : kSimple);
     shown_.List1 = uthmani ? uthmani_.texts() : simple_.List1;
+    showInGrid();
     changed_();
+}
+
+void VerseScriptMenu::setGridFont(const QFont& font) {
+    verseGrid_.setFont(font);
+    // Rows high enough for the marks above and below the letters.
+    verseGrid_.verticalHeader()->setDefaultSectionSize(QFontMetrics(font).height() + 6);
+}
+
+void VerseScriptMenu::showInGrid() {
+    QFont font = verseGrid_.font();
+    if (!uthmaniShown()) {
+        verseGrid_.showColumnAs(schema::kGridText, QString(), {});
+        font.setFamilies(gridFamilies_);
+        setGridFont(font);
+        return;
+    }
+    // The grid's own font stays for what Amiri Quran does not write.
+    font.setFamilies(QStringList{kMushafFont} + gridFamilies_);
+    setGridFont(font);
+    verseGrid_.showColumnAs(schema::kGridText, schema::kOrdinal, [this](const QString& ordinal) {
+        return VerseLists::entry(uthmani_.texts(), ordinal.toLongLong());
+    });
 }

@@ -10,6 +10,7 @@
 class QAction;
 class QFont;
 class QMenu;
+class RecordGrid;
 class SettingsStore;
 
 // View → Verse script: the verses in the simple script or in the Uthmani script of the printed
@@ -20,11 +21,12 @@ class VerseScriptMenu : public QObject {
     Q_OBJECT
 
   public:
-    // The lists `shown` get the script chosen, from `simple` or `uthmani`; `changed` runs after
-    // a change so that the window shows the verse again. Without Uthmani verses the choice is
-    // greyed out and the simple script stays.
+    // The lists `shown` get the script chosen, from `simple` or `uthmani`, and so does the text
+    // column of `verseGrid`; `changed` runs after a change so that the window shows the verse
+    // again. Without Uthmani verses the choice is greyed out and the simple script stays.
     VerseScriptMenu(QMenu& viewMenu, SettingsStore& store, const VerseLists& simple,
-                    UthmaniVerses uthmani, VerseLists& shown, std::function<void()> changed);
+                    UthmaniVerses uthmani, VerseLists& shown, RecordGrid& verseGrid,
+                    std::function<void()> changed);
 
     // The Uthmani verses while they are shown; null in the simple script.
     const UthmaniVerses* uthmaniShown() const;
@@ -37,12 +39,16 @@ class VerseScriptMenu : public QObject {
 
   private:
     void choose(bool uthmani);
+    void showInGrid();
+    void setGridFont(const QFont& font);
 
     SettingsStore& store_;
     const VerseLists& simple_;
     UthmaniVerses uthmani_;
     std::optional<QStringList> unvoweled_;  // made on first need
     VerseLists& shown_;
+    RecordGrid& verseGrid_;
+    QStringList gridFamilies_;  // the verse grid's own fonts
     std::function<void()> changed_;
     QMenu* menu_;
     QAction *simpleChoice_, *uthmaniChoice_;
