@@ -355,7 +355,11 @@ class TestMainWindow : public QObject {
                                    u"ViewMenu=View"_s,
                                    u"  DayPage=Day page"_s,
                                    u"  NightPage=Night page"_s,
-                                   u"  SepiaPage=Sepia page"_s};
+                                   u"  SepiaPage=Sepia page"_s,
+                                   u"  ="_s,
+                                   u"  VerseScriptMenu=Verse script"_s,
+                                   u"    SimpleScript=Simple"_s,
+                                   u"    UthmaniScript=Uthmani (mushaf)"_s};
         QCOMPARE(menuTree(w.menuBar()), menus);
     }
 

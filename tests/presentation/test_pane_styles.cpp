@@ -6,6 +6,7 @@
 
 #include "MainWindowFixture.h"
 #include "PaneStyleRules.h"
+#include "RecordGrid.h"
 #include "Schema.h"
 #include "SqliteDatabase.h"
 #include "SurahBox.h"
@@ -154,6 +155,41 @@ class TestPaneStyles : public QObject {
         // The style application leaves the Arabic explanation's italic alone.
         QVERIFY(control<QPlainTextEdit>(w, u"Te1"_s)->font().italic());
         QVERIFY(!control<QPlainTextEdit>(w, u"TE2"_s)->font().italic());
+    }
+
+    // The Uthmani script sets the verse pane, and the verse grid's text, in Amiri Quran at the
+    // size and boldness chosen; the simple script brings back the chosen font.
+    void uthmaniScriptSetsTheVerseInAmiriQuran() {
+        MainWindowFixture fx(Stored{{u"Kalima"_s, QString()}});
+        Quran1& w = *fx.window;
+        QVERIFY(styled(w));
+        auto* pane = control<QPlainTextEdit>(w, u"Text4"_s);
+        const QStringList simple = styles(w);
+        w.findChild<QAction*>(u"UthmaniScript"_s)->trigger();
+        QVERIFY(styled(w));
+        QStringList expected = simple;
+        expected[0] = u"Amiri Quran 20 bold"_s;
+        QCOMPARE(styles(w), expected);
+        QCOMPARE(fx.sources.store->read(settings::kVerseScript), u"uthmani"_s);
+        pick(control<QComboBox>(w, u"Combo6"_s), u"24"_s);
+        QVERIFY(styled(w));
+        QCOMPARE(style(pane), u"Amiri Quran 24 bold"_s);
+
+        control<QPushButton>(w, u"Command2"_s)->click();
+        control<SurahBox>(w, u"Combo1"_s)->setCurrentIndex(1);
+        QVERIFY(fx.settle());
+        QVERIFY2(pane->toPlainText().startsWith(u"( الٓمٓ ) "_s), qPrintable(pane->toPlainText()));
+        auto* grid = control<RecordGrid>(w, u"DBGrid2"_s);
+        QCOMPARE(grid->font().family(), u"Amiri Quran"_s);
+        QCOMPARE(grid->model()->index(0, 0).data().toString(), u"الٓمٓ"_s);  // the text column
+
+        w.findChild<QAction*>(u"SimpleScript"_s)->trigger();
+        QVERIFY(styled(w));
+        QVERIFY(fx.settle());
+        QCOMPARE(style(pane), u"Traditional Arabic-Q 24 bold"_s);
+        QVERIFY2(pane->toPlainText().startsWith(u"( الم ) "_s), qPrintable(pane->toPlainText()));
+        QCOMPARE(grid->model()->index(0, 0).data().toString(), u"الم"_s);
+        QCOMPARE(fx.sources.store->read(settings::kVerseScript), u"simple"_s);
     }
 
     void boldBoxWritesItsPanesFlag_data() {
