@@ -104,5 +104,8 @@ inline constexpr Setting<Text> kCopyBrackets{{u"CopyBrackets", u"plain"}};
 inline constexpr Setting<Text> kPageTheme{{u"PageTheme", u"day"}};
 // The folder of the reader's recordings of single verses (RecitationPlaylist.h); empty for none.
 inline constexpr Setting<Text> kRecitationFolder{{u"RecitationFolder", {}}};
+// The script the verses are shown and copied in: "simple" or "uthmani"; any other text reads as
+// simple.
+inline constexpr Setting<Text> kVerseScript{{u"VerseScript", u"simple"}};
 
 }  // namespace settings

@@ -30,6 +30,15 @@ inline const QString kSimilarTable = QStringLiteral("Similar");
 inline const QString kOther = QStringLiteral("Other");
 inline const QString kScore = QStringLiteral("Score");
 
+// The search database's table of the verses in the Uthmani script: one row per verse, its text
+// (field kUthmaniText, without the basmala the source writes before a surah's first verse) and
+// which Uthmani words each word of the clean text is part of (field kUthmaniWords: per clean
+// word, in order and blank-separated, the index of its Uthmani word or "first-last" of the words
+// it spans, counting the words that hold a letter from 0).
+inline const QString kUthmaniTable = QStringLiteral("Uthmani");
+inline const QString kUthmaniText = QStringLiteral("Text");
+inline const QString kUthmaniWords = QStringLiteral("Words");
+
 // Where a word may be found through letters attached before it (AttachedLetters.h): in the
 // search database, the rows of the verse table whose first word may (field kSplitRow, the row's
 // rowid), and every word of the Arabic explanation that may (field kSplitWord), each with the bits

@@ -108,7 +108,9 @@ void CopyCommands::copy(VerseCopy command) {
 
 CopyStyle CopyCommands::copyStyle() {
     CopyStyle style{CopyOptions::read(reads_.store), nullptr, language_};
-    if (!style.options.vowels) {
+    if (!style.options.vowels && scriptUnvoweled_ && scriptUnvoweled_()) {
+        style.unvoweled = scriptUnvoweled_();
+    } else if (!style.options.vowels) {
         // Read on first need: most readers never copy without the marks.
         // Read once: a database without the text is not asked again at every copy.
         if (!unvoweled_)

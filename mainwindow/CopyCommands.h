@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -62,6 +63,11 @@ class CopyCommands : public QObject {
     QPushButton* englishButton() const { return english_; }
 
     CopyStyle copyStyle();
+    // The verses without vowel marks in the script shown, where that script has its own; null
+    // for the simple script's, read from the verse database.
+    void takeUnvoweledFrom(std::function<const QStringList*()> script) {
+        scriptUnvoweled_ = std::move(script);
+    }
     // The verse shown as a picture `width` pixels wide with `explanations`, as copied, in the
     // panes' fonts and the verse pane's colours; null without a verse.
     QImage versePicture(int width, const PictureExplanations& explanations);
@@ -80,6 +86,7 @@ class CopyCommands : public QObject {
     UiLanguage language_ = UiLanguage::English;
     // The verses without vowel marks, read when a copy first asks for them.
     std::optional<QStringList> unvoweled_;
+    std::function<const QStringList*()> scriptUnvoweled_;
 
     QPushButton *verse_, *verseAll_, *verseArabic_, *verseKurdish_, *verseEnglish_;
     QPushButton *arabic_, *kurdish_, *english_;

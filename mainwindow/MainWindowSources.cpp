@@ -88,6 +88,7 @@ std::optional<QString> openQuran1Sources(const QString& folder, const VerseLists
     sources.verseLists = &verseLists;
     sources.places = VersePlaces::read(*search);
     sources.similar = SimilarVerses::read(*search);
+    sources.uthmani = UthmaniVerses::read(*search);
     sources.Data1 = data1;
     sources.Data2 = data2;
     sources.Data3 = data3;

@@ -5,19 +5,6 @@
 
 #include "LetterFolding.h"
 
-namespace {
-
-// What the search reads of one character: a blank as a blank, a character the fold leaves out as
-// nothing. Read after a letter, so that one the fold reads as a blank (a hyphen) stays one.
-QString foldedCharacter(QChar c, QString (*fold)(QStringView)) {
-    if (c == u' ')
-        return QString(u' ');
-    const QChar afterLetter[2] = {u'x', c};
-    return fold(QStringView(afterLetter, 2)).mid(1);
-}
-
-}  // namespace
-
 QList<TextSpan> wordSpans(QStringView verse) {
     QList<TextSpan> words;
     qsizetype start = 0;
@@ -31,6 +18,19 @@ QList<TextSpan> wordSpans(QStringView verse) {
     }
     return words;
 }
+
+namespace {
+
+// What the search reads of one character: a blank as a blank, a character the fold leaves out as
+// nothing. Read after a letter, so that one the fold reads as a blank (a hyphen) stays one.
+QString foldedCharacter(QChar c, QString (*fold)(QStringView)) {
+    if (c == u' ')
+        return QString(u' ');
+    const QChar afterLetter[2] = {u'x', c};
+    return fold(QStringView(afterLetter, 2)).mid(1);
+}
+
+}  // namespace
 
 QList<TextSpan> wordStartSpans(QStringView text, const QStringList& wanted,
                                QString (*fold)(QStringView), qsizetype most) {

@@ -36,6 +36,7 @@
 #include "Twips.h"
 #include "VerseNotesMenu.h"
 #include "VersePanes.h"
+#include "VerseScriptMenu.h"
 #include "WebSites.h"
 
 using namespace Qt::StringLiterals;
@@ -52,7 +53,8 @@ Quran1::Quran1(const Quran1Sources& sources_, const Quran1Intervals& intervals_,
     : QMainWindow(parent),
       sources(sources_),
       intervals(intervals_),
-      engine_(*sources.verseLists, *sources.Data1, *sources.Data3) {
+      shownLists_(*sources.verseLists),
+      engine_(shownLists_, *sources.Data1, *sources.Data3) {
     engine_.setPlaces(sources.places);
     setObjectName(u"Quran1"_s);
     setWindowTitle(tr("Zephyrane"));
@@ -133,8 +135,7 @@ void Quran1::createControls() {
     // Under each pane its style controls, then its copy buttons (the English pane has room for
     // both on one row).
     copies_ = new CopyCommands(
-        *this,
-        {panes_->shown(), engine_, *sources.verseLists, *sources.store, sources.verseDatabase},
+        *this, {panes_->shown(), engine_, shownLists_, *sources.store, sources.verseDatabase},
         {Frame1,
          Frame5,
          Frame4,
@@ -221,6 +222,20 @@ void Quran1::createMenus() {
         new VerseNotesMenu(*this, *Frame1, sources.notes, sources.notesProblem, *sources.verseLists,
                            [this](const Surah& surah, int verse) { goToVerse(surah, verse); });
     themeMenu_ = new PageThemeMenu(*this, *sources.store, [this] { colourPanes(); });
+    scriptMenu_ = new VerseScriptMenu(themeMenu_->menu(), *sources.store, *sources.verseLists,
+                                      sources.uthmani, shownLists_, *reading_->grid(), [this] {
+                                          engine_.showUthmani(scriptMenu_->uthmaniShown());
+                                          panes_->applyStylesSoon();
+                                          if (mode() == MainWindowMode::Reading)
+                                              reading_->showVerseAfter(1);
+                                          else
+                                              searchBar_->showMatchSoon();
+                                      });
+    engine_.showUthmani(scriptMenu_->uthmaniShown());
+    panes_->adjustVerseFont([this](const QFont& chosen) { return scriptMenu_->verseFont(chosen); });
+    copies_->takeUnvoweledFrom([this]() -> const QStringList* {
+        return scriptMenu_->uthmaniShown() ? &scriptMenu_->uthmaniUnvoweled() : nullptr;
+    });
     similarVerses_ = new SimilarVersesCommand(
         *this, themeMenu_->menu(), *panes_->pane(VersePanes::Verse), sources.similar,
         *sources.verseLists, [this](const Surah& surah, int verse) { goToVerse(surah, verse); });
@@ -228,7 +243,7 @@ void Quran1::createMenus() {
         new HiddenVerseMode(*this, themeMenu_->menu(), *panes_->pane(VersePanes::Verse),
                             {panes_->pane(VersePanes::Arabic), panes_->pane(VersePanes::Kurdish),
                              panes_->pane(VersePanes::English)},
-                            *sources.verseLists);
+                            shownLists_);
     recitation_ = new RecitationMenu(
         *this, *sources.store, [this](const Surah& surah, int verse) { goToVerse(surah, verse); });
     File->setObjectName(u"File"_s);

@@ -52,6 +52,7 @@
 #include "SimilarVerses.h"
 #include "Skin.h"
 #include "SurahReader.h"
+#include "VerseLists.h"
 #include "VerseNoteStore.h"
 #include "VersePicture.h"
 
@@ -70,6 +71,7 @@ class SqliteDatabase;
 class Surat1;
 class VerseNotesMenu;
 class VersePanes;
+class VerseScriptMenu;
 struct Surah;
 struct VerseLists;
 
@@ -79,6 +81,7 @@ struct Quran1Sources {
     const VerseLists* verseLists = nullptr;
     VersePlaces places;              // of the search database; empty without its table
     SimilarVerses similar;           // of the search database; none without its table
+    UthmaniVerses uthmani;           // of the search database; empty without its table
     RecordSource* Data1 = nullptr;   // search results
     SettingsRow* Data2 = nullptr;    // the settings row
     RecordSource* Data3 = nullptr;   // the verses of one surah
@@ -116,7 +119,7 @@ class Quran1 : public QMainWindow, public SurahReader {
     Surat1* surat1();
 
     // What the surah copy window asks of the surah reading.
-    const VerseLists& verseLists() const override { return *sources.verseLists; }
+    const VerseLists& verseLists() const override { return shownLists_; }
     void chooseSurah(int index) override;
     void showSurahVerses(const QString& surahText) override;
     void stepVerse(int step) override;
@@ -224,6 +227,8 @@ class Quran1 : public QMainWindow, public SurahReader {
     HiddenVerseMode* hiddenVerse_ = nullptr;         // the verse hidden to recite it
     RecitationMenu* recitation_ = nullptr;           // the reader's recordings played
     Skin Skin1{SkinKind::Green};
+    VerseLists shownLists_;                  // the verses in the script shown
+    VerseScriptMenu* scriptMenu_ = nullptr;  // which script that is
     QuranEngine engine_;
     // The occasion that applied the interface language; none before one is applied.
     std::optional<CaptionVariant> occasion_;

@@ -18,6 +18,7 @@
 #include "Surat1.h"
 #include "VerseNotesMenu.h"
 #include "VersePanes.h"
+#include "VerseScriptMenu.h"
 #include "WebSites.h"
 
 void Quran1::changeEvent(QEvent* event) {
@@ -63,6 +64,7 @@ void Quran1::writeCaptions() {
     hiddenVerse_->writeCaptions(language_);
     recitation_->writeCaptions(language_);
     themeMenu_->writeCaptions();
+    scriptMenu_->writeCaptions();
 }
 
 const QString& Quran1::Text6() const {

@@ -14,6 +14,7 @@
 #include "Surat1.h"
 #include "Translators.h"
 #include "VersePanes.h"
+#include "VerseScriptMenu.h"
 
 using namespace Qt::StringLiterals;
 

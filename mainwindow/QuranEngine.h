@@ -45,6 +45,7 @@
 #include "MainWindowMode.h"
 #include "MatchedWords.h"
 #include "PaneTexts.h"
+#include "UthmaniVerses.h"
 #include "VersePlaces.h"
 
 class RecordSource;
@@ -149,6 +150,9 @@ class QuranEngine {
     int matchCount() const;
     // The matched words of the current match in the verse pane's text.
     QList<TextSpan> verseMarks() const;
+    // The verse pane shows these verses in the Uthmani script (null: the simple script), and
+    // the marks fall on the Uthmani words that hold the matched words.
+    void showUthmani(const UthmaniVerses* verses) { uthmani_ = verses; }
     // The matched words of an explanation search in `paneText`, the pane of `table`.
     QList<TextSpan> explanationMarks(const QString& table, const QString& paneText) const;
     // What the grid shows of an explanation: its first match in its context.
@@ -257,6 +261,7 @@ class QuranEngine {
     QString box_;  // the box's text last searched
     QString searchTable_;
     VersePlaces places_;
+    const UthmaniVerses* uthmani_ = nullptr;
     MainWindowMode mode_ = MainWindowMode::Search;
     Scope scope_ = Scope::Everywhere;
     qint64 scopeAnchor_ = 0;  // the ordinal of the verse the scope keeps to, 0 for none

@@ -270,19 +270,21 @@ QList<TextSpan> QuranEngine::verseMarks() const {
     // A match in an explanation has no words in the verse.
     if (matchOrdinalText().isEmpty() || !searchTable_.isEmpty())
         return marks;
-    const QString verse =
-        VerseLists::entry(verseLists_.List1, DecimalText::leadingDigits(matchOrdinalText()));
+    const qint64 ordinal = DecimalText::leadingDigits(matchOrdinalText());
+    const QString verse = VerseLists::entry(verseLists_.List1, ordinal);
     const qsizetype before = PaneTexts::kVerseOpening.size();
+    const auto mark = [&](QStringView fromWord, int words) {
+        const QList<TextSpan> spans = uthmani_ ? uthmani_->wordsHolding(ordinal, fromWord, words)
+                                               : matchedWordSpans(verse, fromWord, words);
+        for (const TextSpan& span : spans)
+            marks.append({before + span.start, span.length});
+    };
     if (results_.wordsInAnyOrder()) {
-        for (const QString& fromWord : results_.wordsFoundInCurrentVerse()) {
-            for (const TextSpan& span : matchedWordSpans(verse, fromWord, 1))
-                marks.append({before + span.start, span.length});
-        }
+        for (const QString& fromWord : results_.wordsFoundInCurrentVerse())
+            mark(fromWord, 1);
         return marks;
     }
-    const int words = std::max(1, wordCount(searchWord_));
-    for (const TextSpan& span : matchedWordSpans(verse, results_.field(schema::kSearched), words))
-        marks.append({before + span.start, span.length});
+    mark(results_.field(schema::kSearched), std::max(1, wordCount(searchWord_)));
     return marks;
 }
 

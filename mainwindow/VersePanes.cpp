@@ -303,6 +303,8 @@ void VersePanes::applyStyles() {
         // would change nothing, and the disarm below drops it.
         style.boldBox->setChecked(bold);
     }
+    if (adjustVerseFont_)
+        panes_[Verse]->setFont(adjustVerseFont_(panes_[Verse]->font()));
     Timer2.arm(0);
 }
 

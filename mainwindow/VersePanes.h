@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QFont>
 #include <QObject>
 #include <array>
 #include <functional>
@@ -52,6 +53,11 @@ class VersePanes : public QObject {
     // The stored styles in the controls, and each change stored.
     void bindToSettingsRow();
     void applyStyles();
+    void applyStylesSoon() { Timer2.arm(1); }
+    // What the verse pane's chosen font becomes in the script shown.
+    void adjustVerseFont(std::function<QFont(const QFont&)> adjust) {
+        adjustVerseFont_ = std::move(adjust);
+    }
     // The factory fonts, sizes and bold, applied at once.
     void resetStyles();
     // Each pane's text direction, after `milliseconds`.
@@ -73,6 +79,7 @@ class VersePanes : public QObject {
 
     SettingsRow& row_;
     VerseShown verseShown_;
+    std::function<QFont(const QFont&)> adjustVerseFont_;
     std::array<QPlainTextEdit*, 4> panes_{};
     std::array<QComboBox*, 4> fontLists_{};
     std::array<QComboBox*, 4> sizeLists_{};

@@ -4,7 +4,7 @@ set(TANZIL_NOTICES_FILE ${ZEPHYRANE_RUN_DIR}/Data/Tanzil-notices.txt)
 set(notices "Zephyrane's data files Data/6.HTA, Data/AWAR.MDB and Data/Quran.MDB hold texts \
 of the Tanzil Project, <https://tanzil.net>, built from the files below. Each file's own \
 notice follows, unchanged.\n")
-foreach(source quran-simple.txt quran-simple-clean.txt ar.muyassar.txt ku.asan.txt en.hilali.txt)
+foreach(source quran-simple.txt quran-simple-clean.txt quran-uthmani.txt ar.muyassar.txt ku.asan.txt en.hilali.txt)
   file(READ ${ZEPHYRANE_SOURCES_DIR}/${source} text)
   string(FIND "${text}" "\n#" start)
   if(start LESS 0)

@@ -22,10 +22,10 @@ namespace {
 const QString kFactoryDir = QStringLiteral(ZEPHYRANE_FACTORY_DIR);
 const QString kSourcesDir = QStringLiteral(ZEPHYRANE_SOURCES_DIR);
 const QString kPlacesFile = QStringLiteral(ZEPHYRANE_PLACES_FILE);
-const QStringList kSourceNames = {QStringLiteral("quran-simple.txt"),
-                                  QStringLiteral("quran-simple-clean.txt"),
-                                  QStringLiteral("ar.muyassar.txt"), QStringLiteral("ku.asan.txt"),
-                                  QStringLiteral("en.hilali.txt")};
+const QStringList kSourceNames = {
+    QStringLiteral("quran-simple.txt"), QStringLiteral("quran-simple-clean.txt"),
+    QStringLiteral("ar.muyassar.txt"),  QStringLiteral("ku.asan.txt"),
+    QStringLiteral("en.hilali.txt"),    QStringLiteral("quran-uthmani.txt")};
 const QString kPlacesName = QFileInfo(kPlacesFile).fileName();
 const QStringList kOutputs = {QStringLiteral("Data/6.HTA"), QStringLiteral("Data/Quran.MDB"),
                               QStringLiteral("Data/AWAR.MDB"), QStringLiteral("Wave.Wav")};
@@ -312,6 +312,61 @@ class TestBuildData : public QObject {
         QVERIFY(!listed({2, 199}, {49, 14}));
     }
 
+    // The Uthmani text of each verse is the file's, without the basmala written before a
+    // surah's first verse; each clean word lies in Uthmani words, in order, and every Uthmani
+    // word holds some clean word.
+    void uthmaniTableAlignsEveryVerse() {
+        const auto rows = queryRows(kFactoryDir + QStringLiteral("/Data/AWAR.MDB"),
+                                    "SELECT No1, Text, Words FROM Uthmani ORDER BY No1");
+        const auto uthmani = sourceVerses(kSourceNames[5]);
+        const auto clean = sourceVerses(kSourceNames[1]);
+        QCOMPARE(rows.size(), VerseLists::kCount);
+        const auto letterWords = [](const QString& text) {
+            QStringList words;
+            for (const QString& word : text.split(u' ')) {
+                if (std::any_of(word.begin(), word.end(), [](QChar c) { return c.isLetter(); }))
+                    words.append(word);
+            }
+            return words;
+        };
+        int basmalas = 0;
+        for (std::size_t i = 0; i < uthmani.size(); ++i) {
+            const QStringList& row = rows[qsizetype(i)];
+            QCOMPARE(row[0], QString::number(i + 1));
+            const QString& file = uthmani[i].text;
+            if (row[1] != file) {
+                QVERIFY2(uthmani[i].aya == 1 && uthmani[i].sura != 1 && uthmani[i].sura != 9,
+                         qPrintable(row[1]));
+                const QString before = file.chopped(row[1].size());
+                QCOMPARE(before.right(1), u" "_s);
+                QCOMPARE(letterWords(before).size(), 4);
+                QVERIFY(file.endsWith(row[1]));
+                ++basmalas;
+            }
+            const qsizetype uthmaniWords = letterWords(row[1]).size();
+            const QStringList parts = row[2].split(u' ');
+            QCOMPARE(parts.size(), letterWords(clean[i].text).size());
+            int reached = -1;  // the last Uthmani word held so far
+            for (const QString& part : parts) {
+                const int first = part.section(u'-', 0, 0).toInt();
+                const int last = part.contains(u'-') ? part.section(u'-', 1).toInt() : first;
+                QVERIFY2(first <= last && (first == reached || first == reached + 1),
+                         qPrintable(u"%1: %2"_s.arg(i + 1).arg(row[2])));
+                reached = last;
+            }
+            QCOMPARE(reached, uthmaniWords - 1);
+        }
+        QCOMPARE(basmalas, 112);
+        const auto at = [&rows](int sura, int aya) { return rows[ordinalOf(sura, aya) - 1]; };
+        QCOMPARE(at(2, 1)[1], u"الٓمٓ"_s);
+        QCOMPARE(at(1, 1)[2], u"0 1 2 3"_s);
+        // One Uthmani word holds two or three clean words, and one clean word two Uthmani
+        // words.
+        QVERIFY(at(2, 21)[2].startsWith(u"0 0 1 "_s));       // يا أيها الناس
+        QVERIFY(at(20, 94)[2].startsWith(u"0 1 1 1 2 "_s));  // قال يا ابن أم لا
+        QVERIFY(at(2, 181)[2].contains(u" 2-3 "_s));         // بعدما
+    }
+
     void buildsAreIdenticalAndKeepSettings() {
         QTemporaryDir first, second;
         const ToolRun run = runTool(kSourcesDir, first.path());
@@ -428,6 +483,8 @@ class TestBuildData : public QObject {
         QTest::newRow("outside the BMP") << kSourceNames[4] << QStringLiteral("astral") << 60;
         QTest::newRow("last verse missing")
             << kSourceNames[0] << QStringLiteral("truncate") << 6236;
+        QTest::newRow("Uthmani verse of another verse's words")
+            << kSourceNames[5] << QStringLiteral("misaligned") << 20;
         QTest::newRow("pages not increasing") << kPlacesName << QStringLiteral("pages") << 40;
         QTest::newRow("juz start moved by one verse") << kPlacesName << QStringLiteral("juz") << 22;
     }
@@ -460,6 +517,10 @@ class TestBuildData : public QObject {
             lines[at] += "\xC3(";
         if (fault == u"astral")
             lines[at] += "\xF0\x9F\x93\x96";
+        if (fault == u"misaligned") {
+            const QList<QByteArray> fields = lines[at].split('|');
+            lines[at] = fields[0] + '|' + fields[1] + '|' + lines[2999].split('|')[2];
+        }
         if (fault == u"truncate")
             lines = lines.first(at);
         if (fault == u"pages") {

@@ -71,7 +71,8 @@ class TestLiveSearch : public QObject {
                     .startsWith(u"( "_s + verseOf(first) + u" ) "_s));
         QVERIFY(control<QTimer>(w, u"Timer11"_s)->isActive());
         QVERIFY(fx.settle());
-        QCOMPARE(control<QLabel>(w, u"Text3"_s)->text(), QString::number(matches) + u' ' + w.Text6());
+        QCOMPARE(control<QLabel>(w, u"Text3"_s)->text(),
+                 QString::number(matches) + u' ' + w.Text6());
         // A screen reader is told the count too, wherever the focus is; the box still tells
         // what it is for.
         QCOMPARE(announced(w), QString::number(matches) + u" matches"_s);
@@ -217,7 +218,8 @@ class TestLiveSearch : public QObject {
         const QString third = control<QPlainTextEdit>(w, u"Text4"_s)->toPlainText();
         QVERIFY(third.contains(w.sources.Data1->field(u"Num3"_s)));
         QVERIFY(fx.settle());
-        QCOMPARE(control<QLabel>(w, u"Text3"_s)->text(), QString::number(matches) + u' ' + w.Text6());
+        QCOMPARE(control<QLabel>(w, u"Text3"_s)->text(),
+                 QString::number(matches) + u' ' + w.Text6());
         // The count leaves the clicked match current, in the grid and in the panes alike.
         QCOMPARE(w.sources.Data1->absolutePosition(), 2);
         QCOMPARE(control<RecordGrid>(w, u"DBGrid1"_s)->currentIndex().row(), 2);
@@ -765,7 +767,8 @@ class TestLiveSearch : public QObject {
         QVERIFY(fx.settle());
         const int listed = control<RecordGrid>(w, u"DBGrid1"_s)->model()->rowCount();
         QCOMPARE(listed, w.sources.Data1->recordCount());
-        QCOMPARE(control<QLabel>(w, u"Text3"_s)->text(), QString::number(listed) + u' ' + w.Text6());
+        QCOMPARE(control<QLabel>(w, u"Text3"_s)->text(),
+                 QString::number(listed) + u' ' + w.Text6());
         for (int row = 0; row < listed; ++row)
             QCOMPARE(SurahCatalogue::instance().findByOrdinal(
                          w.sources.Data1->value(row, 0).toLongLong()),

@@ -409,6 +409,10 @@ class TestMainWindow : public QObject {
                                    u"  NightPage=Night page"_s,
                                    u"  SepiaPage=Sepia page"_s,
                                    u"  ="_s,
+                                   u"  VerseScriptMenu=Verse script"_s,
+                                   u"    SimpleScript=Simple"_s,
+                                   u"    UthmaniScript=Uthmani (mushaf)"_s,
+                                   u"  ="_s,
                                    u"  SimilarVerses=Similar verses…"_s,
                                    u"  ="_s,
                                    u"  HideVerse=Hide the verse"_s,
@@ -583,7 +587,8 @@ class TestMainWindow : public QObject {
         }
         QCOMPARE(fx.sources.store->read(settings::kPageTheme.key), stored);
         // A verse saved as a picture is painted on the page it is read on.
-        QCOMPARE(w.copies().versePicture(300, {}).pixelColor(1, 1), currentPageColours().background);
+        QCOMPARE(w.copies().versePicture(300, {}).pixelColor(1, 1),
+                 currentPageColours().background);
         control<QLineEdit>(w, u"Text"_s)->setText(u"ظظظظ"_s);  // matches no verse
         QVERIFY(fx.settle());
         const QImage shot = w.grab().toImage();

@@ -13,6 +13,8 @@
 #include "SimilarVerses.h"
 #include "SqliteDatabase.h"
 #include "SurahCatalogue.h"
+#include "UthmaniVerses.h"
+#include "VerseCopy.h"
 #include "VerseDifferences.h"
 #include "VersePlaces.h"
 
@@ -86,6 +88,55 @@ int wordsBeginningWith(const QString& word, std::pair<int, int> from, std::pair<
 qint64 ordinalOf(int surah, int verse) {
     const SurahCatalogue& catalogue = SurahCatalogue::instance();
     return catalogue.verseOrdinal(catalogue.rows()[size_t(surah - 1)], verse);
+}
+
+// The Uthmani verses of the shipped search database.
+const UthmaniVerses& shippedUthmani() {
+    static const UthmaniVerses verses = [] {
+        QString why;
+        const auto search = SqliteDatabase::open(
+            QStringLiteral(ZEPHYRANE_FACTORY_DIR "/") + schema::kSearchDatabaseFile,
+            SqliteDatabase::Mode::ReadOnly, &why);
+        return UthmaniVerses::read(*search);
+    }();
+    return verses;
+}
+
+// The letters a word's spellings in both scripts share, read apart from the data tool: no marks,
+// one form of each hamza seat and alef, without the letters `dropped` (those the scripts spell
+// apart), a doubled letter once.
+QString lettersOf(QStringView word, QStringView dropped) {
+    QString letters;
+    for (QChar c : word) {
+        QChar letter = c;
+        if (QStringView(u"أإآٱ").contains(c))
+            letter = u'ا';
+        else if (QStringView(u"ىئ").contains(c))
+            letter = u'ي';
+        else if (c == u'ؤ')
+            letter = u'و';
+        else if (c == u'ة')
+            letter = u'ه';
+        else if (c < u'ء' || c > u'ي' || c == u'ـ')
+            continue;
+        if (dropped.contains(letter))
+            continue;
+        if (letters.isEmpty() || letters.back() != letter)
+            letters += letter;
+    }
+    return letters;
+}
+
+// Whether `part`'s letters stand in `whole` in their order.
+bool inOrder(const QString& part, const QString& whole) {
+    qsizetype at = 0;
+    for (QChar c : part) {
+        at = whole.indexOf(c, at);
+        if (at < 0)
+            return false;
+        ++at;
+    }
+    return true;
 }
 
 void verifyEmpty(const std::optional<PaneTexts>& panes) {
@@ -308,6 +359,74 @@ class TestQuranEngine : public QObject {
         const QString english = e.searchPanes()->english;
         QVERIFY(!e.explanationMarks(schema::kEnglishTable, english).isEmpty());
         QVERIFY(e.explanationMarks(schema::kArabicTable, english).isEmpty());
+    }
+
+    // In the Uthmani script each match marks the Uthmani word holding the matched word, also in
+    // the verses where the two scripts count their words otherwise (يا أيها is one word there).
+    void theMatchIsMarkedOnTheUthmaniWords() {
+        const UthmaniVerses& uthmani = shippedUthmani();
+        QVERIFY(!uthmani.isEmpty());
+        VerseLists shown = lists();
+        shown.List1 = uthmani.texts();
+        EngineFixture fx;
+        QuranEngine e{shown, *fx.results, *fx.verses};
+        e.showUthmani(&uthmani);
+        int checked = 0, inDifferingVerses = 0;
+        for (const QString& word : {u"يا"_s, u"أيها"_s, u"ابن"_s, u"بعدما"_s, u"الليل"_s, u"ها"_s,
+                                    u"قوم"_s, u"الناس"_s}) {
+            e.searchFor(word);
+            for (int match = 0; match < fx.results->recordCount(); ++match) {
+                fx.results->moveTo(match);
+                const qint64 ordinal = e.matchOrdinalText().toLongLong();
+                const QString pane = e.searchPanes()->verse;
+                QCOMPARE(pane, u"( "_s + uthmani.texts()[ordinal - 1] + u" ) "_s + e.matchReference() +
+                                   u"] \u0640"_s);
+                const QString matched = fx.results->field(schema::kGridText);
+                const QList<TextSpan> marks = e.verseMarks();
+                QVERIFY2(marks.size() == 1 || (marks.size() == 2 && matched == u"بعدما"_s),
+                         qPrintable(pane));
+                QString marked;
+                for (const TextSpan& span : marks)
+                    marked += pane.mid(span.start, span.length);
+                const bool holds =
+                    inOrder(lettersOf(matched, u"اويء"), lettersOf(marked, u"اويء")) &&
+                    lettersOf(marked, u"ا").contains(lettersOf(matched, u"ا"));
+                QVERIFY2(holds, qPrintable(u"%1 %2: %3"_s.arg(ordinal).arg(matched, marked)));
+                ++checked;
+                const QString clean = fx.verses->value(int(ordinal - 1), 3);
+                if (clean.split(u' ').size() != wordCount(uthmani.texts()[ordinal - 1]))
+                    ++inDifferingVerses;
+            }
+        }
+        QVERIFY2(checked >= 300, qPrintable(QString::number(checked)));
+        // Two words written as one, its nun taken into the lam.
+        e.searchFor(u"وأن لو"_s);
+        QCOMPARE(e.matchOrdinalText(), QString::number(ordinalOf(72, 16)));
+        const QList<TextSpan> joined = e.verseMarks();
+        QCOMPARE(joined.size(), 1);
+        QCOMPARE(e.searchPanes()->verse.mid(joined[0].start, joined[0].length),
+                 u"\u0648\u064E\u0623\u064E\u0644\u0651\u064E\u0648\u0650"_s);
+        QVERIFY2(inDifferingVerses >= 150, qPrintable(QString::number(inDifferingVerses)));
+
+        // The verse copy writes the file's text, the basmala before a surah left out.
+        QFile file(QStringLiteral(ZEPHYRANE_SOURCES_DIR "/quran-uthmani.txt"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+        const QString basmala = lines[0].section(u'|', 2) + u' ';
+        for (const auto& [surah, verse] : {std::pair{1, 1}, {2, 1}, {2, 255}, {9, 1}, {112, 2}}) {
+            const qint64 ordinal = ordinalOf(surah, verse);
+            QString text = lines[ordinal - 1].section(u'|', 2);
+            if (verse == 1 && surah != 1)
+                text.remove(0, text.startsWith(basmala) ? basmala.size() : 0);
+            const QString reference =
+                SurahCatalogue::instance().rows()[std::size_t(surah - 1)].arabicName + u' ' +
+                QString::number(verse);
+            const PaneTexts panes =
+                PaneTexts::forVerse(shown, ordinal, reference, QString(), QString());
+            QCOMPARE(verseCopyText(VerseCopy::Verse, panes),
+                     u"( "_s + text + u" ) "_s + reference + u"] \u0640"_s);
+        }
+        QCOMPARE(VerseLists::entry(shown.List1, ordinalOf(2, 1)), u"الٓمٓ"_s);
     }
 
     // A word found only by another reading: which one, and how much it would find.

@@ -2,11 +2,16 @@
 // their flags, the reset and what survives a restart.
 #include <QLineEdit>
 #include <QRawFont>
+#include <QTextLayout>
 
 #include "MainWindowFixture.h"
 #include "PaneStyleRules.h"
+#include "RecordGrid.h"
+#include "Schema.h"
+#include "SqliteDatabase.h"
 #include "SurahBox.h"
 #include "Surat1.h"
+#include "UthmaniVerses.h"
 
 using namespace Qt::StringLiterals;
 
@@ -89,6 +94,43 @@ class TestPaneStyles : public QObject {
                  qPrintable(QFontInfo(font).family()));
     }
 
+    // Amiri Quran writes every Uthmani verse with its own glyphs: none missing (glyph 0), no
+    // mark left without its letter (a dotted circle), nothing taken from another font.
+    void everyUthmaniVerseShapesInAmiriQuran() {
+        QString why;
+        const auto search = SqliteDatabase::open(
+            QStringLiteral(ZEPHYRANE_FACTORY_DIR "/") + schema::kSearchDatabaseFile,
+            SqliteDatabase::Mode::ReadOnly, &why);
+        QVERIFY2(search, qPrintable(why));
+        const UthmaniVerses uthmani = UthmaniVerses::read(*search);
+        QCOMPARE(uthmani.texts().size(), VerseLists::kCount);
+        QFont font(u"Amiri Quran"_s, 20);
+        const QRawFont amiri = QRawFont::fromFont(font);
+        QCOMPARE(amiri.familyName(), u"Amiri Quran"_s);
+        const QList<quint32> dottedCircle = amiri.glyphIndexesForString(u"\u25CC"_s);
+        QCOMPARE(dottedCircle.size(), 1);
+        QVERIFY(dottedCircle[0] != 0);
+        int shaped = 0;
+        for (const QString& verse : uthmani.texts()) {
+            QTextLayout layout(verse, font);
+            QTextOption option;
+            option.setTextDirection(Qt::RightToLeft);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            for (const QGlyphRun& run : layout.glyphRuns()) {
+                QVERIFY2(run.rawFont().familyName() == amiri.familyName(),
+                         qPrintable(run.rawFont().familyName() + u": "_s + verse));
+                const QList<quint32> glyphs = run.glyphIndexes();
+                QVERIFY2(!glyphs.contains(0) && !glyphs.contains(dottedCircle[0]),
+                         qPrintable(verse));
+            }
+            ++shaped;
+        }
+        QCOMPARE(shaped, VerseLists::kCount);
+    }
+
     void pickedSizeStylesOnlyItsPane() {
         MainWindowFixture fx;
         Quran1& w = *fx.window;
@@ -113,6 +155,41 @@ class TestPaneStyles : public QObject {
         // The style application leaves the Arabic explanation's italic alone.
         QVERIFY(control<QPlainTextEdit>(w, u"Te1"_s)->font().italic());
         QVERIFY(!control<QPlainTextEdit>(w, u"TE2"_s)->font().italic());
+    }
+
+    // The Uthmani script sets the verse pane, and the verse grid's text, in Amiri Quran at the
+    // size and boldness chosen; the simple script brings back the chosen font.
+    void uthmaniScriptSetsTheVerseInAmiriQuran() {
+        MainWindowFixture fx(Stored{{u"Kalima"_s, QString()}});
+        Quran1& w = *fx.window;
+        QVERIFY(styled(w));
+        auto* pane = control<QPlainTextEdit>(w, u"Text4"_s);
+        const QStringList simple = styles(w);
+        w.findChild<QAction*>(u"UthmaniScript"_s)->trigger();
+        QVERIFY(styled(w));
+        QStringList expected = simple;
+        expected[0] = u"Amiri Quran 20 bold"_s;
+        QCOMPARE(styles(w), expected);
+        QCOMPARE(fx.sources.store->read(settings::kVerseScript), u"uthmani"_s);
+        pick(control<QComboBox>(w, u"Combo6"_s), u"24"_s);
+        QVERIFY(styled(w));
+        QCOMPARE(style(pane), u"Amiri Quran 24 bold"_s);
+
+        control<QPushButton>(w, u"Command2"_s)->click();
+        control<SurahBox>(w, u"Combo1"_s)->setCurrentIndex(1);
+        QVERIFY(fx.settle());
+        QVERIFY2(pane->toPlainText().startsWith(u"( الٓمٓ ) "_s), qPrintable(pane->toPlainText()));
+        auto* grid = control<RecordGrid>(w, u"DBGrid2"_s);
+        QCOMPARE(grid->font().family(), u"Amiri Quran"_s);
+        QCOMPARE(grid->model()->index(0, 0).data().toString(), u"الٓمٓ"_s);  // the text column
+
+        w.findChild<QAction*>(u"SimpleScript"_s)->trigger();
+        QVERIFY(styled(w));
+        QVERIFY(fx.settle());
+        QCOMPARE(style(pane), u"Traditional Arabic-Q 24 bold"_s);
+        QVERIFY2(pane->toPlainText().startsWith(u"( الم ) "_s), qPrintable(pane->toPlainText()));
+        QCOMPARE(grid->model()->index(0, 0).data().toString(), u"الم"_s);
+        QCOMPARE(fx.sources.store->read(settings::kVerseScript), u"simple"_s);
     }
 
     void boldBoxWritesItsPanesFlag_data() {

@@ -65,6 +65,7 @@ class MainWindowFixture {
         sources.store->write(settings::kSearchScope.key, QString());
         sources.store->write(settings::kPageTheme.key, QString());
         sources.store->write(settings::kRecitationFolder.key, QString());
+        sources.store->write(settings::kVerseScript.key, QString());
         const settings::Declaration copyOptions[] = {
             settings::kCopyVowels, settings::kCopyReference, settings::kCopyDigits,
             settings::kCopyBrackets};

@@ -10,6 +10,7 @@
 #include "Schema.h"
 #include "SimilarPairs.h"
 #include "SourceText.h"
+#include "UthmaniAlignment.h"
 #include "VersePositions.h"
 
 using namespace Qt::StringLiterals;
@@ -97,6 +98,17 @@ void writeSimilarTable(SqliteDatabase& db, const SourceText& clean, int& rows) {
     }
 }
 
+void writeUthmaniTable(SqliteDatabase& db, const std::vector<UthmaniVerse>& verses) {
+    const QStringList fields = {schema::kOrdinal, schema::kUthmaniText, schema::kUthmaniWords};
+    checked::execute(db, u"CREATE TABLE %1 (%2 INTEGER PRIMARY KEY, %3 TEXT, %4 TEXT)"_s.arg(
+                             schema::kUthmaniTable, fields[0], fields[1], fields[2]));
+    SqliteStatement insert =
+        checked::prepare(db, u"INSERT INTO %1 (%2) VALUES (?, ?, ?)"_s.arg(
+                                 schema::kUthmaniTable, schema::fieldList(fields)));
+    for (std::size_t i = 0; i < verses.size(); ++i)
+        checked::run(db, insert, {QString::number(i + 1), verses[i].text, verses[i].words});
+}
+
 bool isWordMark(QChar c) {
     return c.category() == QChar::Mark_NonSpacing || c.unicode() == 0x0640;
 }
@@ -110,7 +122,8 @@ QString withoutMarks(QStringView text) {
     return letters;
 }
 
-// The clean text's words with their vowels from the vowelled text, where its words are the same.
+// The clean text's words with their vowels from the vowelled text, where its words are the
+// same.
 std::vector<AttachedSplits::Word> verseWords(const Sources& sources) {
     std::vector<AttachedSplits::Word> words;
     for (std::size_t i = 0; i < sources.quranClean.verses.size(); ++i) {
@@ -176,7 +189,8 @@ void writeSplitTables(SqliteDatabase& db, const Sources& sources) {
 }  // namespace
 
 SearchDatabaseRows writeSearchDatabase(const QString& path, const Sources& sources,
-                                       const PlaceLists& places) {
+                                       const PlaceLists& places,
+                                       const std::vector<UthmaniVerse>& uthmani) {
     SearchDatabaseRows rows;
     replaceDatabase(path, [&](SqliteDatabase& db) {
         SqliteStatement insert = createTable(db, schema::kVerseTable);
@@ -209,6 +223,7 @@ SearchDatabaseRows writeSearchDatabase(const QString& path, const Sources& sourc
         writeExplanationTable(db, schema::kEnglishTable, sources.english, rows.explanations);
         writePlacesTable(db, places, rows.places);
         writeSimilarTable(db, sources.quranClean, rows.similar);
+        writeUthmaniTable(db, uthmani);
     });
     return rows;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
 struct PlaceLists;
 struct Sources;
+struct UthmaniVerse;
 
 struct SearchDatabaseRows {
     int words = 0;         // table Data: one row per word of the clean text
@@ -16,5 +18,7 @@ struct SearchDatabaseRows {
 // order, and one table per explanation, one row per verse, which the search in the
 // explanations reads; table Places, one row per verse: its juz, hizb quarter, page and sajda;
 // and table Similar, the pairs of verses a memoriser may confuse.
+// and table Uthmani, one row per verse: its Uthmani text and word alignment.
 SearchDatabaseRows writeSearchDatabase(const QString& path, const Sources& sources,
-                                       const PlaceLists& places);
+                                       const PlaceLists& places,
+                                       const std::vector<UthmaniVerse>& uthmani);

@@ -111,7 +111,7 @@ SourceText readSourceText(const QString& path) {
         bytes.remove(0, corpusformat::kUtf8Bom.size());
 
     const std::vector<VersePosition>& positions = versePositions();
-    SourceText source{path, {}, 0};
+    SourceText source{path, {}, {}, 0};
     source.verses.reserve(positions.size());
     QByteArrayView rest = bytes;
     int lineNumber = 0;
@@ -144,6 +144,7 @@ SourceText readSourceText(const QString& path) {
         if (const QString fault = fieldFault(verse->text); !fault.isEmpty())
             throw FileError{path, lineNumber, fault};
         source.verses.push_back(verse->text);
+        source.lines.push_back(lineNumber);
     }
     if (source.verses.size() < positions.size()) {
         const VersePosition& missing = positions[source.verses.size()];
@@ -161,6 +162,7 @@ Sources readSources(const QString& folder) {
     const auto read = [&folder](const char* name) {
         return readSourceText(folder + u'/' + QLatin1StringView(name));
     };
-    return {read("quran-simple.txt"), read("quran-simple-clean.txt"), read("ar.muyassar.txt"),
-            read("ku.asan.txt"), read("en.hilali.txt")};
+    return {read("quran-simple.txt"),  read("quran-simple-clean.txt"),
+            read("quran-uthmani.txt"), read("ar.muyassar.txt"),
+            read("ku.asan.txt"),       read("en.hilali.txt")};
 }

@@ -14,6 +14,7 @@
 #include "Schema.h"
 #include "SearchDatabase.h"
 #include "SourceText.h"
+#include "UthmaniAlignment.h"
 #include "VerseDatabase.h"
 #include "WaveSound.h"
 
@@ -30,8 +31,8 @@ QTextStream& err() {
 }
 
 void reportMappedControls(const Sources& sources) {
-    for (const SourceText* source : {&sources.quran, &sources.quranClean, &sources.arabic,
-                                     &sources.kurdish, &sources.english}) {
+    for (const SourceText* source : {&sources.quran, &sources.quranClean, &sources.quranUthmani,
+                                     &sources.arabic, &sources.kurdish, &sources.english}) {
         out() << QFileInfo(source->path).fileName() << ": " << source->mappedControls
               << " C1 control characters mapped through Windows-1256\n";
     }
@@ -52,6 +53,9 @@ void build(const QString& sourceFolder, const QString& placesFile, const QString
     const Sources sources = readSources(sourceFolder);
     const PlaceLists places = readPlaceLists(placesFile);
     reportMappedControls(sources);
+    // Aligned before anything is written: a verse that does not align leaves no file.
+    const std::vector<UthmaniVerse> uthmani =
+        alignUthmani(sources.quranUthmani, sources.quranClean);
 
     const QString dataFolder = QFileInfo(runFolder + u'/' + schema::kVerseDatabaseFile).path();
     if (!QDir().mkpath(dataFolder))
@@ -64,11 +68,11 @@ void build(const QString& sourceFolder, const QString& placesFile, const QString
                                                         : "Windows-1256")
           << ", " << corpus.size() << " bytes\n";
 
-    const SearchDatabaseRows rows =
-        writeSearchDatabase(runFolder + u'/' + schema::kSearchDatabaseFile, sources, places);
+    const SearchDatabaseRows rows = writeSearchDatabase(
+        runFolder + u'/' + schema::kSearchDatabaseFile, sources, places, uthmani);
     out() << schema::kSearchDatabaseFile << ": " << rows.words << " word rows, "
           << rows.explanations << " explanation rows, " << rows.places << " place rows, "
-          << rows.similar << " similar-verse rows\n";
+          << rows.similar << " similar-verse rows, " << uthmani.size() << " Uthmani verse rows\n";
 
     reportVerseDatabase(
         writeVerseDatabase(runFolder + u'/' + schema::kVerseDatabaseFile, sources.quranClean));

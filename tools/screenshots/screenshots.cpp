@@ -1,6 +1,7 @@
 // Pictures of the program as a reader sees it, for the README: the main window searching and
 // reading in each interface language, the Search menu's additions, bookmarks and notes, the copy
-// options, a verse as a picture, the night page and the two copy windows. Taken from the screen,
+// options, a verse as a picture, the night page, the verses in the mushaf's script and the two
+// copy windows. Taken from the screen,
 // so run it on a real or virtual display:
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/tools/screenshots/screenshots docs/screenshots
 #include <QApplication>
@@ -157,6 +158,26 @@ int main(int argc, char* argv[]) {
     fx.settle();
     take(&w, u"night-en"_s);
     menuItem(u"DayPage"_s)->trigger();
+
+    // The verses in the mushaf's script on the three pages, in reading, and a search marked in
+    // it.
+    menuItem(u"UthmaniScript"_s)->trigger();
+    const std::pair<QString, QString> pages[] = {
+        {u"DayPage"_s, u"day"_s}, {u"SepiaPage"_s, u"sepia"_s}, {u"NightPage"_s, u"night"_s}};
+    const std::tuple<int, int, QString> verses[] = {
+        {1, 7, u"fatiha"_s}, {2, 5, u"baqarah"_s}, {36, 12, u"yasin"_s}};
+    for (const auto& [page, pageName] : pages) {
+        menuItem(page)->trigger();
+        for (const auto& [surah, verse, surahName] : verses) {
+            w.goToVerse(SurahCatalogue::instance().rows()[std::size_t(surah - 1)], verse);
+            fx.settle();
+            take(&w, u"uthmani-%1-%2"_s.arg(surahName, pageName));
+        }
+    }
+    menuItem(u"DayPage"_s)->trigger();
+    searchFor(u"يا أيها الناس"_s);
+    take(&w, u"uthmani-search"_s);
+    menuItem(u"SimpleScript"_s)->trigger();
 
     // The first five verses of Al-Baqarah with their English explanation.
     control<QAction>(w, u"Surat"_s)->trigger();
