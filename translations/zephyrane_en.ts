@@ -4,7 +4,7 @@
 <context>
     <name>NotesWindow</name>
     <message numerus="yes">
-        <location filename="../mainwindow/NotesWindow.cpp" line="105"/>
+        <location filename="../mainwindow/NotesWindow.cpp" line="107"/>
         <source>%n rows of the notes file name no verse of the Quran: they are not listed, and stay in the file as they are.</source>
         <translation>
             <numerusform>%n row of the notes file names no verse of the Quran: it is not listed, and stays in the file as it is.</numerusform>
@@ -15,7 +15,7 @@
 <context>
     <name>Quran1</name>
     <message numerus="yes">
-        <location filename="../mainwindow/Quran1Reading.cpp" line="174"/>
+        <location filename="../mainwindow/ReadingView.cpp" line="163"/>
         <source>%1 has %n verses; its last verse is shown.</source>
         <translation>
             <numerusform>%1 has %n verse; its last verse is shown.</numerusform>
@@ -23,7 +23,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../mainwindow/Quran1Search.cpp" line="208"/>
+        <location filename="../mainwindow/SearchBar.cpp" line="282"/>
         <source>%n matches</source>
         <translation>
             <numerusform>%n match</numerusform>
@@ -31,11 +31,33 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../mainwindow/Quran1Search.cpp" line="229"/>
+        <location filename="../mainwindow/SearchBar.cpp" line="302"/>
         <source>%n verses hold all these words (F9)</source>
         <translation>
             <numerusform>%n verse holds all these words (F9)</numerusform>
             <numerusform>%n verses hold all these words (F9)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SimilarVersesCommand</name>
+    <message numerus="yes">
+        <location filename="../mainwindow/SimilarVersesCommand.cpp" line="59"/>
+        <source>%n similar verses</source>
+        <translation>
+            <numerusform>%n similar verse</numerusform>
+            <numerusform>%n similar verses</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SimilarVersesWindow</name>
+    <message numerus="yes">
+        <location filename="../mainwindow/SimilarVersesWindow.cpp" line="139"/>
+        <source>%n verses like %1:</source>
+        <translation>
+            <numerusform>%n verse like %1:</numerusform>
+            <numerusform>%n verses like %1:</numerusform>
         </translation>
     </message>
 </context>
