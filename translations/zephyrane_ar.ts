@@ -328,7 +328,7 @@ Install one, for example with the Debian packages fonts-hosny-amiri or fonts-not
     <message>
         <location filename="../mainwindow/GoToVerseDialog.cpp" line="49"/>
         <source>Surah (number or name), or juz N or page N:</source>
-        <translation>السورة (رقمها أو اسمها)، أو الجزء N أو الصفحة N:</translation>
+        <translation>السورة (رقمها أو اسمها)، أو الجزء ورقمه، أو الصفحة ورقمها:</translation>
     </message>
     <message>
         <location filename="../mainwindow/GoToVerseDialog.cpp" line="75"/>

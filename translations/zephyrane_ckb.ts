@@ -328,7 +328,7 @@ Install one, for example with the Debian packages fonts-hosny-amiri or fonts-not
     <message>
         <location filename="../mainwindow/GoToVerseDialog.cpp" line="49"/>
         <source>Surah (number or name), or juz N or page N:</source>
-        <translation>سوورەت (ژمارە یان ناو)، یان بەش N یان لاپەڕە N:</translation>
+        <translation>سوورەت (ژمارە یان ناو)، یان بەش و ژمارەکەی، یان لاپەڕە و ژمارەکەی:</translation>
     </message>
     <message>
         <location filename="../mainwindow/GoToVerseDialog.cpp" line="75"/>
