@@ -18,19 +18,21 @@
 //                  chooseSurah, showSurahVerses, stepVerse and showVerse.
 //   VersePanes     Text4, Te1, TE2, TE3 with Combo2-Combo9 and Check0-Check3, Timer2 (styles)
 //                  and Timer5 (text directions). Shown a PanesShown; tells verseShown(ordinal,
-//                  place), which the window passes to the status bar and the Notes menu; gives
+//                  place), which the window passes to the place line and the verse's menus; gives
 //                  the copies the texts it shows.
 //   CopyCommands   Command4-Command11, the Copy menu, Copy Options, Save Verse as Picture;
 //                  reads the panes' texts and the engine's name of the verse in them.
 //   PageThemeMenu  the View menu; tells themeChanged(), and the window repaints the panes.
 //   VerseNotesMenu the Notes menu; told showVerse(ordinal), tells goToVerse(surah, verse).
+//   SimilarVersesCommand, HiddenVerseMode (in the View menu), RecitationMenu: told
+//                  showVerse(ordinal); the first and the last tell goToVerse(surah, verse).
 //   LanguageMenu   the Language menu (Ar, En, Ku); stores the reader's choice, tells
 //                  captionsDue() once a language is in force and chosen() once it is stored.
 //   HelpMenu       the Help menu: About and the home pages.
 //   PlaceLine      the status bar (Place1): where the verse shown lies in the mushaf.
-//   ModeSwitch     Command2 and the mode: which of the search's and the reading's controls show.
-//   SurahCopyCommand  the File menu's Surat and the surah copy window (Surat1); answers what
-//                  it asks of the surah reading.
+//   ModeSwitch     Command2 and the mode: which of the search's and the reading's controls show;
+//                  told setMode by backToSearch() and intoReadingMode().
+//   SurahCopyCommand  File, Surat and its window Surat1, which it answers as the surah reading.
 //   Quran1         Frame1-Frame5, the File menu (Reset1, End1), Timer3 (the start-up
 //                  step), the captions on a language change and the Tab round.
 
