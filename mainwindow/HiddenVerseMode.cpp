@@ -8,6 +8,7 @@
 
 #include "Announcement.h"
 #include "VerseLists.h"
+#include "VersePanes.h"
 
 using namespace Qt::StringLiterals;
 
@@ -39,13 +40,13 @@ void drawPane(QPlainTextEdit& pane, const QList<TextSpan>& hidden) {
 
 }  // namespace
 
-HiddenVerseMode::HiddenVerseMode(QMainWindow& window, QMenu& viewMenu, QPlainTextEdit& versePane,
-                                 const std::array<QPlainTextEdit*, 3>& explanationPanes,
+HiddenVerseMode::HiddenVerseMode(QMainWindow& window, QMenu& viewMenu, const VersePanes& panes,
                                  const VerseLists& verseLists)
     : QObject(&window),
       window_(window),
-      versePane_(versePane),
-      explanationPanes_(explanationPanes),
+      versePane_(*panes.pane(VersePanes::Verse)),
+      explanationPanes_{panes.pane(VersePanes::Arabic), panes.pane(VersePanes::Kurdish),
+                        panes.pane(VersePanes::English)},
       verseLists_(verseLists),
       hide_(nullptr),
       withExplanations_(nullptr),

@@ -10,6 +10,7 @@ class QAction;
 class QMainWindow;
 class QMenu;
 class QPlainTextEdit;
+class VersePanes;
 struct VerseLists;
 
 // View → Hide the verse (Ctrl+H): the verse pane keeps its words in place but draws them as
@@ -21,8 +22,7 @@ class HiddenVerseMode : public QObject {
 
   public:
     // The items go at the end of `viewMenu`.
-    HiddenVerseMode(QMainWindow& window, QMenu& viewMenu, QPlainTextEdit& versePane,
-                    const std::array<QPlainTextEdit*, 3>& explanationPanes,
+    HiddenVerseMode(QMainWindow& window, QMenu& viewMenu, const VersePanes& panes,
                     const VerseLists& verseLists);
 
     // The verse now in the panes, by its ordinal; 0 for none. Another verse is hidden again.

@@ -9,6 +9,7 @@
 #include "SettingsRow.h"
 #include "SettingsStore.h"
 #include "SqliteDatabase.h"
+#include "StorageNotice.h"
 #include "VerseNoteStore.h"
 
 using namespace Qt::StringLiterals;
@@ -98,4 +99,16 @@ std::optional<QString> openQuran1Sources(const QString& folder, const VerseLists
         VerseNoteStore::open(base.filePath(schema::kNotesDatabaseFile), &sources.notesProblem);
     sources.verseDatabase = quran;
     return std::nullopt;
+}
+
+void watchSources(const Quran1Sources& sources, QWidget& window) {
+    using Subject = StorageNotice::Subject;
+    new StorageNotice(sources.Data2->health(), Subject::Settings, schema::kVerseDatabaseFile,
+                      *sources.Data2, &window);
+    new StorageNotice(sources.store->health(), Subject::Settings, sources.store->fileName(),
+                      *sources.Data2, &window);
+    new StorageNotice(sources.Data3->health(), Subject::Verses, schema::kVerseDatabaseFile,
+                      *sources.Data2, &window);
+    new StorageNotice(sources.Data1->health(), Subject::Verses, schema::kSearchDatabaseFile,
+                      *sources.Data2, &window);
 }

@@ -1,43 +1,39 @@
 #include "Quran1.h"
 
-#include <QActionGroup>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QMenuBar>
-#include <QMessageBox>
-#include <QStatusBar>
 
-#include "Announcement.h"
-#include "BY1.h"
 #include "ClientArea.h"
 #include "CloseRequestWatch.h"
 #include "CopyCommands.h"
+#include "FontWarmUp.h"
+#include "HelpMenu.h"
 #include "HiddenVerseMode.h"
+#include "LanguageMenu.h"
 #include "LineEditAccessible.h"
 #include "MenuItemAccessible.h"
+#include "ModeSwitch.h"
 #include "NamedControls.h"
 #include "OpaqueWidget.h"
 #include "PageThemeMenu.h"
+#include "PlaceLine.h"
 #include "ProgramEnd.h"
 #include "ReadingView.h"
 #include "RecitationMenu.h"
 #include "RecordGrid.h"
-#include "RecordSource.h"
 #include "Schema.h"
 #include "SearchBar.h"
 #include "SettingsRow.h"
 #include "SettingsStore.h"
 #include "SimilarVersesCommand.h"
-#include "StorageNotice.h"
 #include "SurahBox.h"
 #include "SurahCatalogue.h"
+#include "SurahCopyCommand.h"
 #include "Surat1.h"
-#include "Translators.h"
 #include "Twips.h"
 #include "VerseNotesMenu.h"
 #include "VersePanes.h"
 #include "VerseScriptMenu.h"
-#include "WebSites.h"
 
 using namespace Qt::StringLiterals;
 
@@ -63,14 +59,15 @@ Quran1::Quran1(const Quran1Sources& sources_, const Quran1Intervals& intervals_,
     hearLineEditsToTheirEnd();
     createControls();
     createMenus();
-    Form_Load();
-    new StorageNotice(sources.Data2->health(), StorageNotice::Subject::Settings,
-                      schema::kVerseDatabaseFile, *sources.Data2, this);
-    new StorageNotice(sources.store->health(), StorageNotice::Subject::Settings,
-                      sources.store->fileName(), *sources.Data2, this);
-    watchVerseReads();
-    bindToSettingsRow();
-    connectHandlers();
+    reading_->grid()->hide();
+    Skin1.SkinWindow(this);
+    Timer3.arm(1);
+    watchSources(sources, *this);
+    searchBar_->bindToSettingsRow();
+    panes_->bindToSettingsRow();
+    reading_->bindToSettingsRow();
+    connect(End1, &QAction::triggered, this, &Quran1::End1_Click);
+    connect(Reset1, &QAction::triggered, this, &Quran1::Reset1_Click);
     watchCloseRequests(this, [this] { End1_Click(); });
     setHeldWritesStore([this] {
         // A note still in its editor first: nothing else keeps it.
@@ -107,11 +104,7 @@ void Quran1::createControls() {
     // status bar and the other windows turn for right-to-left readers.
     client->setLayoutDirection(Qt::LeftToRight);
     // Below the client area: where the verse shown lies in the mushaf.
-    Place1 = new QLabel(this);
-    Place1->setObjectName(u"Place1"_s);
-    statusBar()->setObjectName(u"StatusBar1"_s);
-    statusBar()->setSizeGripEnabled(false);
-    statusBar()->addWidget(Place1);
+    placeLine_ = new PlaceLine(*this);
 
     Frame1 = namedControl<QGroupBox>(client, u"Frame1"_s, twips(75, 0, 10335, 2775));
     Frame4 = namedControl<QGroupBox>(client, u"Frame4"_s, twips(75, 2805, 5175, 3330));
@@ -125,7 +118,7 @@ void Quran1::createControls() {
 
     panes_ = new VersePanes(*this, {Frame1, Frame5, Frame4, Frame3}, *sources.Data2,
                             [this](qint64 ordinal, const std::optional<VersePlace>& place) {
-                                showPlace(place);
+                                placeLine_->show(place);
                                 notesMenu_->showVerse(ordinal);
                                 similarVerses_->showVerse(ordinal);
                                 hiddenVerse_->showVerse(ordinal);
@@ -144,17 +137,18 @@ void Quran1::createControls() {
           panes_->pane(VersePanes::Kurdish), panes_->pane(VersePanes::English)}});
 
     // Search and reading controls at the head of the grids' frame.
-    Command2 = namedButton(Frame2, u"Command2"_s, tr("القرآن الكريم"), {8, 18, 122, 26});
+    modeSwitch_ = new ModeSwitch(*Frame2, engine_);
     const auto showPanes = [this](const PanesShown& shown) { panes_->show(shown); };
     searchBar_ = new SearchBar(*this, *Frame2,
                                {engine_, *sources.Data1, *sources.Data2, *sources.store,
                                 !sources.places.isEmpty(), intervals.countLine},
-                               {showPanes, [this] { setMode(MainWindowMode::Search); },
+                               {showPanes, [this] { modeSwitch_->setMode(MainWindowMode::Search); },
                                 [this] { reading_->askForVerse(); }});
     reading_ =
         new ReadingView(*this, *Frame2, {engine_, *sources.Data3, *sources.Data2, *sources.store},
-                        {showPanes, [this] { setMode(MainWindowMode::Reading); },
+                        {showPanes, [this] { modeSwitch_->setMode(MainWindowMode::Reading); },
                          [this]() -> Surat1& { return *surat1(); }});
+    modeSwitch_->join(*searchBar_, *reading_);
     // A typed letter or a chosen surah repaints its box alone, not the frame beneath it.
     for (QWidget* box : boxesOnTheGround())
         OpaqueWidget::keep(box, Skin1.groundColour());
@@ -202,89 +196,37 @@ void Quran1::followClientSize() {
 void Quran1::createMenus() {
     hearMenuItemsAsSeen(*menuBar());
     File = menuBar()->addMenu(tr("      <<  File >>"));
-    Surat = namedItem(File, u"Surat"_s, tr("Surat(s)  Copy"));
+    surahCopy_ =
+        new SurahCopyCommand(*this, {shownLists_, engine_, *reading_, *panes_, *copies_,
+                                     [this] { return languageMenu_->occasion().has_value(); }});
+    surahCopy_->addToMenu(*File);
     copies_->addToMenu(*File);
     Reset1 = namedItem(File, u"Reset1"_s, tr("Reset"));
     End1 = namedItem(File, u"End1"_s, tr("End"));
-    Lang = menuBar()->addMenu(tr("<<Language>>"));
-    Ar = namedItem(Lang, u"Ar"_s, u"عربي "_s);
-    En = namedItem(Lang, u"En"_s, u"English "_s);
-    Ku = namedItem(Lang, u"Ku"_s, u"كوردى "_s);
-    for (QAction* language : {Ar, En, Ku})
-        language->setCheckable(true);
-    Help1 = menuBar()->addMenu(tr("Help"));
-    Command3 = namedItem(Help1, u"Command3"_s, tr("About"));
-    Web3 = Help1->addMenu(tr("Home Page"));
-    Web1 = namedItem(Web3, u"Web1"_s, tr("Home Page"));
-    Web2 = namedItem(Web3, u"Web2"_s, tr("Home Page"));
+    languageMenu_ = new LanguageMenu(*this, *sources.Data2,
+                                     {[this] {
+                                          writeCaptions();
+                                          surat1()->writeCaptions();
+                                      },
+                                      [this] {
+                                          searchBar_->showCountSoon();
+                                          Skin1.SkinWindow(this);
+                                      }});
+    helpMenu_ = new HelpMenu(*this);
     searchBar_->addMenu();
-    notesMenu_ =
-        new VerseNotesMenu(*this, *Frame1, sources.notes, sources.notesProblem, *sources.verseLists,
-                           [this](const Surah& surah, int verse) { goToVerse(surah, verse); });
+    const auto goTo = [this](const Surah& surah, int verse) { goToVerse(surah, verse); };
+    notesMenu_ = new VerseNotesMenu(*this, *Frame1, sources.notes, sources.notesProblem,
+                                    *sources.verseLists, goTo);
     themeMenu_ = new PageThemeMenu(*this, *sources.store, [this] { colourPanes(); });
     scriptMenu_ = new VerseScriptMenu(themeMenu_->menu(), *sources.store, *sources.verseLists,
-                                      sources.uthmani, shownLists_, *reading_->grid(), [this] {
-                                          engine_.showUthmani(scriptMenu_->uthmaniShown());
-                                          panes_->applyStylesSoon();
-                                          if (mode() == MainWindowMode::Reading)
-                                              reading_->showVerseAfter(1);
-                                          else
-                                              searchBar_->showMatchSoon();
-                                      });
-    engine_.showUthmani(scriptMenu_->uthmaniShown());
-    panes_->adjustVerseFont([this](const QFont& chosen) { return scriptMenu_->verseFont(chosen); });
-    copies_->takeUnvoweledFrom([this]() -> const QStringList* {
-        return scriptMenu_->uthmaniShown() ? &scriptMenu_->uthmaniUnvoweled() : nullptr;
-    });
-    similarVerses_ = new SimilarVersesCommand(
-        *this, themeMenu_->menu(), *panes_->pane(VersePanes::Verse), sources.similar,
-        *sources.verseLists, [this](const Surah& surah, int verse) { goToVerse(surah, verse); });
-    hiddenVerse_ =
-        new HiddenVerseMode(*this, themeMenu_->menu(), *panes_->pane(VersePanes::Verse),
-                            {panes_->pane(VersePanes::Arabic), panes_->pane(VersePanes::Kurdish),
-                             panes_->pane(VersePanes::English)},
-                            shownLists_);
-    recitation_ = new RecitationMenu(
-        *this, *sources.store, [this](const Surah& surah, int verse) { goToVerse(surah, verse); });
+                                      sources.uthmani, shownLists_, *reading_->grid());
+    scriptMenu_->join(engine_, *panes_, *copies_, *reading_, *searchBar_);
+    similarVerses_ =
+        new SimilarVersesCommand(*this, themeMenu_->menu(), *panes_->pane(VersePanes::Verse),
+                                 sources.similar, *sources.verseLists, goTo);
+    hiddenVerse_ = new HiddenVerseMode(*this, themeMenu_->menu(), *panes_, shownLists_);
+    recitation_ = new RecitationMenu(*this, *sources.store, goTo);
     File->setObjectName(u"File"_s);
-    Lang->setObjectName(u"Lang"_s);
-    Help1->setObjectName(u"Help1"_s);
-    Web3->setObjectName(u"Web3"_s);
-}
-
-void Quran1::Form_Load() {
-    reading_->grid()->hide();
-    Skin1.SkinWindow(this);
-    Timer3.arm(1);
-}
-
-void Quran1::connectHandlers() {
-    connect(Command2, &QPushButton::clicked, this, &Quran1::Command2_Click);
-    connect(Surat, &QAction::triggered, this, &Quran1::Surat_Click);
-    connect(Command3, &QAction::triggered, this, &Quran1::Command3_Click);
-    connect(End1, &QAction::triggered, this, &Quran1::End1_Click);
-    connect(Reset1, &QAction::triggered, this, &Quran1::Reset1_Click);
-    connect(Ar, &QAction::triggered, this, &Quran1::Ar_Click);
-    connect(En, &QAction::triggered, this, &Quran1::En_Click);
-    connect(Ku, &QAction::triggered, this, &Quran1::Ku_Click);
-    connect(Web1, &QAction::triggered, this, [this] { openPage(WebSites::islamicSite()); });
-    connect(Web2, &QAction::triggered, this, [this] { openPage(WebSites::programPage()); });
-}
-
-void Quran1::Command3_Click() {
-    auto* about = new BY1(this);
-    about->setWindowModality(Qt::ApplicationModal);
-    about->show();
-}
-
-void Quran1::openPage(const QUrl& page) {
-    if (QDesktopServices::openUrl(page))
-        return;
-    QMessageBox box(QMessageBox::Warning, windowTitle(),
-                    tr("No web browser could be started to open:\n%1")
-                        .arg(page.isLocalFile() ? page.toLocalFile() : page.toString()),
-                    QMessageBox::Ok, this);
-    box.exec();
 }
 
 void Quran1::closeEvent(QCloseEvent* event) {
@@ -298,22 +240,24 @@ void Quran1::colourPanes() {
         OpaqueWidget::setGround(box, Skin1.groundColour());
 }
 
-void Quran1::showPlace(const std::optional<VersePlace>& place) {
-    placeShown_ = place;
-    if (!place) {
-        Place1->clear();
-        return;
-    }
-    // In Latin digits, as the count line, the match number and the hints have them in every
-    // language.
-    QString line = tr("Juz %1 · Quarter %2 · Page %3")
-                       .arg(QString::number(place->juz), QString::number(place->quarter),
-                            QString::number(place->page));
-    if (place->sajda)
-        line += tr(" · Sajda");
-    Place1->setText(line);
-}
-
 void Quran1::End1_Click() {
     endProgram(0);
+}
+
+void Quran1::Reset1_Click() {
+    panes_->resetStyles();
+    languageMenu_->reset();
+}
+
+void Quran1::Timer3_Timer() {
+    panes_->turnTextDirectionsAfter(intervals.textDirections);
+    languageMenu_->takeStoredLanguage();
+    Skin1.SkinWindow(this);
+    Timer3.arm(0);
+    panes_->empty();
+    searchBar_->searchStoredWord();
+    QList<QPointer<QWidget>> fonts;
+    for (QPlainTextEdit* pane : panes_->panes())
+        fonts.append(pane);
+    warmUpFonts(fonts << searchBar_->grid() << reading_->grid());
 }

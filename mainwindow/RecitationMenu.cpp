@@ -20,6 +20,7 @@
 #include "SettingsStore.h"
 #include "SimilarVersesWindow.h"
 #include "SurahCatalogue.h"
+#include "Translators.h"
 
 using namespace Qt::StringLiterals;
 

@@ -80,23 +80,23 @@ void SearchBar::addMenu() {
     SettingsStore& store = reads_.store;
     menu_ = window_.menuBar()->addMenu(QString());
     menu_->setObjectName(u"SearchMenu"_s);
-    const std::tuple<QAction*&, QString, settings::Setting<settings::OnOff>, void (SearchBar::*)()>
+    const std::tuple<QAction*&, QString, settings::Setting<settings::OnOff>,
+                     void (QuranEngine::*)(bool)>
         readings[] = {
-            {tolerant_, u"TolerantSearch"_s, settings::kTolerantSearch, &SearchBar::chooseTolerant},
+            {tolerant_, u"TolerantSearch"_s, settings::kTolerantSearch, &QuranEngine::setTolerant},
             {attachedLetters_, u"AttachedLetters"_s, settings::kAttachedLetters,
-             &SearchBar::chooseAttachedLetters},
+             &QuranEngine::setAttachedLetters},
             {wordsInAnyOrder_, u"WordsInAnyOrder"_s, settings::kWordsInAnyOrder,
-             &SearchBar::chooseWordsInAnyOrder}};
-    for (const auto& [reading, name, setting, choose] : readings) {
+             &QuranEngine::setWordsInAnyOrder}};
+    for (const auto& [reading, name, setting, apply] : readings) {
         reading = namedItem(menu_, name, QString());
         reading->setCheckable(true);
         reading->setChecked(store.read(setting));
-        connect(reading, &QAction::triggered, this, choose);
+        connect(reading, &QAction::triggered, this,
+                [this, item = reading, setting, apply] { chooseReading(*item, setting, apply); });
+        // Set before the stored word runs its first search.
+        (engine.*apply)(reading->isChecked());
     }
-    // Set before the stored word runs its first search.
-    engine.setTolerant(tolerant_->isChecked());
-    engine.setAttachedLetters(attachedLetters_->isChecked());
-    engine.setWordsInAnyOrder(wordsInAnyOrder_->isChecked());
     menu_->addSeparator();
     auto* searchIn = new QActionGroup(this);
     const QString stored = store.read(settings::kSearchIn);
@@ -334,24 +334,12 @@ void SearchBar::takeHint(Qt::Key key) {
         offered_->trigger();
 }
 
-void SearchBar::chooseTolerant() {
-    const bool tolerant = tolerant_->isChecked();
-    reads_.store.write(settings::kTolerantSearch, tolerant);
-    reads_.engine.setTolerant(tolerant);
-    searchAgain();
-}
-
-void SearchBar::chooseAttachedLetters() {
-    const bool attached = attachedLetters_->isChecked();
-    reads_.store.write(settings::kAttachedLetters, attached);
-    reads_.engine.setAttachedLetters(attached);
-    searchAgain();
-}
-
-void SearchBar::chooseWordsInAnyOrder() {
-    const bool anyOrder = wordsInAnyOrder_->isChecked();
-    reads_.store.write(settings::kWordsInAnyOrder, anyOrder);
-    reads_.engine.setWordsInAnyOrder(anyOrder);
+void SearchBar::chooseReading(const QAction& reading,
+                              const settings::Setting<settings::OnOff>& setting,
+                              void (QuranEngine::*apply)(bool)) {
+    const bool on = reading.isChecked();
+    reads_.store.write(setting, on);
+    (reads_.engine.*apply)(on);
     searchAgain();
 }
 

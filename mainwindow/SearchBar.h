@@ -10,6 +10,7 @@
 #include "InterfaceLanguage.h"
 #include "PunctualTimer.h"
 #include "QuranEngine.h"
+#include "Settings.h"
 
 class QAction;
 class QFrame;
@@ -89,9 +90,9 @@ class SearchBar : public QObject {
     // F8 or F9: the item the hint offers turned on, when it is the key's.
     void takeHint(Qt::Key key);
     void createScopeChoices();
-    void chooseTolerant();
-    void chooseAttachedLetters();
-    void chooseWordsInAnyOrder();
+    // A reading of the Search menu turned on or off: stored, applied, the word searched again.
+    void chooseReading(const QAction& reading, const settings::Setting<settings::OnOff>& setting,
+                       void (QuranEngine::*apply)(bool));
     void chooseSearchIn();
     void chooseScope();
     // The box's word searched again after a change of how it is searched.

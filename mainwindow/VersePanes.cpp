@@ -355,30 +355,35 @@ void VersePanes::writeCaptions() {
 }
 
 void VersePanes::describe() {
-    ::describe(*panes_[Verse], tr("Verse"),
-               tr("The chosen verse with its surah and number, to read only."));
-    ::describe(*panes_[Arabic], tr("Arabic explanation"),
-               tr("The Miasar explanation of the verse in Arabic, to read only."));
-    ::describe(*panes_[Kurdish], tr("Kurdish explanation"),
-               tr("The Easy explanation of the verse in Kurdish, to read only."));
-    ::describe(*panes_[English], tr("English explanation"),
-               tr("The Noble explanation of the verse in English, to read only."));
-    ::describe(*fontLists_[Verse], tr("Verse font"), tr("The font of the verse pane."));
-    ::describe(*sizeLists_[Verse], tr("Verse font size"), tr("The letter size of the verse pane."));
-    ::describe(*boldBoxes_[Verse], {}, tr("Bold letters in the verse pane."));
-    ::describe(*fontLists_[Arabic], tr("Arabic explanation font"),
-               tr("The font of the Arabic explanation pane."));
-    ::describe(*sizeLists_[Arabic], tr("Arabic explanation font size"),
-               tr("The letter size of the Arabic explanation pane."));
-    ::describe(*boldBoxes_[Arabic], {}, tr("Bold letters in the Arabic explanation pane."));
-    ::describe(*fontLists_[Kurdish], tr("Kurdish explanation font"),
-               tr("The font of the Kurdish explanation pane."));
-    ::describe(*sizeLists_[Kurdish], tr("Kurdish explanation font size"),
-               tr("The letter size of the Kurdish explanation pane."));
-    ::describe(*boldBoxes_[Kurdish], {}, tr("Bold letters in the Kurdish explanation pane."));
-    ::describe(*fontLists_[English], tr("English explanation font"),
-               tr("The font of the English explanation pane."));
-    ::describe(*sizeLists_[English], tr("English explanation font size"),
-               tr("The letter size of the English explanation pane."));
-    ::describe(*boldBoxes_[English], {}, tr("Bold letters in the English explanation pane."));
+    // Each pane's name and description, then those of its font, its size and its bold box.
+    const std::array<std::array<QString, 7>, 4> words = {{
+        {tr("Verse"), tr("The chosen verse with its surah and number, to read only."),
+         tr("Verse font"), tr("The font of the verse pane."), tr("Verse font size"),
+         tr("The letter size of the verse pane."), tr("Bold letters in the verse pane.")},
+        {tr("Arabic explanation"),
+         tr("The Miasar explanation of the verse in Arabic, to read only."),
+         tr("Arabic explanation font"), tr("The font of the Arabic explanation pane."),
+         tr("Arabic explanation font size"), tr("The letter size of the Arabic explanation pane."),
+         tr("Bold letters in the Arabic explanation pane.")},
+        {tr("Kurdish explanation"),
+         tr("The Easy explanation of the verse in Kurdish, to read only."),
+         tr("Kurdish explanation font"), tr("The font of the Kurdish explanation pane."),
+         tr("Kurdish explanation font size"),
+         tr("The letter size of the Kurdish explanation pane."),
+         tr("Bold letters in the Kurdish explanation pane.")},
+        {tr("English explanation"),
+         tr("The Noble explanation of the verse in English, to read only."),
+         tr("English explanation font"), tr("The font of the English explanation pane."),
+         tr("English explanation font size"),
+         tr("The letter size of the English explanation pane."),
+         tr("Bold letters in the English explanation pane.")},
+    }};
+    for (const Pane pane : {Verse, Arabic, Kurdish, English}) {
+        const auto& [name, description, font, fontDescription, size, sizeDescription, bold] =
+            words[pane];
+        ::describe(*panes_[pane], name, description);
+        ::describe(*fontLists_[pane], font, fontDescription);
+        ::describe(*sizeLists_[pane], size, sizeDescription);
+        ::describe(*boldBoxes_[pane], {}, bold);
+    }
 }

@@ -7,9 +7,14 @@
 #include <QMenu>
 
 #include "CaptionWriter.h"
+#include "CopyCommands.h"
+#include "QuranEngine.h"
+#include "ReadingView.h"
 #include "RecordGrid.h"
 #include "Schema.h"
+#include "SearchBar.h"
 #include "SettingsStore.h"
+#include "VersePanes.h"
 
 using namespace Qt::StringLiterals;
 
@@ -23,16 +28,14 @@ const QString kMushafFont = u"Amiri Quran"_s;
 }  // namespace
 
 VerseScriptMenu::VerseScriptMenu(QMenu& viewMenu, SettingsStore& store, const VerseLists& simple,
-                                 UthmaniVerses uthmani, VerseLists& shown, RecordGrid& verseGrid,
-                                 std::function<void()> changed)
+                                 UthmaniVerses uthmani, VerseLists& shown, RecordGrid& verseGrid)
     : QObject(&viewMenu),
       store_(store),
       simple_(simple),
       uthmani_(std::move(uthmani)),
       shown_(shown),
       verseGrid_(verseGrid),
-      gridFamilies_(verseGrid.font().families()),
-      changed_(std::move(changed)) {
+      gridFamilies_(verseGrid.font().families()) {
     viewMenu.addSeparator();
     menu_ = viewMenu.addMenu(QString());
     menu_->setObjectName(u"VerseScriptMenu"_s);
@@ -55,6 +58,22 @@ VerseScriptMenu::VerseScriptMenu(QMenu& viewMenu, SettingsStore& store, const Ve
     connect(scripts, &QActionGroup::triggered, this,
             [this](QAction* choice) { choose(choice == uthmaniChoice_); });
     writeCaptions();
+}
+
+void VerseScriptMenu::join(QuranEngine& engine, VersePanes& panes, CopyCommands& copies,
+                           ReadingView& reading, SearchBar& search) {
+    engine.showUthmani(uthmaniShown());
+    panes.adjustVerseFont([this](const QFont& chosen) { return verseFont(chosen); });
+    copies.takeUnvoweledFrom(
+        [this]() -> const QStringList* { return uthmaniShown() ? &uthmaniUnvoweled() : nullptr; });
+    changed_ = [this, &engine, &panes, &reading, &search] {
+        engine.showUthmani(uthmaniShown());
+        panes.applyStylesSoon();
+        if (engine.mode() == MainWindowMode::Reading)
+            reading.showVerseAfter(1);
+        else
+            search.showMatchSoon();
+    };
 }
 
 const UthmaniVerses* VerseScriptMenu::uthmaniShown() const {
@@ -99,7 +118,8 @@ void VerseScriptMenu::choose(bool uthmani) {
     store_.write(settings::kVerseScript, uthmani ? kUthmani : kSimple);
     shown_.List1 = uthmani ? uthmani_.texts() : simple_.List1;
     showInGrid();
-    changed_();
+    if (changed_)
+        changed_();
 }
 
 void VerseScriptMenu::setGridFont(const QFont& font) {

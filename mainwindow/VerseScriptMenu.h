@@ -7,11 +7,16 @@
 #include "UthmaniVerses.h"
 #include "VerseLists.h"
 
+class CopyCommands;
 class QAction;
 class QFont;
 class QMenu;
+class QuranEngine;
+class ReadingView;
 class RecordGrid;
+class SearchBar;
 class SettingsStore;
+class VersePanes;
 
 // View → Verse script: the verses in the simple script or in the Uthmani script of the printed
 // mushaf, set in Amiri Quran. The choice is stored and comes back at the next start. The
@@ -22,11 +27,14 @@ class VerseScriptMenu : public QObject {
 
   public:
     // The lists `shown` get the script chosen, from `simple` or `uthmani`, and so does the text
-    // column of `verseGrid`; `changed` runs after a change so that the window shows the verse
-    // again. Without Uthmani verses the choice is greyed out and the simple script stays.
+    // column of `verseGrid`. Without Uthmani verses the choice is greyed out and the simple
+    // script stays.
     VerseScriptMenu(QMenu& viewMenu, SettingsStore& store, const VerseLists& simple,
-                    UthmaniVerses uthmani, VerseLists& shown, RecordGrid& verseGrid,
-                    std::function<void()> changed);
+                    UthmaniVerses uthmani, VerseLists& shown, RecordGrid& verseGrid);
+    // The engine marks, the verse pane's font and the copies without vowels follow the script
+    // chosen; after a change the verse or match shown is shown again in it.
+    void join(QuranEngine& engine, VersePanes& panes, CopyCommands& copies, ReadingView& reading,
+              SearchBar& search);
 
     // The Uthmani verses while they are shown; null in the simple script.
     const UthmaniVerses* uthmaniShown() const;

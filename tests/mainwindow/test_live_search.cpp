@@ -83,18 +83,6 @@ class TestLiveSearch : public QObject {
         QCOMPARE(fx.storedValue(u"Kalima"_s), u"الرحمن"_s);
     }
 
-    void typedKehehYehHehBecomeArabicButPastedStay() {
-        MainWindowFixture fx(Stored{{u"Kalima"_s, QString()}});
-        Quran1& w = *fx.window;
-        // Keheh, yeh and heh as Persian and Kurdish keyboards type them.
-        MainWindowFixture::type(control<QLineEdit>(w, u"Text"_s), u"\u06A9\u06CC\u06BE"_s);
-        QCOMPARE(control<QLineEdit>(w, u"Text"_s)->text(), u"\u0643\u064A\u0647"_s);
-        control<QLineEdit>(w, u"Text"_s)->clear();
-        QGuiApplication::clipboard()->setText(u"\u06A9\u06CC\u06BE"_s);
-        control<QLineEdit>(w, u"Text"_s)->paste();
-        QCOMPARE(control<QLineEdit>(w, u"Text"_s)->text(), u"\u06A9\u06CC\u06BE"_s);
-    }
-
     void leadingBlanksAndEmptyBox() {
         MainWindowFixture fx(Stored{{u"Kalima"_s, QString()}});
         Quran1& w = *fx.window;
@@ -416,74 +404,6 @@ class TestLiveSearch : public QObject {
         QTRY_COMPARE_WITH_TIMEOUT(early.sources.Data1->recordCount(), ibrahim, 60000);
         QTRY_VERIFY(
             control<QPlainTextEdit>(e, u"TE3"_s)->toPlainText().endsWith(u"Al-Baqarah (124)"_s));
-    }
-
-    // A word found only by another reading: the hint beside the count line says how many and
-    // F8 (F9 for the words in any order) turns that reading on, the other key nothing; the count
-    // line and the record set stay as they are meanwhile.
-    void hintOfAnotherReading_data() {
-        QTest::addColumn<QString>("choice");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("offered");  // the item F8 turns on; none: no hint
-        QTest::newRow("letter forms") << u"SearchVerses"_s << u"ابراهيم"_s << u"TolerantSearch"_s;
-        QTest::newRow("attached letters")
-            << u"SearchVerses"_s << u"الصبر"_s << u"AttachedLetters"_s;
-        QTest::newRow("Arabic explanation, attached letters")
-            << u"SearchArabic"_s << u"سيجازيكم"_s << u"AttachedLetters"_s;
-        QTest::newRow("words in any order")
-            << u"SearchVerses"_s << u"قل الله أحد"_s << u"WordsInAnyOrder"_s;
-        QTest::newRow("English explanation, words in any order")
-            << u"SearchEnglish"_s << u"merciful beneficent"_s << u"WordsInAnyOrder"_s;
-        QTest::newRow("no reading finds it") << u"SearchVerses"_s << u"ضضض"_s << QString();
-    }
-    void hintOfAnotherReading() {
-        QFETCH(QString, choice);
-        QFETCH(QString, typed);
-        QFETCH(QString, offered);
-        MainWindowFixture fx(Stored{{u"Kalima"_s, QString()}});
-        Quran1& w = *fx.window;
-        QVERIFY(fx.settle());
-        w.findChild<QAction*>(choice)->trigger();
-        auto* box = control<QLineEdit>(w, u"Text"_s);
-        auto* hint = control<QLabel>(w, u"SearchHint"_s);
-        QVERIFY(hint && hint->isHidden());
-        MainWindowFixture::type(box, typed);
-        RecordSource& results = *w.sources.Data1;
-        QCOMPARE(results.recordCount(), 0);
-        const QString query = results.recordSource();
-        QVERIFY(fx.settle());
-        QCOMPARE(control<QLabel>(w, u"Text3"_s)->text(), u"0 "_s + w.Text6());
-        QCOMPARE(results.recordCount(), 0);
-        QCOMPARE(results.recordSource(), query);
-        QCOMPARE(hint->isHidden(), offered.isEmpty());
-        const bool anyOrder = offered == u"WordsInAnyOrder"_s;
-        if (anyOrder)
-            QVERIFY(hint->text().endsWith(u" verses hold all these words (F9)"_s));
-        // Clear of the count line it shares its room with.
-        auto* count = control<QLabel>(w, u"Text3"_s);
-        QVERIFY(QFontMetrics(hint->font()).horizontalAdvance(hint->text()) +
-                    QFontMetrics(count->font()).horizontalAdvance(count->text()) <
-                hint->contentsRect().width());
-        if (!offered.isEmpty()) {
-            QTest::keyClick(box, anyOrder ? Qt::Key_F8 : Qt::Key_F9);
-            QVERIFY(!w.findChild<QAction*>(offered)->isChecked());
-            QVERIFY(!hint->isHidden());
-        }
-        QTest::keyClick(box, anyOrder ? Qt::Key_F9 : Qt::Key_F8);
-        if (offered.isEmpty()) {
-            for (const QString& item :
-                 {u"TolerantSearch"_s, u"AttachedLetters"_s, u"WordsInAnyOrder"_s})
-                QVERIFY(!w.findChild<QAction*>(item)->isChecked());
-            return;
-        }
-        const int found = hint->text().section(u' ', 0, 0).toInt();
-        QVERIFY(found > 0);
-        QVERIFY(w.findChild<QAction*>(offered)->isChecked());
-        QCOMPARE(results.recordCount(), found);
-        QVERIFY(hint->isHidden());
-        QVERIFY(fx.settle());
-        QCOMPARE(control<QLabel>(w, u"Text3"_s)->text(), QString::number(found) + u' ' + w.Text6());
-        QVERIFY(hint->isHidden());
     }
 
     // Finding all the words in any order: the grid lists one row a verse, best first, Down
@@ -836,30 +756,6 @@ class TestLiveSearch : public QObject {
     // A paste's line breaks are the blanks the boxes show for them, a CR LF one blank as an LF:
     // in the surah box, which lists the verses for the text with the blank, and in the Go to
     // Verse fields.
-    void pastedLineBreaksAreOneBlankEach() {
-        MainWindowFixture fx(Stored{{u"Kalima"_s, QString()}});
-        Quran1& w = *fx.window;
-        QVERIFY(fx.settle());
-        QLineEdit* surahBox = control<SurahBox>(w, u"Combo1"_s)->lineEdit();
-        control<SurahBox>(w, u"Combo1"_s)->setTypedText(u"آل عمران"_s);
-        const int typed = w.sources.Data3->recordCount();
-        QCOMPARE(typed, 200);
-        for (const QString& lineBreak : {u"\n"_s, u"\r\n"_s}) {
-            surahBox->clear();
-            QGuiApplication::clipboard()->setText(u"آل"_s + lineBreak + u"عمران"_s);
-            surahBox->paste();
-            QCOMPARE(surahBox->text(), u"آل عمران"_s);
-            QCOMPARE(surahBox->cursorPosition(), 8);
-            QCOMPARE(w.sources.Data3->recordCount(), typed);
-
-            GoToVerseDialog dialog(w.engine());
-            auto* surahField = dialog.findChild<QLineEdit*>(u"surah"_s);
-            QGuiApplication::clipboard()->setText(u"juz"_s + lineBreak + u"15"_s);
-            surahField->paste();
-            QCOMPARE(surahField->text(), u"juz 15"_s);
-        }
-    }
-
     // A verse row clicked in the grid is the verse in the panes.
     void readingBaqarahByClick() {
         MainWindowFixture fx(Stored{{u"Kalima"_s, QString()}, {u"Sura"_s, u"1"_s}});

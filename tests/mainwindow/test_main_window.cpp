@@ -34,6 +34,7 @@
 #include "MainWindowFixture.h"
 #include "NoteDraft.h"
 #include "NotesWindow.h"
+#include "PageTheme.h"
 #include "PaneTextLayout.h"
 #include "PrivateXServer.h"
 #include "RawNoteRows.h"
@@ -827,7 +828,7 @@ class TestMainWindow : public QObject {
         w.goToVerse(catalogue.rows()[1], 58);
         QVERIFY(fx.settle());
         const qint64 araf = catalogue.verseOrdinal(catalogue.rows()[6], 161);
-        const std::size_t count = fx.sources.similar.of(w.currentVerseOrdinal()).size();
+        const std::size_t count = fx.sources.similar.of(w.engine().currentVerseOrdinal()).size();
         QVERIFY(count >= 1);
         QVERIFY(control<QLabel>(w, u"SimilarCount"_s)
                     ->text()
@@ -848,7 +849,7 @@ class TestMainWindow : public QObject {
         control<QAction>(w, u"SimilarVerses"_s)->trigger();
         QCOMPARE(rows, int(count));
         QVERIFY(fx.settle());
-        QCOMPARE(w.currentVerseOrdinal(), araf);
+        QCOMPARE(w.engine().currentVerseOrdinal(), araf);
         QVERIFY(control<QPlainTextEdit>(w, u"Text4"_s)
                     ->toPlainText()
                     .contains(VerseLists::entry(MainWindowFixture::lists().List1, araf)));
@@ -866,8 +867,8 @@ class TestMainWindow : public QObject {
         auto* english = control<QPlainTextEdit>(w, u"TE3"_s);
         // The verse's words hidden from the word after the first `shownWords`, its reference not.
         const auto hiddenFrom = [&w](const QString& shown, qsizetype shownWords) {
-            const QString verse =
-                VerseLists::entry(MainWindowFixture::lists().List1, w.currentVerseOrdinal());
+            const QString verse = VerseLists::entry(MainWindowFixture::lists().List1,
+                                                    w.engine().currentVerseOrdinal());
             const qsizetype at = shown.indexOf(verse);
             QString drawn = shown;
             const QList<TextSpan> words = wordSpans(verse);
@@ -891,7 +892,7 @@ class TestMainWindow : public QObject {
         QCOMPARE(pane->document()->documentLayout()->documentSize(), laidOut);
 
         control<QAction>(w, u"HideExplanations"_s)->trigger();
-        w.stepVerse(1);
+        w.surahReading().stepVerse(1);
         QVERIFY(fx.settle());
         const QString next = pane->toPlainText();
         QVERIFY(next != verse);
@@ -899,7 +900,7 @@ class TestMainWindow : public QObject {
         QVERIFY(drawnText(english).remove(u'_').remove(u'\n').isEmpty());
         control<QAction>(w, u"RevealVerse"_s)->trigger();
         QCOMPARE(drawnText(english), english->toPlainText());
-        w.stepVerse(1);
+        w.surahReading().stepVerse(1);
         QVERIFY(fx.settle());
         control<QAction>(w, u"HideVerse"_s)->trigger();
         QCOMPARE(drawnText(pane), pane->toPlainText());
@@ -935,7 +936,7 @@ class TestMainWindow : public QObject {
         QStringList lines;
         connect(recitation, &RecitationMenu::verseStarted, this, [&](qint64 ordinal) {
             started.append(ordinal);
-            followed.append(w.currentVerseOrdinal());
+            followed.append(w.engine().currentVerseOrdinal());
             lines.append(control<QLabel>(w, u"RecitationStatus"_s)->text());
         });
         QStringList told;

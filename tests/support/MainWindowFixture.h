@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QFile>
+#include <QGroupBox>
+#include <QMainWindow>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -11,6 +13,7 @@
 #include "FactoryVerseLists.h"
 #include "MainWindowSources.h"
 #include "Quran1.h"
+#include "QuranEngine.h"
 #include "RecordSource.h"
 #include "SettingsRow.h"
 #include "SettingsStore.h"
@@ -41,6 +44,15 @@ class MainWindowFixture {
 
     // Stored values to put into the settings row before the window is created.
     explicit MainWindowFixture(const Stored& stored = {}, const QString& storedSurahPosition = {}) {
+        openSources(stored, storedSurahPosition);
+        window = std::make_unique<Quran1>(sources, intervals);
+        window->show();
+    }
+    // What a window works on, for a component built alone, without the window.
+    struct WithoutWindow {};
+    MainWindowFixture(WithoutWindow, const Stored& stored) { openSources(stored, {}); }
+
+    void openSources(const Stored& stored, const QString& storedSurahPosition) {
         QStandardPaths::setTestModeEnabled(true);
         const QString data = copyRuntimeData(dir.path());
         if (!stored.empty()) {
@@ -73,8 +85,6 @@ class MainWindowFixture {
             sources.store->write(option.key, option.factory.toString());
         if (searchesPrepared)
             sources.Data1->prepareSearches();
-        window = std::make_unique<Quran1>(sources, intervals);
-        window->show();
     }
 
     // Gives `folder` its own copy of the runtime databases; returns its Data folder.
@@ -123,4 +133,19 @@ class MainWindowFixture {
     QObject owner;
     Quran1Sources sources;
     std::unique_ptr<Quran1> window;
+};
+
+// What a component of the main window built alone stands on: the runtime data without the
+// window, a window of its own filled by a frame, and the engine over the data.
+struct ComponentStand {
+    MainWindowFixture fx{MainWindowFixture::WithoutWindow{},
+                         Stored{{QStringLiteral("Kalima"), QString()}}};
+    QMainWindow window;
+    QGroupBox* frame = new QGroupBox(&window);
+    QuranEngine engine{MainWindowFixture::lists(), *fx.sources.Data1, *fx.sources.Data3};
+
+    ComponentStand() {
+        engine.setPlaces(fx.sources.places);
+        window.setCentralWidget(frame);
+    }
 };
