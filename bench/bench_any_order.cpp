@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "BenchFigures.h"
-#include "LetterFolding.h"
 #include "MainWindowFixture.h"
-#include "QueryText.h"
-#include "Schema.h"
+#include "data/QueryText.h"
+#include "database/Schema.h"
+#include "search/LetterFolding.h"
 
 using namespace Qt::StringLiterals;
 

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "CorpusFormat.h"
-#include "VerseLists.h"
+#include "corpus/CorpusFormat.h"
+#include "corpus/VerseLists.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "LikePattern.h"
-#include "RecordSource.h"
-#include "SqliteDatabase.h"
+#include "data/RecordSource.h"
+#include "database/SqliteDatabase.h"
+#include "search/LikePattern.h"
 
 namespace {
 

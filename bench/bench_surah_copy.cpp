@@ -15,13 +15,13 @@
 #include <QTextBlock>
 #include <QTextStream>
 
-#include "Copy1.h"
-#include "FontSubstitutions.h"
 #include "MainWindowFixture.h"
-#include "SurahBox.h"
-#include "SurahCatalogue.h"
-#include "Surat1.h"
-#include "TextExport.h"
+#include "copying/Copy1.h"
+#include "copying/Surat1.h"
+#include "copying/TextExport.h"
+#include "corpus/SurahCatalogue.h"
+#include "fonts/FontSubstitutions.h"
+#include "mainwindow/SurahBox.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "PunctualTimer.h"
+#include "platform/PunctualTimer.h"
 
 namespace {
 

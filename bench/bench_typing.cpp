@@ -15,9 +15,9 @@
 
 #include "BenchFigures.h"
 #include "MainWindowFixture.h"
-#include "RecordGrid.h"
-#include "Schema.h"
-#include "SurahBox.h"
+#include "database/Schema.h"
+#include "mainwindow/RecordGrid.h"
+#include "mainwindow/SurahBox.h"
 
 using namespace Qt::StringLiterals;
 

@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "SettingsRow.h"
-#include "SqliteDatabase.h"
+#include "data/SettingsRow.h"
+#include "database/SqliteDatabase.h"
 
 using namespace Qt::StringLiterals;
 

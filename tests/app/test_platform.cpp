@@ -6,11 +6,11 @@
 #include <QtMath>
 #include <QtTest>
 
-#include "ArabicFontNotice.h"
-#include "FontSubstitutions.h"
-#include "PunctualTimer.h"
-#include "ScreenFit.h"
-#include "SoundPlayer.h"
+#include "fonts/FontSubstitutions.h"
+#include "platform/ArabicFontNotice.h"
+#include "platform/PunctualTimer.h"
+#include "platform/ScreenFit.h"
+#include "platform/SoundPlayer.h"
 
 using namespace Qt::StringLiterals;
 

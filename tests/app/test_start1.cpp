@@ -2,9 +2,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "SecondInstance.h"
-#include "SingleInstanceLock.h"
-#include "Start1.h"
+#include "app/SecondInstance.h"
+#include "app/Start1.h"
+#include "platform/SingleInstanceLock.h"
 
 using namespace Qt::StringLiterals;
 

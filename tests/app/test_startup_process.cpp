@@ -10,13 +10,13 @@
 #include <QtTest>
 #include <algorithm>
 
-#include "InterfaceLanguage.h"
 #include "PrivateXServer.h"
-#include "Settings.h"
-#include "SingleInstanceLock.h"
-#include "SqliteDatabase.h"
-#include "SurahCatalogue.h"
-#include "Translators.h"
+#include "corpus/SurahCatalogue.h"
+#include "data/Settings.h"
+#include "database/SqliteDatabase.h"
+#include "platform/SingleInstanceLock.h"
+#include "presentation/InterfaceLanguage.h"
+#include "presentation/Translators.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FactoryVerseLists.h"
-#include "SurahCatalogue.h"
+#include "corpus/SurahCatalogue.h"
 
 // The pieces of a surah copy's text, taken straight from the shipped verse lists, from which
 // each test spells out the text it expects.

@@ -16,12 +16,12 @@
 #include <QTextLayout>
 #include <functional>
 
-#include "Copy1.h"
-#include "FontSubstitutions.h"
-#include "OppositeRuns.h"
-#include "SurahCatalogue.h"
-#include "TextExport.h"
-#include "WebSites.h"
+#include "copying/Copy1.h"
+#include "copying/OppositeRuns.h"
+#include "copying/TextExport.h"
+#include "corpus/SurahCatalogue.h"
+#include "fonts/FontSubstitutions.h"
+#include "presentation/WebSites.h"
 
 using namespace Qt::StringLiterals;
 

@@ -4,12 +4,12 @@
 #include <QApplication>
 #include <QClipboard>
 
-#include "Copy1.h"
 #include "MainWindowFixture.h"
-#include "RecordSource.h"
-#include "SurahBox.h"
 #include "SurahCopyExpected.h"
-#include "Surat1.h"
+#include "copying/Copy1.h"
+#include "copying/Surat1.h"
+#include "data/RecordSource.h"
+#include "mainwindow/SurahBox.h"
 
 using namespace Qt::StringLiterals;
 using namespace expected;

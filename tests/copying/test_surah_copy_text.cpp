@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "SurahCopyExpected.h"
-#include "SurahCopyText.h"
+#include "copying/SurahCopyText.h"
 
 using namespace Qt::StringLiterals;
 using namespace expected;

@@ -9,11 +9,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "FactorySettings.h"
-#include "SqliteDatabase.h"
-#include "SurahCatalogue.h"
-#include "VerseLists.h"
-#include "Windows1256.h"
+#include "corpus/SurahCatalogue.h"
+#include "corpus/VerseLists.h"
+#include "corpus/Windows1256.h"
+#include "data/FactorySettings.h"
+#include "database/SqliteDatabase.h"
 
 using namespace Qt::StringLiterals;
 

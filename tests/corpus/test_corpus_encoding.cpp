@@ -1,8 +1,8 @@
 #include <QSet>
 #include <QTest>
 
-#include "CorpusFormat.h"
-#include "Windows1256.h"
+#include "corpus/CorpusFormat.h"
+#include "corpus/Windows1256.h"
 
 class TestCorpusEncoding : public QObject {
     Q_OBJECT

@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "SurahCatalogue.h"
+#include "corpus/SurahCatalogue.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,9 +2,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "CorpusFormat.h"
-#include "VerseLists.h"
-#include "Windows1256.h"
+#include "corpus/CorpusFormat.h"
+#include "corpus/VerseLists.h"
+#include "corpus/Windows1256.h"
 
 namespace {
 

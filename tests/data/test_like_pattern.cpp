@@ -2,7 +2,7 @@
 #include <random>
 #include <vector>
 
-#include "LikePattern.h"
+#include "search/LikePattern.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #include <QTest>
 
-#include "LikePattern.h"
-#include "QueryText.h"
+#include "data/QueryText.h"
+#include "search/LikePattern.h"
 
 using namespace Qt::StringLiterals;
 

@@ -5,12 +5,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "LikePattern.h"
-#include "QueryText.h"
-#include "RecordSetModel.h"
-#include "RecordSource.h"
-#include "Schema.h"
-#include "SqliteDatabase.h"
+#include "data/QueryText.h"
+#include "data/RecordSetModel.h"
+#include "data/RecordSource.h"
+#include "database/Schema.h"
+#include "database/SqliteDatabase.h"
+#include "search/LikePattern.h"
 
 using namespace Qt::StringLiterals;
 

@@ -7,10 +7,10 @@
 #include <QTest>
 #include <cstdio>
 
-#include "FactorySettings.h"
-#include "SettingsRow.h"
-#include "SettingsStore.h"
-#include "SqliteDatabase.h"
+#include "data/FactorySettings.h"
+#include "data/SettingsRow.h"
+#include "data/SettingsStore.h"
+#include "database/SqliteDatabase.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "SqliteDatabase.h"
+#include "database/SqliteDatabase.h"
 
 using namespace Qt::StringLiterals;
 

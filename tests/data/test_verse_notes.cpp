@@ -4,11 +4,11 @@
 #include <chrono>
 #include <thread>
 
-#include "NoteDraft.h"
-#include "NoteExchange.h"
 #include "RawNoteRows.h"
-#include "SqliteDatabase.h"
-#include "VerseNoteStore.h"
+#include "data/NoteDraft.h"
+#include "data/NoteExchange.h"
+#include "data/VerseNoteStore.h"
+#include "database/SqliteDatabase.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,8 +1,8 @@
 // The verse corpus reader on arbitrary file contents: it loads all six lists or names a line
 // and loads none; decoding and encoding the text give it back unchanged.
-#include "CorpusFormat.h"
 #include "FuzzInput.h"
-#include "VerseLists.h"
+#include "corpus/CorpusFormat.h"
+#include "corpus/VerseLists.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArrayView bytes(data, static_cast<qsizetype>(size));

@@ -8,10 +8,10 @@
 #include <algorithm>
 
 #include "FuzzInput.h"
-#include "MainWindowSources.h"
-#include "RecordSource.h"
-#include "SettingsRow.h"
-#include "VerseLists.h"
+#include "corpus/VerseLists.h"
+#include "data/RecordSource.h"
+#include "data/SettingsRow.h"
+#include "mainwindow/MainWindowSources.h"
 
 using namespace Qt::StringLiterals;
 

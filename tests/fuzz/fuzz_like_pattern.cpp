@@ -3,7 +3,7 @@
 // bracketed; every text it matches begins with its caseless head, by which searches narrow the
 // rows; a plain caseless prefix matches exactly the texts beginning so.
 #include "FuzzInput.h"
-#include "LikePattern.h"
+#include "search/LikePattern.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The record source text parser on arbitrary text: an accepted query names one of the two
 // fields, and writing it back out in the canonical shape reads the same.
 #include "FuzzInput.h"
-#include "QueryText.h"
+#include "data/QueryText.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString text = fuzzinput::text(data, size);

@@ -7,16 +7,16 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "Clipboard.h"
-#include "CopyOptions.h"
-#include "DecimalText.h"
 #include "FactoryVerseLists.h"
-#include "PaneTextLayout.h"
-#include "PaneTexts.h"
-#include "SurahNameParse.h"
-#include "VerseCopy.h"
-#include "VerseLists.h"
-#include "VersePicture.h"
+#include "copying/CopyOptions.h"
+#include "copying/VerseCopy.h"
+#include "copying/VersePicture.h"
+#include "corpus/PaneTexts.h"
+#include "corpus/VerseLists.h"
+#include "data/DecimalText.h"
+#include "engine/SurahNameParse.h"
+#include "mainwindow/PaneTextLayout.h"
+#include "platform/Clipboard.h"
 
 using namespace Qt::StringLiterals;
 

@@ -7,13 +7,13 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 
-#include "GoToVerseDialog.h"
-#include "LetterFolding.h"
 #include "MainWindowFixture.h"
-#include "RecordGrid.h"
-#include "SurahBox.h"
-#include "SurahCatalogue.h"
-#include "VerseNoteStore.h"
+#include "corpus/SurahCatalogue.h"
+#include "data/VerseNoteStore.h"
+#include "mainwindow/GoToVerseDialog.h"
+#include "mainwindow/RecordGrid.h"
+#include "mainwindow/SurahBox.h"
+#include "search/LetterFolding.h"
 
 using namespace Qt::StringLiterals;
 

@@ -6,17 +6,17 @@
 #include <memory>
 
 #include "FactoryVerseLists.h"
-#include "LetterFolding.h"
-#include "QuranEngine.h"
-#include "RecordSource.h"
-#include "Schema.h"
-#include "SimilarVerses.h"
-#include "SqliteDatabase.h"
-#include "SurahCatalogue.h"
-#include "UthmaniVerses.h"
-#include "VerseCopy.h"
-#include "VerseDifferences.h"
-#include "VersePlaces.h"
+#include "copying/VerseCopy.h"
+#include "corpus/SurahCatalogue.h"
+#include "data/RecordSource.h"
+#include "data/SimilarVerses.h"
+#include "data/VersePlaces.h"
+#include "database/Schema.h"
+#include "database/SqliteDatabase.h"
+#include "engine/QuranEngine.h"
+#include "engine/UthmaniVerses.h"
+#include "engine/VerseDifferences.h"
+#include "search/LetterFolding.h"
 
 using namespace Qt::StringLiterals;
 
@@ -379,8 +379,8 @@ class TestQuranEngine : public QObject {
                 fx.results->moveTo(match);
                 const qint64 ordinal = e.matchOrdinalText().toLongLong();
                 const QString pane = e.searchPanes()->verse;
-                QCOMPARE(pane, u"( "_s + uthmani.texts()[ordinal - 1] + u" ) "_s + e.matchReference() +
-                                   u"] \u0640"_s);
+                QCOMPARE(pane, u"( "_s + uthmani.texts()[ordinal - 1] + u" ) "_s +
+                                   e.matchReference() + u"] \u0640"_s);
                 const QString matched = fx.results->field(schema::kGridText);
                 const QList<TextSpan> marks = e.verseMarks();
                 QVERIFY2(marks.size() == 1 || (marks.size() == 2 && matched == u"بعدما"_s),

@@ -4,10 +4,10 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 
-#include "GoToVerseDialog.h"
 #include "MainWindowFixture.h"
-#include "ReadingView.h"
-#include "SurahBox.h"
+#include "mainwindow/GoToVerseDialog.h"
+#include "mainwindow/ReadingView.h"
+#include "mainwindow/SurahBox.h"
 
 using namespace Qt::StringLiterals;
 

@@ -6,8 +6,8 @@
 #include <QLineEdit>
 
 #include "MainWindowFixture.h"
-#include "SearchBar.h"
-#include "Skin.h"
+#include "mainwindow/SearchBar.h"
+#include "presentation/Skin.h"
 
 using namespace Qt::StringLiterals;
 

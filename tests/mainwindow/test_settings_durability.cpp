@@ -8,14 +8,14 @@
 #include <QSettings>
 #include <cstdio>
 
-#include "InterfaceLanguage.h"
 #include "MainWindowFixture.h"
-#include "RecordGrid.h"
-#include "Settings.h"
-#include "StorageHealth.h"
-#include "StorageNotice.h"
-#include "SurahBox.h"
-#include "VerseLists.h"
+#include "corpus/VerseLists.h"
+#include "data/Settings.h"
+#include "data/StorageHealth.h"
+#include "mainwindow/RecordGrid.h"
+#include "mainwindow/StorageNotice.h"
+#include "mainwindow/SurahBox.h"
+#include "presentation/InterfaceLanguage.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,9 +2,9 @@
 #include <QLabel>
 #include <QPointer>
 
-#include "BY1.h"
 #include "MainWindowFixture.h"
-#include "Twips.h"
+#include "presentation/BY1.h"
+#include "presentation/Twips.h"
 
 using namespace Qt::StringLiterals;
 

@@ -12,14 +12,14 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 
-#include "Copy1.h"
 #include "ExpectedCaptions.h"
 #include "MainWindowFixture.h"
-#include "NoteExchange.h"
-#include "RecordGrid.h"
-#include "SurahCatalogue.h"
-#include "Surat1.h"
-#include "WebSites.h"
+#include "copying/Copy1.h"
+#include "copying/Surat1.h"
+#include "corpus/SurahCatalogue.h"
+#include "data/NoteExchange.h"
+#include "mainwindow/RecordGrid.h"
+#include "presentation/WebSites.h"
 
 using namespace Qt::StringLiterals;
 

@@ -5,13 +5,13 @@
 #include <QTextLayout>
 
 #include "MainWindowFixture.h"
-#include "PaneStyleRules.h"
-#include "RecordGrid.h"
-#include "Schema.h"
-#include "SqliteDatabase.h"
-#include "SurahBox.h"
-#include "Surat1.h"
-#include "UthmaniVerses.h"
+#include "copying/Surat1.h"
+#include "database/Schema.h"
+#include "database/SqliteDatabase.h"
+#include "engine/UthmaniVerses.h"
+#include "mainwindow/RecordGrid.h"
+#include "mainwindow/SurahBox.h"
+#include "presentation/PaneStyleRules.h"
 
 using namespace Qt::StringLiterals;
 

@@ -10,9 +10,9 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
-#include "GridCellDelegate.h"
-#include "PageTheme.h"
-#include "Skin.h"
+#include "mainwindow/GridCellDelegate.h"
+#include "presentation/PageTheme.h"
+#include "presentation/Skin.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #include "FactoryVerseLists.h"
 
-#include "CopyOptions.h"
-#include "SqliteDatabase.h"
+#include "copying/CopyOptions.h"
+#include "database/SqliteDatabase.h"
 
 const VerseLists& factoryVerseLists() {
     static const VerseLists loaded = [] {

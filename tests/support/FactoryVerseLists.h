@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VerseLists.h"
+#include "corpus/VerseLists.h"
 
 // The verse lists as the build ships them, read once; the test cannot go on without them.
 const VerseLists& factoryVerseLists();

@@ -9,15 +9,15 @@
 #include <map>
 #include <memory>
 
-#include "CaptionWriter.h"
 #include "FactoryVerseLists.h"
-#include "MainWindowSources.h"
-#include "Quran1.h"
-#include "QuranEngine.h"
-#include "RecordSource.h"
-#include "SettingsRow.h"
-#include "SettingsStore.h"
-#include "SqliteDatabase.h"
+#include "data/RecordSource.h"
+#include "data/SettingsRow.h"
+#include "data/SettingsStore.h"
+#include "database/SqliteDatabase.h"
+#include "engine/QuranEngine.h"
+#include "mainwindow/MainWindowSources.h"
+#include "mainwindow/Quran1.h"
+#include "presentation/CaptionWriter.h"
 
 using Stored = std::map<QString, QString>;
 

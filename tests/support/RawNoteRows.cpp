@@ -1,6 +1,6 @@
 #include "RawNoteRows.h"
 
-#include "SqliteDatabase.h"
+#include "database/SqliteDatabase.h"
 
 bool writeRawNoteRows(const QString& path,
                       std::initializer_list<std::pair<qint64, qint64>> verses) {

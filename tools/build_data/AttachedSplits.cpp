@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "AttachedLetters.h"
+#include "search/AttachedLetters.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #include "CheckedSqlite.h"
 
-#include "FileError.h"
+#include "corpus/FileError.h"
 
 namespace checked {
 namespace {

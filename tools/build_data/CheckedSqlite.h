@@ -5,7 +5,7 @@
 #include <QStringView>
 #include <memory>
 
-#include "SqliteDatabase.h"
+#include "database/SqliteDatabase.h"
 
 // The data build's SQLite calls: any failure throws FileError naming the database file.
 namespace checked {

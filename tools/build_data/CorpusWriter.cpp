@@ -1,9 +1,9 @@
 #include "CorpusWriter.h"
 
-#include "CorpusFormat.h"
 #include "SourceText.h"
-#include "VerseLists.h"
 #include "VersePositions.h"
+#include "corpus/CorpusFormat.h"
+#include "corpus/VerseLists.h"
 
 QByteArray corpusFileBytes(const Sources& sources) {
     const std::vector<VersePosition>& positions = versePositions();

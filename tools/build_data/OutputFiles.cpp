@@ -5,8 +5,8 @@
 #include <system_error>
 
 #include "CheckedSqlite.h"
-#include "FileError.h"
-#include "FileSave.h"
+#include "corpus/FileError.h"
+#include "data/FileSave.h"
 
 namespace {
 

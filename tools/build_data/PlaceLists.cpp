@@ -4,8 +4,8 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "FileError.h"
 #include "VersePositions.h"
+#include "corpus/FileError.h"
 
 namespace {
 

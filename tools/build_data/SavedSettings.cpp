@@ -3,9 +3,9 @@
 #include <QFileInfo>
 
 #include "CheckedSqlite.h"
-#include "FactorySettings.h"
-#include "FileError.h"
-#include "Schema.h"
+#include "corpus/FileError.h"
+#include "data/FactorySettings.h"
+#include "database/Schema.h"
 
 namespace savedsettings {
 namespace {

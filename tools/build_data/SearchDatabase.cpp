@@ -7,11 +7,11 @@
 #include "CheckedSqlite.h"
 #include "OutputFiles.h"
 #include "PlaceLists.h"
-#include "Schema.h"
 #include "SimilarPairs.h"
 #include "SourceText.h"
 #include "UthmaniAlignment.h"
 #include "VersePositions.h"
+#include "database/Schema.h"
 
 using namespace Qt::StringLiterals;
 

@@ -3,8 +3,8 @@
 #include <QHash>
 #include <algorithm>
 
-#include "LetterFolding.h"
-#include "VerseLikeness.h"
+#include "data/VerseLikeness.h"
+#include "search/LetterFolding.h"
 
 namespace {
 

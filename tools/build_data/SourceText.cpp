@@ -3,10 +3,10 @@
 #include <QFile>
 #include <QStringDecoder>
 
-#include "CorpusFormat.h"
-#include "FileError.h"
 #include "VersePositions.h"
-#include "Windows1256.h"
+#include "corpus/CorpusFormat.h"
+#include "corpus/FileError.h"
+#include "corpus/Windows1256.h"
 
 namespace {
 

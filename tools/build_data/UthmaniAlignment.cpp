@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <limits>
 
-#include "FileError.h"
-#include "MatchedWords.h"
 #include "SourceText.h"
 #include "VersePositions.h"
+#include "corpus/FileError.h"
+#include "engine/MatchedWords.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,11 +1,11 @@
 #include "VerseDatabase.h"
 
 #include "CheckedSqlite.h"
-#include "FactorySettings.h"
 #include "OutputFiles.h"
-#include "Schema.h"
 #include "SourceText.h"
 #include "VersePositions.h"
+#include "data/FactorySettings.h"
+#include "database/Schema.h"
 
 namespace {
 

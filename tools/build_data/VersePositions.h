@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "SurahCatalogue.h"
+#include "corpus/SurahCatalogue.h"
 
 // Where a verse ordinal falls: its surah and its number within the surah.
 struct VersePosition {

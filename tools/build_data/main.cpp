@@ -6,17 +6,17 @@
 #include <QFileInfo>
 #include <QTextStream>
 
-#include "CorpusFormat.h"
 #include "CorpusWriter.h"
-#include "FileError.h"
 #include "OutputFiles.h"
 #include "PlaceLists.h"
-#include "Schema.h"
 #include "SearchDatabase.h"
 #include "SourceText.h"
 #include "UthmaniAlignment.h"
 #include "VerseDatabase.h"
 #include "WaveSound.h"
+#include "corpus/CorpusFormat.h"
+#include "corpus/FileError.h"
+#include "database/Schema.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QTextStream>
 #include <cstdio>
 
-#include "RecordSource.h"
-#include "SqliteDatabase.h"
+#include "data/RecordSource.h"
+#include "database/SqliteDatabase.h"
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);

@@ -9,18 +9,18 @@
 #include <QScreen>
 #include <QTextStream>
 
-#include "Copy1.h"
-#include "CopyCommands.h"
-#include "CopyOptionsDialog.h"
-#include "FontSubstitutions.h"
-#include "GoToVerseDialog.h"
 #include "MainWindowFixture.h"
-#include "NotesWindow.h"
-#include "RecordGrid.h"
-#include "SurahBox.h"
-#include "SurahCatalogue.h"
-#include "Surat1.h"
-#include "VerseNoteStore.h"
+#include "copying/Copy1.h"
+#include "copying/CopyOptionsDialog.h"
+#include "copying/Surat1.h"
+#include "corpus/SurahCatalogue.h"
+#include "data/VerseNoteStore.h"
+#include "fonts/FontSubstitutions.h"
+#include "mainwindow/CopyCommands.h"
+#include "mainwindow/GoToVerseDialog.h"
+#include "mainwindow/NotesWindow.h"
+#include "mainwindow/RecordGrid.h"
+#include "mainwindow/SurahBox.h"
 
 using namespace Qt::StringLiterals;
 
@@ -139,7 +139,8 @@ int main(int argc, char* argv[]) {
     }
     w.goToVerse(SurahCatalogue::instance().rows()[111], 1);
     fx.settle();
-    if (!w.copies().versePicture(kPictureDefaultWidth, {false, false, true})
+    if (!w.copies()
+             .versePicture(kPictureDefaultWidth, {false, false, true})
              .save(folder.filePath(u"verse-picture.png"_s)))
         failed.append(u"verse-picture"_s);
 

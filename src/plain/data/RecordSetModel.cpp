@@ -1,0 +1,78 @@
+#include "data/RecordSetModel.h"
+
+#include "data/RecordSource.h"
+#include "database/SqliteDatabase.h"
+
+namespace {
+constexpr qsizetype kShownLength = 120;
+}
+
+RecordSetModel::RecordSetModel(RecordSource* source, QStringList columns, QObject* parent)
+    : QAbstractTableModel(parent), source_(source), columns_(std::move(columns)) {
+    resolveColumns();
+    connect(source_, &RecordSource::recordSetChanged, this, [this] {
+        beginResetModel();
+        resolveColumns();
+        endResetModel();
+    });
+    // Rows that could not be read showed empty; now they read as they are.
+    connect(&source_->health(), &StorageHealth::storageRecovered, this, [this] {
+        if (rowCount() > 0 && columnCount() > 0)
+            emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    });
+}
+
+void RecordSetModel::resolveColumns() {
+    fieldIndexes_.clear();
+    for (const QString& column : columns_)
+        fieldIndexes_.append(int(fieldIndex(source_->fieldNames(), column)));
+    shownFieldIndex_ = int(fieldIndex(source_->fieldNames(), shownField_));
+}
+
+int RecordSetModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : source_->recordCount();
+}
+
+int RecordSetModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(columns_.size());
+}
+
+QVariant RecordSetModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole || !index.isValid())
+        return {};
+    // A cell shows far fewer characters than a whole verse; shaping the rest only to elide
+    // it cost more than the search itself.
+    if (shown_ && index.column() == shownColumn_)
+        return shown_(source_->value(index.row(), shownFieldIndex_)).left(kShownLength);
+    return source_->value(index.row(), fieldIndexes_.value(index.column(), -1)).left(kShownLength);
+}
+
+void RecordSetModel::showColumnAs(const QString& column, const QString& field, ShownText shown) {
+    shownColumn_ = columnOf(column);
+    shownField_ = field;
+    shownFieldIndex_ = int(fieldIndex(source_->fieldNames(), field));
+    shown_ = std::move(shown);
+    if (rowCount() > 0 && shownColumn_ >= 0)
+        emit dataChanged(index(0, shownColumn_), index(rowCount() - 1, shownColumn_));
+}
+
+QVariant RecordSetModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role == Qt::AccessibleTextRole && orientation == Qt::Horizontal)
+        return accessibleHeaders_.value(section);
+    if (role != Qt::DisplayRole)
+        return {};
+    if (orientation == Qt::Horizontal)
+        return columns_.value(section);
+    return section + 1;
+}
+
+bool RecordSetModel::setHeaderData(int section, Qt::Orientation orientation, const QVariant& value,
+                                   int role) {
+    if (role != Qt::AccessibleTextRole || orientation != Qt::Horizontal || section < 0 ||
+        section >= columns_.size())
+        return false;
+    accessibleHeaders_.resize(columns_.size());
+    accessibleHeaders_[section] = value.toString();
+    emit headerDataChanged(orientation, section, section);
+    return true;
+}
