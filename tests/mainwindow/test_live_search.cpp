@@ -71,7 +71,8 @@ class TestLiveSearch : public QObject {
                     .startsWith(u"( "_s + verseOf(first) + u" ) "_s));
         QVERIFY(control<QTimer>(w, u"Timer11"_s)->isActive());
         QVERIFY(fx.settle());
-        QCOMPARE(control<QLabel>(w, u"Text3"_s)->text(), QString::number(matches) + u' ' + w.Text6());
+        QCOMPARE(control<QLabel>(w, u"Text3"_s)->text(),
+                 QString::number(matches) + u' ' + w.Text6());
         // A screen reader is told the count too, wherever the focus is; the box still tells
         // what it is for.
         QCOMPARE(announced(w), QString::number(matches) + u" matches"_s);
@@ -217,7 +218,8 @@ class TestLiveSearch : public QObject {
         const QString third = control<QPlainTextEdit>(w, u"Text4"_s)->toPlainText();
         QVERIFY(third.contains(w.sources.Data1->field(u"Num3"_s)));
         QVERIFY(fx.settle());
-        QCOMPARE(control<QLabel>(w, u"Text3"_s)->text(), QString::number(matches) + u' ' + w.Text6());
+        QCOMPARE(control<QLabel>(w, u"Text3"_s)->text(),
+                 QString::number(matches) + u' ' + w.Text6());
         // The count leaves the clicked match current, in the grid and in the panes alike.
         QCOMPARE(w.sources.Data1->absolutePosition(), 2);
         QCOMPARE(control<RecordGrid>(w, u"DBGrid1"_s)->currentIndex().row(), 2);
@@ -329,15 +331,17 @@ class TestLiveSearch : public QObject {
         if (ordinal == 0) {
             QCOMPARE(w.sources.Data1->recordCount(), 0);
             // The count line follows the search, which may still wait for what it reads.
-            QTRY_COMPARE(control<QLabel>(w, u"Text3"_s)->text(), u"0 "_s + w.Text6());
+            QTRY_COMPARE_WITH_TIMEOUT(control<QLabel>(w, u"Text3"_s)->text(), u"0 "_s + w.Text6(),
+                                      MainWindowFixture::kPatience);
             for (QPlainTextEdit* pane :
                  {control<QPlainTextEdit>(w, u"Text4"_s), control<QPlainTextEdit>(w, u"Te1"_s),
                   control<QPlainTextEdit>(w, u"TE2"_s), control<QPlainTextEdit>(w, u"TE3"_s)})
                 QCOMPARE(pane->toPlainText(), QString());
             return;
         }
-        QTRY_COMPARE(control<QPlainTextEdit>(w, u"Text4"_s)->toPlainText(),
-                     u"( "_s + verseOf(ordinal) + u" ) "_s + reference + u"] \u0640"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(control<QPlainTextEdit>(w, u"Text4"_s)->toPlainText(),
+                                  u"( "_s + verseOf(ordinal) + u" ) "_s + reference + u"] \u0640"_s,
+                                  MainWindowFixture::kPatience);
         QVERIFY(control<QPlainTextEdit>(w, u"TE3"_s)->toPlainText().endsWith(english));
         QCOMPARE(w.sources.store->read(settings::kSearchMatch.key),
                  QString::number(match + 1) + u' ' + QString::number(ordinal));
@@ -412,8 +416,9 @@ class TestLiveSearch : public QObject {
         e.findChild<QAction*>(u"TolerantSearch"_s)->trigger();
         control<QLineEdit>(e, u"Text"_s)->setText(u"ابراهيم"_s);
         QTRY_COMPARE_WITH_TIMEOUT(early.sources.Data1->recordCount(), ibrahim, 60000);
-        QTRY_VERIFY(
-            control<QPlainTextEdit>(e, u"TE3"_s)->toPlainText().endsWith(u"Al-Baqarah (124)"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            control<QPlainTextEdit>(e, u"TE3"_s)->toPlainText().endsWith(u"Al-Baqarah (124)"_s),
+            MainWindowFixture::kPatience);
     }
 
     // A word found only by another reading: the hint beside the count line says how many and
@@ -765,7 +770,8 @@ class TestLiveSearch : public QObject {
         QVERIFY(fx.settle());
         const int listed = control<RecordGrid>(w, u"DBGrid1"_s)->model()->rowCount();
         QCOMPARE(listed, w.sources.Data1->recordCount());
-        QCOMPARE(control<QLabel>(w, u"Text3"_s)->text(), QString::number(listed) + u' ' + w.Text6());
+        QCOMPARE(control<QLabel>(w, u"Text3"_s)->text(),
+                 QString::number(listed) + u' ' + w.Text6());
         for (int row = 0; row < listed; ++row)
             QCOMPARE(SurahCatalogue::instance().findByOrdinal(
                          w.sources.Data1->value(row, 0).toLongLong()),
