@@ -179,6 +179,10 @@ void SearchBar::searchStoredWord() {
     // Read before the search, which stores its own first match.
     const QString match = reads_.store.read(settings::kSearchMatch);
     reads_.engine.searchStoredWord(box_->text());
+    // The count line waits from here, not from the stored word set into the box while the
+    // window was built: on a slow machine that wait could end before the match display's, which
+    // then wrote the match number over the count for good.
+    Timer11.arm(reads_.countLineWait);
     // The match stored at the last run made current again, once the stored word's search is in.
     if (reads_.results.refreshWaits())
         matchAtStart_ = match;

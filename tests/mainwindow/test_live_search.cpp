@@ -300,17 +300,24 @@ class TestLiveSearch : public QObject {
         QTest::addColumn<QString>("reference");
         QTest::addColumn<QString>("english");  // the end of the English pane
         QTest::addColumn<int>("match");
+        // The count line's wait; a millisecond always ends while the window is still being
+        // built, as a longer wait may on a slow machine.
+        QTest::addColumn<int>("countLine");
+        const int quick = MainWindowFixture::kQuick.countLine;
         QTest::newRow("a match") << u"واعدنا"_s << QString() << false << qint64(58)
-                                 << u"البقرة 51"_s << u"]  Al-Baqarah (51)"_s << 0;
+                                 << u"البقرة 51"_s << u"]  Al-Baqarah (51)"_s << 0 << quick;
         QTest::newRow("no match") << u"ضضض"_s << QString() << false << qint64(0) << QString()
-                                  << QString() << -1;
+                                  << QString() << -1 << quick;
+        QTest::newRow("no match, counted while the window is built")
+            << u"ضضض"_s << QString() << false << qint64(0) << QString() << QString() << -1 << 1;
         QTest::newRow("the match reached") << u"الرحمن"_s << u"5 2295"_s << false << qint64(2295)
-                                           << u"مريم 45"_s << u"]  Maryam (45)"_s << 4;
+                                           << u"مريم 45"_s << u"]  Maryam (45)"_s << 4 << quick;
         QTest::newRow("the match reached, searches prepared")
             << u"الرحمن"_s << u"5 2295"_s << true << qint64(2295) << u"مريم 45"_s
-            << u"]  Maryam (45)"_s << 4;
-        QTest::newRow("another search's match") << u"الرحمن"_s << u"5 58"_s << false << qint64(1)
-                                                << u"الفاتحة 1"_s << u"]  Al-Fatiha (1)"_s << 0;
+            << u"]  Maryam (45)"_s << 4 << quick;
+        QTest::newRow("another search's match")
+            << u"الرحمن"_s << u"5 58"_s << false << qint64(1) << u"الفاتحة 1"_s
+            << u"]  Al-Fatiha (1)"_s << 0 << quick;
     }
     void startUpShowsTheStoredWordsMatch() {
         QFETCH(QString, word);
@@ -320,7 +327,9 @@ class TestLiveSearch : public QObject {
         QFETCH(QString, reference);
         QFETCH(QString, english);
         QFETCH(int, match);
+        QFETCH(int, countLine);
         MainWindowFixture::searchesPrepared = prepared;
+        MainWindowFixture::intervals.countLine = countLine;
         MainWindowFixture fx(Stored{{u"Kalima"_s, word}});
         MainWindowFixture::searchesPrepared = false;
         Quran1& w = *fx.window;
