@@ -505,8 +505,11 @@ class ScreenReader {
         const QDir config(installation.configFolder());
         config.mkpath(u"speech-dispatcher"_s);
         QFile speechd(config.filePath(u"speech-dispatcher/speechd.conf"_s));
+        // Its audio goes to ALSA's null device: without one the module fails to start.
         valid_ = home_.isValid() && speechd.open(QIODevice::WriteOnly) &&
-                 speechd.write("AddModule \"dummy\" \"sd_dummy\" \"\"\nDefaultModule dummy\n") > 0;
+                 speechd.write(
+                     "AddModule \"dummy\" \"sd_dummy\" \"\"\nDefaultModule dummy\n"
+                     "AudioOutputMethod \"alsa\"\nAudioALSADevice \"null\"\n") > 0;
         speechd.close();
         QProcessEnvironment environment = installation.environment(display);
         environment.insert(u"HOME"_s, home_.path());
@@ -514,19 +517,31 @@ class ScreenReader {
         session_.setProcessEnvironment(environment);
         session_.setWorkingDirectory(QFileInfo(installation.program()).path());
         session_.setChildProcessModifier([] { setpgid(0, 0); });
-        // The program starts once Orca listens, which it says.
-        session_.start(u"dbus-run-session"_s,
-                       {u"--"_s, u"sh"_s, u"-c"_s,
-                        u"openbox >/dev/null 2>&1 &\n"
-                        "/usr/libexec/at-spi-bus-launcher --launch-immediately &\n"
-                        // On a terminal Orca writes each line as it comes.
-                        "script -qfec 'orca --replace --debug-file /dev/tty' \"$0\" "
-                        ">/dev/null 2>&1 &\n"
-                        "until grep -qs \"SPEECH OUTPUT: 'Screen reader on\" \"$0\"; do\n"
-                        "  sleep 0.1\n"
-                        "done\n"
-                        "exec \"$1\""_s,
-                        log(), installation.program()});
+        // Speech-dispatcher listens before Orca starts, and the program once Orca listens,
+        // which it says. A helper that ends before it is ready is started once more.
+        session_.start(
+            u"dbus-run-session"_s,
+            {u"--"_s, u"sh"_s, u"-c"_s,
+             u"openbox >/dev/null 2>&1 &\n"
+             "/usr/libexec/at-spi-bus-launcher --launch-immediately &\n"
+             "socket=\"$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock\"\n"
+             "for try in 1 2; do\n"
+             "  speech-dispatcher -s -t 0 >>\"$0.speechd\" 2>&1 &\n"
+             "  until [ -S \"$socket\" ] || ! kill -0 $! 2>/dev/null; do sleep 0.1; done\n"
+             "  [ -S \"$socket\" ] && break\n"
+             "done\n"
+             "for try in 1 2; do\n"
+             // On a terminal Orca writes each line as it comes.
+             "  script -qfec 'orca --replace --debug-file /dev/tty' \"$0\" "
+             ">/dev/null 2>&1 &\n"
+             "  until grep -qs \"SPEECH OUTPUT: 'Screen reader on\" \"$0\" ||\n"
+             "        ! kill -0 $! 2>/dev/null; do\n"
+             "    sleep 0.1\n"
+             "  done\n"
+             "  grep -qs \"SPEECH OUTPUT: 'Screen reader on\" \"$0\" && break\n"
+             "done\n"
+             "exec \"$1\""_s,
+             log(), installation.program()});
         group_ = pid_t(session_.processId());
     }
     ~ScreenReader() {
@@ -557,10 +572,21 @@ class ScreenReader {
         }
         return lines;
     }
+    // The end of Orca's log and speech-dispatcher's output, for a failure's message.
+    QString logTail() const {
+        QString tail;
+        for (const QString& path : {log(), log() + u".speechd"_s}) {
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly))
+                tail +=
+                    u"\n--- "_s + path + u":\n"_s + QString::fromUtf8(file.readAll().right(4000));
+        }
+        return tail;
+    }
     // The first utterance matching `pattern` after the last one waited for (or from utterance
-    // `from`), once said; none when it is not said in time.
+    // `from`), once said; none when it is not said in time. A busy machine slows Orca most.
     QRegularExpressionMatch waitFor(const QRegularExpression& pattern, qsizetype from = -1) {
-        const QDeadlineTimer giveUp(60000);
+        const QDeadlineTimer giveUp(120000);
         do {
             const QStringList lines = said();
             for (qsizetype i = from < 0 ? next_ : from; i < lines.size(); ++i) {
@@ -777,8 +803,13 @@ class TestStartupProcess : public QObject {
         ScreenReader reader(installation, server.display());
         QVERIFY(reader.isValid());
         xcb_window_t main = 0;
-        QTRY_VERIFY_WITH_TIMEOUT((main = desktop.shownWindow("Zephyrane", 600)) != 0, 60000);
-        const auto heard = [&] { return qPrintable(reader.said().join(u" | "_s)); };
+        QTRY_VERIFY_WITH_TIMEOUT((main = desktop.shownWindow("Zephyrane", 600)) != 0, 120000);
+        // Kept whole until the message is printed.
+        const auto heard = [&] {
+            return (reader.said().join(u" | "_s) + reader.logTail()).toLocal8Bit();
+        };
+        // Keys go to the window once Orca has named it.
+        QVERIFY2(reader.waits(u"Zephyrane"_s), heard());
         desktop.focus(main);
         desktop.press(main, 'f', XCB_MOD_MASK_CONTROL);
         // Orca has caught up with the program's start once it says where the keys go.

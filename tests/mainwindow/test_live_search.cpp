@@ -288,17 +288,24 @@ class TestLiveSearch : public QObject {
         QTest::addColumn<QString>("reference");
         QTest::addColumn<QString>("english");  // the end of the English pane
         QTest::addColumn<int>("match");
+        // The count line's wait; a millisecond always ends while the window is still being
+        // built, as a longer wait may on a slow machine.
+        QTest::addColumn<int>("countLine");
+        const int quick = MainWindowFixture::kQuick.countLine;
         QTest::newRow("a match") << u"واعدنا"_s << QString() << false << qint64(58)
-                                 << u"البقرة 51"_s << u"]  Al-Baqarah (51)"_s << 0;
+                                 << u"البقرة 51"_s << u"]  Al-Baqarah (51)"_s << 0 << quick;
         QTest::newRow("no match") << u"ضضض"_s << QString() << false << qint64(0) << QString()
-                                  << QString() << -1;
+                                  << QString() << -1 << quick;
+        QTest::newRow("no match, counted while the window is built")
+            << u"ضضض"_s << QString() << false << qint64(0) << QString() << QString() << -1 << 1;
         QTest::newRow("the match reached") << u"الرحمن"_s << u"5 2295"_s << false << qint64(2295)
-                                           << u"مريم 45"_s << u"]  Maryam (45)"_s << 4;
+                                           << u"مريم 45"_s << u"]  Maryam (45)"_s << 4 << quick;
         QTest::newRow("the match reached, searches prepared")
             << u"الرحمن"_s << u"5 2295"_s << true << qint64(2295) << u"مريم 45"_s
-            << u"]  Maryam (45)"_s << 4;
-        QTest::newRow("another search's match") << u"الرحمن"_s << u"5 58"_s << false << qint64(1)
-                                                << u"الفاتحة 1"_s << u"]  Al-Fatiha (1)"_s << 0;
+            << u"]  Maryam (45)"_s << 4 << quick;
+        QTest::newRow("another search's match")
+            << u"الرحمن"_s << u"5 58"_s << false << qint64(1) << u"الفاتحة 1"_s
+            << u"]  Al-Fatiha (1)"_s << 0 << quick;
     }
     void startUpShowsTheStoredWordsMatch() {
         QFETCH(QString, word);
@@ -308,7 +315,9 @@ class TestLiveSearch : public QObject {
         QFETCH(QString, reference);
         QFETCH(QString, english);
         QFETCH(int, match);
+        QFETCH(int, countLine);
         MainWindowFixture::searchesPrepared = prepared;
+        MainWindowFixture::intervals.countLine = countLine;
         MainWindowFixture fx(Stored{{u"Kalima"_s, word}});
         MainWindowFixture::searchesPrepared = false;
         Quran1& w = *fx.window;
@@ -319,15 +328,17 @@ class TestLiveSearch : public QObject {
         if (ordinal == 0) {
             QCOMPARE(w.sources.Data1->recordCount(), 0);
             // The count line follows the search, which may still wait for what it reads.
-            QTRY_COMPARE(control<QLabel>(w, u"Text3"_s)->text(), u"0 "_s + w.Text6());
+            QTRY_COMPARE_WITH_TIMEOUT(control<QLabel>(w, u"Text3"_s)->text(), u"0 "_s + w.Text6(),
+                                      MainWindowFixture::kPatience);
             for (QPlainTextEdit* pane :
                  {control<QPlainTextEdit>(w, u"Text4"_s), control<QPlainTextEdit>(w, u"Te1"_s),
                   control<QPlainTextEdit>(w, u"TE2"_s), control<QPlainTextEdit>(w, u"TE3"_s)})
                 QCOMPARE(pane->toPlainText(), QString());
             return;
         }
-        QTRY_COMPARE(control<QPlainTextEdit>(w, u"Text4"_s)->toPlainText(),
-                     u"( "_s + verseOf(ordinal) + u" ) "_s + reference + u"] \u0640"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(control<QPlainTextEdit>(w, u"Text4"_s)->toPlainText(),
+                                  u"( "_s + verseOf(ordinal) + u" ) "_s + reference + u"] \u0640"_s,
+                                  MainWindowFixture::kPatience);
         QVERIFY(control<QPlainTextEdit>(w, u"TE3"_s)->toPlainText().endsWith(english));
         QCOMPARE(w.sources.store->read(settings::kSearchMatch.key),
                  QString::number(match + 1) + u' ' + QString::number(ordinal));
@@ -402,8 +413,9 @@ class TestLiveSearch : public QObject {
         e.findChild<QAction*>(u"TolerantSearch"_s)->trigger();
         control<QLineEdit>(e, u"Text"_s)->setText(u"ابراهيم"_s);
         QTRY_COMPARE_WITH_TIMEOUT(early.sources.Data1->recordCount(), ibrahim, 60000);
-        QTRY_VERIFY(
-            control<QPlainTextEdit>(e, u"TE3"_s)->toPlainText().endsWith(u"Al-Baqarah (124)"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            control<QPlainTextEdit>(e, u"TE3"_s)->toPlainText().endsWith(u"Al-Baqarah (124)"_s),
+            MainWindowFixture::kPatience);
     }
 
     // Finding all the words in any order: the grid lists one row a verse, best first, Down

@@ -639,7 +639,8 @@ class TestMainWindow : public QObject {
         QCOMPARE(madeOverlaps, QStringList{u"Frame5 over Frame4"_s});
 
         w.resize(1600, 1000);
-        QVERIFY(QTest::qWaitFor([&] { return w.centralWidget()->width() > 1500; }));
+        QVERIFY(QTest::qWaitFor([&] { return w.centralWidget()->width() > 1500; },
+                                MainWindowFixture::kPatience));
         for (const QString& name : grown) {
             const QRect now = control<QWidget>(w, name)->geometry();
             QVERIFY2(now.height() > designed[name].height() + 100, qPrintable(name));
@@ -654,10 +655,10 @@ class TestMainWindow : public QObject {
         QVERIFY2(least.width() <= 900 && least.height() <= 480,
                  qPrintable(u"%1x%2"_s.arg(least.width()).arg(least.height())));
         w.resize(least);
-        QVERIFY(QTest::qWaitFor([&] { return w.size() == least; }));
+        QVERIFY(QTest::qWaitFor([&] { return w.size() == least; }, MainWindowFixture::kPatience));
         QCOMPARE(overlaps(w.centralWidget()), madeOverlaps);
         w.resize(opened);
-        QVERIFY(QTest::qWaitFor([&] { return w.size() == opened; }));
+        QVERIFY(QTest::qWaitFor([&] { return w.size() == opened; }, MainWindowFixture::kPatience));
         for (const QString& name : grown)
             QCOMPARE(control<QWidget>(w, name)->geometry(), designed[name]);
 
@@ -669,7 +670,8 @@ class TestMainWindow : public QObject {
         for (int entry = 0; entry < control<QComboBox>(w, u"Combo6"_s)->count(); ++entry) {
             for (const QString& list : sizeLists)
                 control<QComboBox>(w, list)->setCurrentIndex(entry);
-            QVERIFY(QTest::qWaitFor([&] { return !control<QTimer>(w, u"Timer2"_s)->isActive(); }));
+            QVERIFY(QTest::qWaitFor([&] { return !control<QTimer>(w, u"Timer2"_s)->isActive(); },
+                                    MainWindowFixture::kPatience));
             for (const QString& name : panes) {
                 auto* pane = control<QPlainTextEdit>(w, name);
                 PaneTextLayout::replaceText(pane, verses);
@@ -766,7 +768,8 @@ class TestMainWindow : public QObject {
                                                     : ExportButton::Format::Odt;
             QCOMPARE(copy.Export1->save(format, path), ExportOutcome::Failed);
         }
-        QVERIFY(QTest::qWaitFor([&] { return !messages.told().isEmpty(); }));
+        QVERIFY(QTest::qWaitFor([&] { return !messages.told().isEmpty(); },
+                                MainWindowFixture::kPatience));
         QCOMPARE(messages.told().size(), 1);
         QVERIFY2(messages.told()[0].contains(u"the disk is full"_s),
                  qPrintable(messages.told()[0]));
@@ -788,7 +791,8 @@ class TestMainWindow : public QObject {
         QCOMPARE(copyWindow->Combo1->currentIndex(), 1);
         QCOMPARE(copyWindow->Combo3->currentIndex(), 1);
         copyWindow->close();
-        QVERIFY(QTest::qWaitFor([&] { return !w.findChild<Surat1*>(); }));
+        QVERIFY(
+            QTest::qWaitFor([&] { return !w.findChild<Surat1*>(); }, MainWindowFixture::kPatience));
         // The next reference creates it anew, hidden.
         QVERIFY(w.surat1()->isHidden());
     }
@@ -988,7 +992,7 @@ class TestMainWindow : public QObject {
         QCOMPARE(save->text(), u"Retry"_s);
         QVERIFY(other->execute(u"ALTER TABLE Away RENAME TO Notes"));
         save->click();
-        QVERIFY(QTest::qWaitFor([&] { return !editor(); }));
+        QVERIFY(QTest::qWaitFor([&] { return !editor(); }, MainWindowFixture::kPatience));
         QCOMPARE(store.find(2, 255)->note, u"تأمل"_s);
 
         control<QAction>(*fx.window, u"EditNote"_s)->trigger();
@@ -998,7 +1002,8 @@ class TestMainWindow : public QObject {
         fx.window.reset();
         fx.window = std::make_unique<Quran1>(fx.sources, MainWindowFixture::intervals);
         fx.window->show();
-        QVERIFY(QTest::qWaitFor([&] { return editor() && editor()->isVisible(); }));
+        QVERIFY(QTest::qWaitFor([&] { return editor() && editor()->isVisible(); },
+                                MainWindowFixture::kPatience));
         QCOMPARE(control<QPlainTextEdit>(*editor(), u"NoteText"_s)->toPlainText(), u"تأمل more"_s);
         QVERIFY(!control<QLabel>(*editor(), u"NoteNotice"_s)->isHidden());
         QCOMPARE(store.find(2, 255)->note, u"تأمل"_s);
@@ -1030,7 +1035,8 @@ class TestMainWindow : public QObject {
         QVERIFY(fx.settle());
         control<QAction>(*fx.window, u"EditNote"_s)->trigger();
         QVERIFY(QTest::qWaitFor(
-            [&] { return messages.told().filter(u"the editor does not open"_s).size() == 1; }));
+            [&] { return messages.told().filter(u"the editor does not open"_s).size() == 1; },
+            MainWindowFixture::kPatience));
         QVERIFY(!fx.window->findChild<QDialog*>(u"NoteEditor"_s));
         fx.window.reset();
         fx.sources.notes.reset();
@@ -1080,7 +1086,8 @@ class TestMainWindow : public QObject {
         auto* text = control<QPlainTextEdit>(*editor, u"NoteText"_s);
         MainWindowFixture::type(text, u"تدبر"_s);
         QTest::keyClick(text, Qt::Key_Return, Qt::ControlModifier);
-        QVERIFY(QTest::qWaitFor([&] { return !w.findChild<QDialog*>(u"NoteEditor"_s); }));
+        QVERIFY(QTest::qWaitFor([&] { return !w.findChild<QDialog*>(u"NoteEditor"_s); },
+                                MainWindowFixture::kPatience));
         const std::vector<VerseNote> notes = fx.sources.notes->all();
         QVERIFY(std::ranges::any_of(notes, [](const VerseNote& n) { return n.note == u"تدبر"_s; }));
     }
@@ -1115,7 +1122,8 @@ class TestMainWindow : public QObject {
 
         QTest::keyClick(box, Qt::Key_F10);
         QCOMPARE(w.menuBar()->activeAction(), control<QMenu>(w, u"File"_s)->menuAction());
-        QVERIFY(QTest::qWaitFor([&] { return control<QMenu>(w, u"File"_s)->isVisible(); }));
+        QVERIFY(QTest::qWaitFor([&] { return control<QMenu>(w, u"File"_s)->isVisible(); },
+                                MainWindowFixture::kPatience));
         QTest::keyClick(control<QMenu>(w, u"File"_s), Qt::Key_Escape);
 
         QTest::keyClick(box, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);

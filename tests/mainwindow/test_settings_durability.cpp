@@ -105,7 +105,7 @@ class TestSettingsDurability : public QObject {
         control<SurahBox>(w, u"Combo1"_s)->setCurrentIndex(5);
         const QList<StorageNotice*> notices = w.findChildren<StorageNotice*>();
         QCOMPARE(notices.size(), 4);  // the row, the store, the verses and the search
-        QTRY_VERIFY(notices[1]->message());
+        QTRY_VERIFY_WITH_TIMEOUT(notices[1]->message(), MainWindowFixture::kPatience);
         QPointer<QMessageBox> message = notices[1]->message();
         QVERIFY2(message->text().contains(store), qPrintable(message->text()));
         QVERIFY(QDir().rmdir(store));
@@ -179,12 +179,12 @@ class TestSettingsDurability : public QObject {
         StorageHealth& health = verses ? w.sources.Data3->health() : w.sources.Data2->health();
         StorageNotice* notice = w.findChildren<StorageNotice*>().value(verses ? 2 : 0);
         health.report(false, fault, u"detail"_s);
-        QTRY_VERIFY(notice->message());
+        QTRY_VERIFY_WITH_TIMEOUT(notice->message(), MainWindowFixture::kPatience);
         const QString text = notice->message()->text();
         QVERIFY2(text.contains(says) && text.contains(u"Data/Quran.MDB"_s), qPrintable(text));
         QCOMPARE(text.contains(u"read-only"_s), fault == StorageFault::ReadOnly);
         health.report(true);
-        QTRY_VERIFY(!notice->message());
+        QTRY_VERIFY_WITH_TIMEOUT(!notice->message(), MainWindowFixture::kPatience);
     }
 
     // A surah chosen while another program holds the file's exclusive lock: the panes keep what
@@ -207,13 +207,14 @@ class TestSettingsDurability : public QObject {
         QVERIFY(fx.settle());
         QCOMPARE(versePane->toPlainText(), shown);
         StorageNotice* notice = w.findChildren<StorageNotice*>().value(2);
-        QTRY_VERIFY(notice->message());
+        QTRY_VERIFY_WITH_TIMEOUT(notice->message(), MainWindowFixture::kPatience);
         QVERIFY(notice->message()->text().contains(u"in use by another program"_s));
 
         QVERIFY(blocker->execute(u"ROLLBACK"));
         const QString firstVerse = VerseLists::entry(MainWindowFixture::lists().List1, 670);
-        QTRY_VERIFY_WITH_TIMEOUT(versePane->toPlainText().contains(firstVerse), 10000);
-        QTRY_VERIFY(!notice->message());
+        QTRY_VERIFY_WITH_TIMEOUT(versePane->toPlainText().contains(firstVerse),
+                                 MainWindowFixture::kPatience);
+        QTRY_VERIFY_WITH_TIMEOUT(!notice->message(), MainWindowFixture::kPatience);
         const QAbstractItemModel* rows = control<RecordGrid>(w, u"DBGrid2"_s)->model();
         QVERIFY(!rows->index(0, 0).data().toString().isEmpty());
     }
@@ -258,7 +259,8 @@ class TestSettingsDurability : public QObject {
         Quran1 w(sources);
         w.show();
         QVERIFY(MainWindowFixture::settle(w));
-        QTRY_VERIFY(!control<QTimer>(w, u"Timer2"_s)->isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(!control<QTimer>(w, u"Timer2"_s)->isActive(),
+                                 MainWindowFixture::kPatience);
         QCOMPARE(control<QComboBox>(w, u"Combo6"_s)->currentText(),
                  sources.Data2->value(u"AiaNo"_s));
         QCOMPARE(control<QComboBox>(w, u"Combo2"_s)->currentText(), sources.Data2->value(u"Aia"_s));

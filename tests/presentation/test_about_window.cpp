@@ -88,7 +88,8 @@ class TestAboutWindow : public QObject {
         QPointer<BY1> about = new BY1(&opener.window);
         about->show();
         QCOMPARE(about->focusWidget(), about->Picture1);
-        QVERIFY(QTest::qWaitFor([&] { return about->stepValue() > 500; }));
+        QVERIFY(QTest::qWaitFor([&] { return about->stepValue() > 500; },
+                                MainWindowFixture::kPatience));
         QVERIFY(about->Timer1.isActive());
 
         const std::pair<QString, Qt::Key> keys[] = {{u"A"_s, Qt::Key_A},
@@ -105,7 +106,7 @@ class TestAboutWindow : public QObject {
         }
         QVERIFY(!about->isVisible());
         QVERIFY(!about->Timer1.isActive() && !about->Timer2.isActive());
-        QVERIFY(QTest::qWaitFor([&] { return about.isNull(); }));
+        QVERIFY(QTest::qWaitFor([&] { return about.isNull(); }, MainWindowFixture::kPatience));
     }
 
     void aboutItemOpensItModallyAndAfresh() {
@@ -116,10 +117,11 @@ class TestAboutWindow : public QObject {
         QVERIFY(first && first->isVisible());
         QCOMPARE(first->windowModality(), Qt::ApplicationModal);
         QCOMPARE(first->Top(), pixelsToTwips(w.pos().y()));
-        QVERIFY(QTest::qWaitFor([&] { return first->stepValue() > 1000; }));
+        QVERIFY(QTest::qWaitFor([&] { return first->stepValue() > 1000; },
+                                MainWindowFixture::kPatience));
 
         QTest::mouseClick(first->Picture1, Qt::LeftButton);
-        QVERIFY(QTest::qWaitFor([&] { return first.isNull(); }));
+        QVERIFY(QTest::qWaitFor([&] { return first.isNull(); }, MainWindowFixture::kPatience));
         control<QAction>(w, u"Command3"_s)->trigger();
         BY1* second = w.findChild<BY1*>();
         QVERIFY(second && second->isVisible());

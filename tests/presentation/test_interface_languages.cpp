@@ -111,7 +111,7 @@ void closeSurat1(Quran1& w) {
     QPointer<Surat1> window = w.surat1();
     window->show();
     window->close();
-    QVERIFY(QTest::qWaitFor([&] { return window.isNull(); }));
+    QVERIFY(QTest::qWaitFor([&] { return window.isNull(); }, MainWindowFixture::kPatience));
 }
 
 QStringList mismatches(Quran1& w, const std::map<QString, QString>& expected) {
@@ -165,7 +165,8 @@ QString heardName(QWidget* widget) {
 }
 
 bool startedUp(const Quran1& w) {
-    return QTest::qWaitFor([&] { return !control<QTimer>(w, u"Timer3"_s)->isActive(); });
+    return QTest::qWaitFor([&] { return !control<QTimer>(w, u"Timer3"_s)->isActive(); },
+                           MainWindowFixture::kPatience);
 }
 
 }  // namespace
@@ -220,7 +221,8 @@ class TestInterfaceLanguages : public QObject {
         QVERIFY(fx.settle());
         QWidget* client = w.centralWidget();
         w.resize(w.size() + client->sizeHint() - client->size());
-        QVERIFY(QTest::qWaitFor([&] { return client->size() == client->sizeHint(); }));
+        QVERIFY(QTest::qWaitFor([&] { return client->size() == client->sizeHint(); },
+                                MainWindowFixture::kPatience));
         const std::pair<QString, QRect> frames[] = {{u"Frame1"_s, {5, 0, 689, 185}},
                                                     {u"Frame4"_s, {5, 187, 345, 222}},
                                                     {u"Frame5"_s, {349, 187, 345, 222}},
@@ -266,13 +268,15 @@ class TestInterfaceLanguages : public QObject {
             // The note that a surah has fewer verses than asked for.
             w.goToVerse(SurahCatalogue::instance().rows()[0], 99);
             QMessageBox* note = nullptr;
-            QVERIFY(QTest::qWaitFor([&] { return (note = w.findChild<QMessageBox*>()); }));
+            QVERIFY(QTest::qWaitFor([&] { return (note = w.findChild<QMessageBox*>()); },
+                                    MainWindowFixture::kPatience));
             QCOMPARE(note->layoutDirection(), direction);
             note->close();
-            QVERIFY(QTest::qWaitFor([&] { return !w.findChild<QMessageBox*>(); }));
+            QVERIFY(QTest::qWaitFor([&] { return !w.findChild<QMessageBox*>(); },
+                                    MainWindowFixture::kPatience));
             // The status bar writes its numbers in the digits of the count line and the hints.
             const auto* place = control<QLabel>(w, u"Place1"_s);
-            QTRY_VERIFY(!place->text().isEmpty());
+            QTRY_VERIFY_WITH_TIMEOUT(!place->text().isEmpty(), MainWindowFixture::kPatience);
             QVERIFY2(!place->text().contains(QRegularExpression(u"[\u0660-\u0669\u06F0-\u06F9]"_s)),
                      qPrintable(place->text()));
         };
@@ -350,7 +354,8 @@ class TestInterfaceLanguages : public QObject {
         run(w, action);
         QCOMPARE(captionOf(w, u"Quran1."_s + control), afterMenu);
         QVERIFY(::control<QTimer>(w, u"Timer11"_s)->isActive());
-        QVERIFY(QTest::qWaitFor([&] { return !::control<QTimer>(w, u"Timer11"_s)->isActive(); }));
+        QVERIFY(QTest::qWaitFor([&] { return !::control<QTimer>(w, u"Timer11"_s)->isActive(); },
+                                MainWindowFixture::kPatience));
         QVERIFY(::control<QLabel>(w, u"Text3"_s)->text().endsWith(u' ' + countWord));
 
         // The same language again changes no caption.
@@ -401,17 +406,20 @@ class TestInterfaceLanguages : public QObject {
         // The headers' own height, with no caption above them.
         const QHeaderView* header = control<RecordGrid>(w, u"DBGrid1"_s)->horizontalHeader();
         control<RecordGrid>(w, u"DBGrid1"_s)->setCaption(QString());
-        QVERIFY(QTest::qWaitFor([&] { return header->height() == header->sizeHint().height(); }));
+        QVERIFY(QTest::qWaitFor([&] { return header->height() == header->sizeHint().height(); },
+                                MainWindowFixture::kPatience));
         const int plainHeader = header->height();
         control<QAction>(w, u"Ku"_s)->trigger();
         for (RecordGrid* grid :
              {control<RecordGrid>(w, u"DBGrid1"_s), control<RecordGrid>(w, u"DBGrid2"_s)}) {
             QCOMPARE(grid->caption(), u"كليشه\u200Cى Zephyrane"_s);
             grid->show();
-            QVERIFY(QTest::qWaitFor([&] {
-                return grid->horizontalHeader()->height() >
-                       plainHeader + grid->fontMetrics().height();
-            }));
+            QVERIFY(QTest::qWaitFor(
+                [&] {
+                    return grid->horizontalHeader()->height() >
+                           plainHeader + grid->fontMetrics().height();
+                },
+                MainWindowFixture::kPatience));
             // The rows begin below the caption and the headers.
             QVERIFY(grid->viewport()->geometry().top() >=
                     grid->horizontalHeader()->geometry().bottom());
@@ -559,7 +567,8 @@ class TestInterfaceLanguages : public QObject {
         QVERIFY(startedUp(w));
         QVERIFY(control<QTimer>(w, u"Timer5"_s)->isActive());
         QCOMPARE(control<QTimer>(w, u"Timer5"_s)->interval(), 1000);
-        QVERIFY(QTest::qWaitFor([&] { return !control<QTimer>(w, u"Timer5"_s)->isActive(); }));
+        QVERIFY(QTest::qWaitFor([&] { return !control<QTimer>(w, u"Timer5"_s)->isActive(); },
+                                MainWindowFixture::kPatience));
         const std::pair<QPlainTextEdit*, Qt::LayoutDirection> panes[] = {
             {control<QPlainTextEdit>(w, u"Text4"_s), Qt::RightToLeft},
             {control<QPlainTextEdit>(w, u"Te1"_s), Qt::RightToLeft},

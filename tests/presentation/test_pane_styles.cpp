@@ -18,11 +18,13 @@ using namespace Qt::StringLiterals;
 namespace {
 
 bool styled(const Quran1& w) {
-    return QTest::qWaitFor([&] {
-        return !control<QTimer>(w, u"Timer3"_s)->isActive() &&
-               !control<QTimer>(w, u"Timer2"_s)->isActive() &&
-               !control<QTimer>(w, u"Timer1"_s)->isActive();
-    });
+    return QTest::qWaitFor(
+        [&] {
+            return !control<QTimer>(w, u"Timer3"_s)->isActive() &&
+                   !control<QTimer>(w, u"Timer2"_s)->isActive() &&
+                   !control<QTimer>(w, u"Timer1"_s)->isActive();
+        },
+        MainWindowFixture::kPatience);
 }
 
 QString style(const QPlainTextEdit* pane) {
@@ -315,7 +317,8 @@ class TestPaneStyles : public QObject {
         QVERIFY(control<QAction>(w, u"En"_s)->isChecked() &&
                 !control<QAction>(w, u"Ar"_s)->isChecked() &&
                 !control<QAction>(w, u"Ku"_s)->isChecked());
-        QVERIFY(QTest::qWaitFor([&] { return !control<QTimer>(w, u"Timer11"_s)->isActive(); }));
+        QVERIFY(QTest::qWaitFor([&] { return !control<QTimer>(w, u"Timer11"_s)->isActive(); },
+                                MainWindowFixture::kPatience));
         QVERIFY(control<QLabel>(w, u"Text3"_s)->text().endsWith(u" Number"_s));
     }
 
@@ -343,7 +346,8 @@ class TestPaneStyles : public QObject {
             QVERIFY(styled(w));
             // The switch loads the surah copy window, whose set-up takes the surah choice.
             control<QAction>(w, u"Ku"_s)->trigger();
-            QVERIFY(QTest::qWaitFor([&] { return !w.surat1()->Timer1.isActive(); }));
+            QVERIFY(QTest::qWaitFor([&] { return !w.surat1()->Timer1.isActive(); },
+                                    MainWindowFixture::kPatience));
             control<QLineEdit>(w, u"Text"_s)->setText(u"الرحمن"_s);
             pick(control<QComboBox>(w, u"Combo2"_s), u"Andalus"_s);
             control<QComboBox>(w, u"Combo3"_s)->setEditText(u"Typed Name"_s);

@@ -175,7 +175,7 @@ class TestSkin : public QObject {
         skinned.window.show();
         QVERIFY(QTest::qWaitForWindowActive(&skinned.window));
         skinned.button->setFocus();
-        QTRY_VERIFY(skinned.button->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(skinned.button->hasFocus(), 60000);
         const QImage button = skinned.button->grab().toImage();
         QVERIFY(contrast(button.pixelColor(0, button.height() / 2), skinned.windowColour()) >= 3);
     }
@@ -250,7 +250,7 @@ class TestSkin : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&skinned.window));
         list->showPopup();
         QAbstractItemView* items = list->view();
-        QTRY_VERIFY(items->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(items->isVisible(), 60000);
         const QPalette palette = items->palette();
         QVERIFY(contrast(palette.color(QPalette::Highlight),
                          palette.color(QPalette::HighlightedText)) >= 4.5);

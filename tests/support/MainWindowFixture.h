@@ -100,15 +100,20 @@ class MainWindowFixture {
         return data;
     }
 
+    // Long enough for a busy machine to run what a test waits on; only a fault waits it out.
+    static constexpr int kPatience = 60000;
+
     // Runs the event loop until every display step armed so far has run.
     bool settle() { return settle(*window); }
     static bool settle(Quran1& w) {
-        return QTest::qWaitFor([&] {
-            return !control<QTimer>(w, QStringLiteral("Timer1"))->isActive() &&
-                   !control<QTimer>(w, QStringLiteral("Timer6"))->isActive() &&
-                   !control<QTimer>(w, QStringLiteral("Timer3"))->isActive() &&
-                   !control<QTimer>(w, QStringLiteral("Timer11"))->isActive();
-        });
+        return QTest::qWaitFor(
+            [&] {
+                return !control<QTimer>(w, QStringLiteral("Timer1"))->isActive() &&
+                       !control<QTimer>(w, QStringLiteral("Timer6"))->isActive() &&
+                       !control<QTimer>(w, QStringLiteral("Timer3"))->isActive() &&
+                       !control<QTimer>(w, QStringLiteral("Timer11"))->isActive();
+            },
+            kPatience);
     }
 
     // Types `text` key by key, as a keyboard would (any script).
@@ -120,7 +125,7 @@ class MainWindowFixture {
     // The stored value of a settings-row field, read back from the file once a scheduled
     // write has run.
     QString storedValue(const QString& field) {
-        if (!QTest::qWaitFor([&] { return !sources.Data2->hasWriteScheduled(); }))
+        if (!QTest::qWaitFor([&] { return !sources.Data2->hasWriteScheduled(); }, kPatience))
             return QStringLiteral("(the scheduled write never ran)");
         QString why;
         SettingsRow row(SqliteDatabase::open(dir.filePath(QStringLiteral("Data/Quran.MDB")),

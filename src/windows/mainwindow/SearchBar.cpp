@@ -168,17 +168,22 @@ void SearchBar::bindToSettingsRow() {
             row.writeSoon(settings::kSearchWord, text);
     });
     box_->installEventFilter(this);
-    // The search comes back to the match reached, at the next start: the stored word's first
-    // search, just run, keeps the match stored for the start-up step to resume.
-    connect(&reads_.results, &RecordSource::currentChanged, this, [this] {
-        reads_.store.write(settings::kSearchMatch, reads_.engine.matchToRemember());
-    });
 }
 
 void SearchBar::searchStoredWord() {
     // Read before the search, which stores its own first match.
     const QString match = reads_.store.read(settings::kSearchMatch);
+    // The search comes back to the match reached, at the next start. Kept from here on only: a
+    // first search that waited for what it reads may come in before this step, and would store
+    // its first match over the one to resume.
+    connect(&reads_.results, &RecordSource::currentChanged, this, [this] {
+        reads_.store.write(settings::kSearchMatch, reads_.engine.matchToRemember());
+    });
     reads_.engine.searchStoredWord(box_->text());
+    // The count line waits from here, not from the stored word set into the box while the
+    // window was built: on a slow machine that wait could end before the match display's, which
+    // then wrote the match number over the count for good.
+    Timer11.arm(reads_.countLineWait);
     // The match stored at the last run made current again, once the stored word's search is in.
     if (reads_.results.refreshWaits())
         matchAtStart_ = match;
