@@ -55,7 +55,9 @@ const ClientArea::Follower* ClientArea::followerOf(const QWidget* widget) const 
 }
 
 void ClientArea::updateLeastSize() {
-    leastGrowth_.fill(-shortfall_.height() / int(kRows));
+    // A row may give up the whole of the window's shortfall, down to the line each of its panes
+    // keeps; the rows with room to spare make up for a row that has none.
+    leastGrowth_.fill(-shortfall_.height());
     for (const auto& [pane, height] : keptHeights_) {
         const Follower* kept = followerOf(pane);
         const Follower* frame = followerOf(pane->parentWidget());
@@ -64,7 +66,8 @@ void ClientArea::updateLeastSize() {
                 std::max(leastGrowth_[frame->row], height - kept->designed.height());
     }
     const int leastHeight =
-        designed_.height() + std::accumulate(leastGrowth_.begin(), leastGrowth_.end(), 0);
+        designed_.height() + std::max(-shortfall_.height(),
+                                      std::accumulate(leastGrowth_.begin(), leastGrowth_.end(), 0));
     setMinimumSize(designed_.width() - shortfall_.width(), leastHeight);
 }
 
