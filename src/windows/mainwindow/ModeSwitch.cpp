@@ -1,6 +1,7 @@
 #include "mainwindow/ModeSwitch.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <utility>
 #include <vector>

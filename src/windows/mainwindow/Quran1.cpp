@@ -1,7 +1,9 @@
 #include "mainwindow/Quran1.h"
 
 #include <QCloseEvent>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 
 #include "copying/Surat1.h"
 #include "corpus/SurahCatalogue.h"
@@ -256,8 +258,6 @@ void Quran1::Timer3_Timer() {
     Timer3.arm(0);
     panes_->empty();
     searchBar_->searchStoredWord();
-    QList<QPointer<QWidget>> fonts;
-    for (QPlainTextEdit* pane : panes_->panes())
-        fonts.append(pane);
-    warmUpFonts(fonts << searchBar_->grid() << reading_->grid());
+    const auto panes = panes_->panes();
+    warmUpFonts({panes[0], panes[1], panes[2], panes[3], searchBar_->grid(), reading_->grid()});
 }

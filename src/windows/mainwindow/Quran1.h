@@ -40,6 +40,7 @@
 
 #include <QGroupBox>
 #include <QMainWindow>
+#include <QPushButton>
 #include <array>
 
 #include "corpus/VerseLists.h"

@@ -1,6 +1,7 @@
 // The window's captions and what a screen reader says of its controls, in the interface
 // language in force: written when a language is applied, and again when the translations change.
 #include <QEvent>
+#include <QMenu>
 
 #include "mainwindow/CopyCommands.h"
 #include "mainwindow/HelpMenu.h"

@@ -1,5 +1,6 @@
 // The window without a mouse: the Tab round, the menu bar from the keyboard, the shortcuts of
 // the common commands, and what a screen reader says of the controls.
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QShortcut>
 #include <utility>
