@@ -281,6 +281,11 @@ void SearchBar::showMatch() {
 }
 
 void SearchBar::showCount() {
+    // A search still waiting for what it reads has no count yet: "0 matches" would be false.
+    if (reads_.results.refreshWaits()) {
+        Timer11.arm(50);
+        return;
+    }
     const QuranEngine::CountShown count = reads_.engine.countShown(countWord_);
     countLine_->setText(count.line);
     // The count line is out of the focus's way: it is said as it appears.
