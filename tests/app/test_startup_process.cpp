@@ -816,8 +816,9 @@ class TestStartupProcess : public QObject {
         QVERIFY2(reader.waits(QCoreApplication::translate("Quran1", "Search word")), heard());
         for (const xcb_keysym_t letter : maryam)
             desktop.press(main, letter);
-        // The steps go through the matches of the word typed once their count is said.
-        QVERIFY2(reader.waitFor(QRegularExpression(u"notification [^ ]*[0-9]"_s)).hasMatch(),
+        // The steps go through the matches of the word typed once their count is said (the
+        // stored word's count at start, none, may come after the box is named).
+        QVERIFY2(reader.waitFor(QRegularExpression(u"notification [^ ]*[1-9]"_s)).hasMatch(),
                  heard());
         // Each step says the verse reached and its place among the matches.
         QStringList surahs;
