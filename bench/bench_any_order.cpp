@@ -122,9 +122,11 @@ std::vector<Sample> drawSamples(const QStringList& verses, std::mt19937& random)
 struct Standing {
     int first = 0;
     int inFirstTen = 0;
-    void count(int position) {
+    int sameTextFirst = 0;  // first or behind verses of its very text, which no reader can tell
+    void count(int position, int sameTextPosition) {
         first += position == 0 ? 1 : 0;
         inFirstTen += position >= 0 && position < 10 ? 1 : 0;
+        sameTextFirst += sameTextPosition == 0 ? 1 : 0;
     }
 };
 
@@ -146,6 +148,15 @@ std::vector<qint64> programList(RecordSource& source, const Corpus& corpus, cons
 // The place of the sample's verse in a list, -1 when not listed.
 int positionIn(const std::vector<qint64>& ordinals, const Sample& sample) {
     const auto found = std::find(ordinals.begin(), ordinals.end(), qint64(sample.ordinal));
+    return found == ordinals.end() ? -1 : int(found - ordinals.begin());
+}
+
+// The place of the first verse listed whose text is the sample verse's, -1 when none is.
+int textPositionIn(const std::vector<qint64>& ordinals, const Sample& sample,
+                   const QStringList& verses) {
+    const QString& text = verses[sample.ordinal - 1];
+    const auto found = std::find_if(ordinals.begin(), ordinals.end(),
+                                    [&](qint64 ordinal) { return verses[ordinal - 1] == text; });
     return found == ordinals.end() ? -1 : int(found - ordinals.begin());
 }
 
@@ -297,11 +308,12 @@ int main(int argc, char* argv[]) {
             const std::vector<qint64> listed =
                 programList(ranked, corpus, sample.words.join(u' '), ms);
             const int position = positionIn(listed, sample);
-            program.count(position);
+            program.count(position, textPositionIn(listed, sample, verses));
             if (misses && position != 0)
                 out << corpus.name << " miss " << sample.ordinal << " at " << position << " behind "
                     << listed.front() << ": " << sample.words.join(u' ') << '\n';
-            fullText.count(positionIn(fts.list(sample.words.join(u' '), ms), sample));
+            const std::vector<qint64> byBm25 = fts.list(sample.words.join(u' '), ms);
+            fullText.count(positionIn(byBm25, sample), textPositionIn(byBm25, sample, verses));
         }
         // Each keystroke's search alone, the program's and FTS5's, in processor time, and the
         // program's keystroke until its result is shown.
@@ -325,7 +337,9 @@ int main(int argc, char* argv[]) {
         out << name << "_first=" << program.first << '/' << kSamples << ' ' << name
             << "_in_first_10=" << program.inFirstTen << '/' << kSamples << ' ' << name
             << "_fts5_first=" << fullText.first << '/' << kSamples << ' ' << name
-            << "_fts5_in_first_10=" << fullText.inFirstTen << '/' << kSamples << '\n';
+            << "_fts5_in_first_10=" << fullText.inFirstTen << '/' << kSamples << ' ' << name
+            << "_first_same_text=" << program.sameTextFirst << '/' << kSamples << ' ' << name
+            << "_fts5_first_same_text=" << fullText.sameTextFirst << '/' << kSamples << '\n';
         out << name << "_any_order_keystroke_median_ms=" << format(keystroke.median) << ' ' << name
             << "_any_order_keystroke_p99_ms=" << format(keystroke.p99) << ' ' << name
             << "_any_order_keystroke_cpu_median_ms=" << format(keystrokeCpu.median) << ' ' << name
