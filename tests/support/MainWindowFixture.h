@@ -143,6 +143,13 @@ class MainWindowFixture {
         return row.value(field);
     }
 
+    // A connection of its own to the private settings database, as another program holds one.
+    std::shared_ptr<SqliteDatabase> otherConnection() const {
+        QString why;
+        return SqliteDatabase::open(dir.filePath(QStringLiteral("Data/Quran.MDB")),
+                                    SqliteDatabase::Mode::ReadWrite, &why);
+    }
+
     QTemporaryDir dir;
     QObject owner;
     Quran1Sources sources;
