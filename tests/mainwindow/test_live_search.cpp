@@ -2,16 +2,12 @@
 // first search typed, the stored word's match at start-up, and Go to Verse with the verse's
 // menus following. Each component's own behaviour is tested on a stand of its own.
 #include <QAction>
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QHeaderView>
 #include <QMessageBox>
 
 #include "MainWindowFixture.h"
 #include "WindowProbes.h"
 #include "corpus/SurahCatalogue.h"
 #include "data/VerseNoteStore.h"
-#include "mainwindow/GoToVerseDialog.h"
 #include "mainwindow/RecitationMenu.h"
 #include "mainwindow/RecordGrid.h"
 #include "mainwindow/SurahBox.h"
