@@ -1,6 +1,6 @@
-// The main window's shell: its controls at creation, the two modes, the menus and the exit,
-// and every export the window makes, onto a full disk.
-#include <sys/mount.h>
+// The main window's shell: its controls and menus at creation, the settings they take, its
+// grounds and sizes, the Tab round and shortcuts, what a screen reader hears, the exit, and
+// every export the window makes, onto a full disk.
 #include <xcb/xcb.h>
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -15,35 +15,27 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScrollBar>
-#include <QSignalSpy>
-#include <QStatusBar>
-#include <QStorageInfo>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTimer>
-#include <QtEndian>
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <thread>
 
+#include "FullDisk.h"
 #include "MainWindowFixture.h"
+#include "MessageWatch.h"
 #include "PrivateXServer.h"
-#include "RawNoteRows.h"
+#include "WindowProbes.h"
 #include "copying/Copy1.h"
 #include "copying/Surat1.h"
 #include "copying/WrittenTextEdit.h"
 #include "corpus/SurahCatalogue.h"
-#include "data/NoteDraft.h"
 #include "data/SettingsStore.h"
 #include "mainwindow/CopyCommands.h"
-#include "mainwindow/NotesWindow.h"
 #include "mainwindow/PaneTextLayout.h"
-#include "mainwindow/RecitationMenu.h"
 #include "mainwindow/RecordGrid.h"
-#include "mainwindow/SimilarVersesWindow.h"
 #include "mainwindow/SurahBox.h"
 #include "mainwindow/VerseNotesMenu.h"
 #include "presentation/PageTheme.h"
@@ -92,23 +84,6 @@ void startOnAccessibilityBus(QProcess& child, const PrivateXServer& server, cons
          QCoreApplication::applicationFilePath(), option});
 }
 
-// Which controls a mode shows and enables, as one comparable text.
-QString modeState(const Quran1& w) {
-    QString state;
-    for (const QWidget* c : {static_cast<const QWidget*>(control<QLineEdit>(w, u"Text"_s)),
-                             static_cast<const QWidget*>(control<RecordGrid>(w, u"DBGrid1"_s)),
-                             static_cast<const QWidget*>(control<SurahBox>(w, u"Combo1"_s)),
-                             static_cast<const QWidget*>(control<QLineEdit>(w, u"Adad1"_s)),
-                             static_cast<const QWidget*>(control<QLineEdit>(w, u"Text8"_s)),
-                             static_cast<const QWidget*>(control<QLabel>(w, u"List2"_s)),
-                             static_cast<const QWidget*>(control<QPushButton>(w, u"Command14"_s)),
-                             static_cast<const QWidget*>(control<RecordGrid>(w, u"DBGrid2"_s))})
-        state += c->isHidden() ? u'-' : u'V';
-    state += control<QPushButton>(w, u"Command1"_s)->isEnabled() ? u"E"_s : u"d"_s;
-    state += control<QPushButton>(w, u"Command2"_s)->isEnabled() ? u"E"_s : u"d"_s;
-    return state;
-}
-
 // The object names the focus goes to on `presses` presses of `key`, from `start`.
 QStringList focusSteps(QWidget* start, Qt::Key key, qsizetype presses) {
     start->setFocus(Qt::TabFocusReason);
@@ -154,50 +129,6 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
     return found;
 }
 
-// The pane's text as drawn: each character drawn without ink as '_'.
-QString drawnText(const QPlainTextEdit* pane) {
-    QString drawn;
-    for (QTextBlock block = pane->document()->begin(); block.isValid(); block = block.next()) {
-        for (auto part = block.begin(); !part.atEnd(); ++part) {
-            const QTextFragment fragment = part.fragment();
-            const QTextCharFormat format = fragment.charFormat();
-            const bool inkless = format.hasProperty(QTextFormat::ForegroundBrush) &&
-                                 format.foreground().color().alpha() == 0;
-            drawn += inkless ? QString(fragment.length(), u'_') : fragment.text();
-        }
-        if (block.next().isValid())
-            drawn += u'\n';
-    }
-    return drawn;
-}
-
-// A tone of `milliseconds` as a WAV file: 8 kHz, 16-bit mono.
-QByteArray toneWave(int milliseconds) {
-    constexpr int kRate = 8000;
-    const int samples = kRate * milliseconds / 1000;
-    QByteArray wave;
-    const auto append = [&wave](auto value) {
-        char bytes[sizeof value];
-        qToLittleEndian(value, bytes);
-        wave.append(bytes, sizeof value);
-    };
-    wave += "RIFF";
-    append(quint32(36 + 2 * samples));
-    wave += "WAVEfmt ";
-    append(quint32(16));
-    append(quint16(1));  // PCM
-    append(quint16(1));  // mono
-    append(quint32(kRate));
-    append(quint32(2 * kRate));
-    append(quint16(2));
-    append(quint16(16));
-    wave += "data";
-    append(quint32(2 * samples));
-    for (int i = 0; i < samples; ++i)
-        append(qint16(8000 * std::sin(2 * M_PI * 440.0 * i / kRate)));
-    return wave;
-}
-
 // Asks to close `window` as a window manager does when the user clicks its close button.
 void sendCloseRequest(QWidget* window) {
     xcb_connection_t* connection =
@@ -212,23 +143,6 @@ void sendCloseRequest(QWidget* window) {
     xcb_send_event(connection, 0, request.window, XCB_EVENT_MASK_NO_EVENT,
                    reinterpret_cast<const char*>(&request));
     xcb_flush(connection);
-}
-
-// The leftmost and rightmost columns of dark ink in the middle band of what `widget` shows,
-// inside its frame.
-std::pair<int, int> inkColumns(QWidget* widget, const QRect& area) {
-    const QImage shot = widget->grab(area).toImage();
-    int left = shot.width();
-    int right = -1;
-    for (int y = shot.height() / 4; y < shot.height() * 3 / 4; ++y) {
-        for (int x = 3; x < shot.width() - 3; ++x) {
-            if (qGray(shot.pixel(x, y)) < 100) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-            }
-        }
-    }
-    return {left, right};
 }
 
 // Where the controls of a frame, or the frames of the window, cross each other or stand out
@@ -251,73 +165,6 @@ QStringList overlaps(const QWidget* parent) {
     }
     return found;
 }
-
-// A small file system of its own over `folder`, to be filled up so that every write onto it
-// fails as on a full disk. Mounting it needs root, as the tests run in the CI.
-class FullDisk {
-  public:
-    explicit FullDisk(const QString& folder) : folder_(folder.toLocal8Bit()) {
-        QDir().mkpath(folder);
-        mounted_ = ::mount("tmpfs", folder_.constData(), "tmpfs", 0, "size=256k") == 0;
-        if (!mounted_)
-            why_ = QString::fromLocal8Bit(std::strerror(errno));
-    }
-    ~FullDisk() {
-        if (mounted_)
-            ::umount2(folder_.constData(), MNT_DETACH);
-    }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-
-    bool mounted() const { return mounted_; }
-    const QString& why() const { return why_; }
-    // Makes the file system read-only: a write to it fails even for root.
-    bool writeProtect() {
-        return ::mount("tmpfs", folder_.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
-    }
-    // Writes a file that takes up whatever room is left.
-    bool fill() {
-        QFile filler(QString::fromLocal8Bit(folder_) + u"/filler"_s);
-        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            return false;
-        const QByteArray block(4096, 'f');
-        while (filler.write(block) > 0) {
-        }
-        filler.close();
-        return QStorageInfo(QString::fromLocal8Bit(folder_)).bytesAvailable() == 0;
-    }
-
-  private:
-    QByteArray folder_;
-    bool mounted_ = false;
-    QString why_;
-};
-
-// Collects the text of each message box that shows, and closes it, while it lives.
-class MessageWatch {
-  public:
-    MessageWatch() {
-        timer_.setInterval(20);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            for (QWidget* window : QApplication::topLevelWidgets()) {
-                auto* box = qobject_cast<QMessageBox*>(window);
-                if (box && box->isVisible()) {
-                    told_.append(box->text());
-                    box->done(0);
-                }
-            }
-        });
-        timer_.start();
-    }
-    const QStringList& told() const { return told_; }
-
-  private:
-    QTimer timer_;
-    QStringList told_;
-};
-
-const QString kSearchColumn = u"VV------dE"_s;
-const QString kReadingColumn = u"--VVVVVVEd"_s;
 
 }  // namespace
 
@@ -464,106 +311,6 @@ class TestMainWindow : public QObject {
         QCOMPARE(fx.storedValue(u"Aia"_s), u"Typed Font"_s);
     }
 
-    // Latin or Arabic, the search box shows its text at its right edge; the surah list shows
-    // its entries on the same side as its box.
-    void searchBoxAndSurahListKeepToTheRight_data() {
-        QTest::addColumn<QString>("text");
-        QTest::newRow("Latin") << u"abc"_s;
-        QTest::newRow("Arabic") << u"الرحمن"_s;
-    }
-    void searchBoxAndSurahListKeepToTheRight() {
-        QFETCH(QString, text);
-        MainWindowFixture fx(Stored{{u"Kalima"_s, text}});
-        Quran1& w = *fx.window;
-        QVERIFY(fx.settle());
-        const auto [left, right] =
-            inkColumns(control<QLineEdit>(w, u"Text"_s), control<QLineEdit>(w, u"Text"_s)->rect());
-        QVERIFY2(left > control<QLineEdit>(w, u"Text"_s)->width() / 2 &&
-                     right > control<QLineEdit>(w, u"Text"_s)->width() - 16,
-                 qPrintable(u"ink from %1 to %2"_s.arg(left).arg(right)));
-
-        control<QPushButton>(w, u"Command2"_s)->click();
-        QVERIFY(fx.settle());
-        control<SurahBox>(w, u"Combo1"_s)->lineEdit()->clear();
-        MainWindowFixture::type(control<SurahBox>(w, u"Combo1"_s)->lineEdit(), text);
-        const auto [boxLeft, boxRight] =
-            inkColumns(control<SurahBox>(w, u"Combo1"_s)->lineEdit(),
-                       control<SurahBox>(w, u"Combo1"_s)->lineEdit()->rect());
-        QVERIFY(boxLeft > control<SurahBox>(w, u"Combo1"_s)->lineEdit()->width() / 2);
-        control<SurahBox>(w, u"Combo1"_s)->setCurrentIndex(0);
-        control<SurahBox>(w, u"Combo1"_s)->showPopup();
-        QAbstractItemView* list = control<SurahBox>(w, u"Combo1"_s)->view();
-        QVERIFY(QTest::qWaitForWindowExposed(list->window()));
-        const QRect first = list->visualRect(list->model()->index(1, 0));  // not highlighted
-        const auto [itemLeft, itemRight] = inkColumns(list->viewport(), first);
-        QVERIFY2(itemLeft > first.width() / 3 && itemRight > first.width() - 24,
-                 qPrintable(
-                     u"ink from %1 to %2 of %3"_s.arg(itemLeft).arg(itemRight).arg(first.width())));
-        control<SurahBox>(w, u"Combo1"_s)->hidePopup();
-    }
-
-    void readingAndSearchModes() {
-        MainWindowFixture fx(Stored{{u"Sura"_s, QString()}});
-        Quran1& w = *fx.window;
-        QVERIFY(fx.settle());
-        control<QPushButton>(w, u"Command2"_s)->click();
-        QCOMPARE(w.mode(), MainWindowMode::Reading);
-        QCOMPARE(modeState(w), kReadingColumn);
-        // No stored position and an empty Label3 choose the first surah.
-        QCOMPARE(control<SurahBox>(w, u"Combo1"_s)->currentIndex(), 0);
-        QCOMPARE(control<QLabel>(w, u"Label3"_s)->text(), u"0"_s);
-        QVERIFY(w.surat1()->isHidden());
-        QCOMPARE(w.surat1()->Label1->text(), QString());
-        control<QPushButton>(w, u"Command1"_s)->click();
-        QCOMPARE(modeState(w), kSearchColumn);
-
-        // Reading comes back to the verse it showed last, also after a restart; starting
-        // leaves the stored verse alone.
-        MainWindowFixture again(Stored{{u"Sura"_s, u"17"_s}}, u"17"_s);
-        Quran1& restarted = *again.window;
-        again.sources.store->write(settings::kLastVerse, u"10"_s);
-        QVERIFY(again.settle());
-        QCOMPARE(again.sources.store->read(settings::kLastVerse), u"10"_s);
-        for (int reading = 0; reading < 2; ++reading) {
-            control<QPushButton>(restarted, u"Command2"_s)->click();
-            QVERIFY(again.settle());
-            QCOMPARE(restarted.engine().verseNumberText(), u"10"_s);
-            QCOMPARE(control<RecordGrid>(restarted, u"DBGrid2"_s)->currentIndex().row(), 9);
-            QVERIFY(
-                control<QPlainTextEdit>(restarted, u"Text4"_s)
-                    ->toPlainText()
-                    .endsWith(SurahCatalogue::instance().rows()[17].arabicName + u" 10] \u0640"_s));
-            control<QPushButton>(restarted, u"Command1"_s)->click();
-        }
-        control<QPushButton>(restarted, u"Command2"_s)->click();
-        QTest::keyClick(control<RecordGrid>(restarted, u"DBGrid2"_s), Qt::Key_Down);
-        QCOMPARE(again.sources.store->read(settings::kLastVerse), u"11"_s);
-    }
-
-    // The verse shown is copied, and drawn as a picture, with the stored copy options.
-    void copiesFollowTheCopyOptions() {
-        MainWindowFixture fx;
-        Quran1& w = *fx.window;
-        QVERIFY(fx.settle());
-        w.goToVerse(SurahCatalogue::instance().rows()[111], 1);
-        QVERIFY(fx.settle());
-        w.sources.store->write(settings::kCopyReference, u"numbers"_s);
-        w.sources.store->write(settings::kCopyBrackets, u"ornate"_s);
-        control<QPushButton>(w, u"Command4"_s)->click();
-        const QString verse =
-            u"\uFD3F "_s + MainWindowFixture::lists().List1[6221] + u" \uFD3E (112:1)"_s;
-        QCOMPARE(QGuiApplication::clipboard()->text(), verse);
-        QCOMPARE(w.copies().versePicture(700, {}).width(), 700);
-
-        // The search's first match, without vowel marks as the verse database keeps it.
-        w.sources.store->write(settings::kCopyVowels, false);
-        control<QPushButton>(w, u"Command1"_s)->click();
-        QVERIFY(fx.settle());
-        control<QPushButton>(w, u"Command4"_s)->click();
-        QCOMPARE(QGuiApplication::clipboard()->text(),
-                 u"\uFD3F بسم الله الرحمن الرحيم \uFD3E (1:1)"_s);
-    }
-
     // Each pane shows its own coloured ground, also where no text covers it: Day's olive and
     // teal, or those of the theme chosen in the View menu, which is stored and reaches the
     // grids, the surah copy window made before, and stays after a change of language.
@@ -698,33 +445,6 @@ class TestMainWindow : public QObject {
         QCOMPARE(overlaps(w.centralWidget()), madeOverlaps);
     }
 
-    // Label3's position is chosen first (and stored); the stored position is read after.
-    void storedPositionOutsideTheListIsSkipped_data() {
-        QTest::addColumn<QString>("label");
-        QTest::addColumn<QString>("stored");
-        QTest::addColumn<int>("selected");
-        QTest::newRow("label chosen and stored") << u"5"_s << u"113"_s << 5;
-        QTest::newRow("label skipped, stored chosen") << u"200"_s << u"113"_s << 113;
-        QTest::newRow("both above 113") << u"200"_s << u"114"_s << -1;
-        QTest::newRow("minus one and nothing stored") << u"-1"_s << QString() << 0;
-        QTest::newRow("minus one stored") << u"-1"_s << u"-1"_s << -1;
-    }
-    void storedPositionOutsideTheListIsSkipped() {
-        QFETCH(QString, label);
-        QFETCH(QString, stored);
-        QFETCH(int, selected);
-        MainWindowFixture fx(Stored{{u"Sura"_s, label}}, stored);
-        control<QPushButton>(*fx.window, u"Command2"_s)->click();
-        QCOMPARE(control<SurahBox>(*fx.window, u"Combo1"_s)->currentIndex(), selected);
-        // Whatever is chosen, the verse in the panes is the grid's highlighted row.
-        QVERIFY(fx.settle());
-        QVERIFY(!control<QPlainTextEdit>(*fx.window, u"Text4"_s)->toPlainText().isEmpty());
-        const auto* grid = control<RecordGrid>(*fx.window, u"DBGrid2"_s);
-        const int row = fx.sources.Data3->absolutePosition();
-        QCOMPARE(grid->currentIndex().row(), row);
-        QVERIFY(grid->selectionModel()->isRowSelected(row, {}));
-    }
-
     // Every kind of export onto a full disk fails as a whole: the earlier file at the path
     // stays as it was, nothing is left beside it, and the reader is told that the disk is full.
     void exportsOntoAFullDiskKeepTheEarlierFile_data() {
@@ -777,269 +497,6 @@ class TestMainWindow : public QObject {
         QCOMPARE(earlier.readAll(), "earlier export");
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
                  (QStringList{u"filler"_s, name}));
-    }
-
-    void suratItemOpensTheCopyWindowModally() {
-        MainWindowFixture fx(Stored{{u"Sura"_s, u"1"_s}});
-        Quran1& w = *fx.window;
-        QVERIFY(fx.settle());
-        control<QAction>(w, u"Surat"_s)->trigger();
-        QCOMPARE(w.mode(), MainWindowMode::Reading);
-        Surat1* copyWindow = w.surat1();
-        QVERIFY(copyWindow->isVisible());
-        QCOMPARE(copyWindow->windowModality(), Qt::ApplicationModal);
-        QCOMPARE(copyWindow->Combo1->currentIndex(), 1);
-        QCOMPARE(copyWindow->Combo3->currentIndex(), 1);
-        copyWindow->close();
-        QVERIFY(
-            QTest::qWaitFor([&] { return !w.findChild<Surat1*>(); }, MainWindowFixture::kPatience));
-        // The next reference creates it anew, hidden.
-        QVERIFY(w.surat1()->isHidden());
-    }
-
-    // Rows of the notes file that name no verse are not listed, and the list says how many; a
-    // long note is listed by its beginning.
-    void notesListLeavesOutRowsNamingNoVerse() {
-        MainWindowFixture fx;
-        QVERIFY(fx.settle());
-        VerseNoteStore& store = *fx.sources.notes;
-        QString why;
-        QVERIFY(store.setNote(2, 255, QString(100000, u'x') + u" far in"_s, &why));
-        QVERIFY(writeRawNoteRows(store.path(), {{0, 0}, {200, 1}, {2, 999}}));
-        NotesWindow list(store, MainWindowFixture::lists(), UiLanguage::English, fx.window.get());
-        const auto* rows = list.findChild<QTableWidget*>(u"NotesList"_s);
-        QCOMPARE(rows->rowCount(), 1);
-        QCOMPARE(rows->item(0, 0)->text(), u"Al-Baqarah 255"_s);
-        QCOMPARE(rows->item(0, 2)->text().size(), VerseNoteStore::kGlanceLength + 1);
-        const auto* unlisted = list.findChild<QLabel*>(u"NotesUnlisted"_s);
-        QVERIFY(!unlisted->isHidden());
-        QVERIFY2(unlisted->text().startsWith(u"3 rows "_s), qPrintable(unlisted->text()));
-        // The filter looks through all of a note, not only what the list shows of it.
-        auto* filter = list.findChild<QLineEdit*>(u"NotesFilter"_s);
-        filter->setText(u"FAR IN"_s);
-        QVERIFY(!rows->isRowHidden(0));
-        filter->setText(u"farther"_s);
-        QVERIFY(rows->isRowHidden(0));
-    }
-
-    // The verses like the verse shown: counted in the status bar, listed, and the one chosen by
-    // Enter shown.
-    void similarVersesListedAndChosen() {
-        MainWindowFixture fx;
-        QVERIFY(fx.settle());
-        Quran1& w = *fx.window;
-        const SurahCatalogue& catalogue = SurahCatalogue::instance();
-        w.goToVerse(catalogue.rows()[1], 58);
-        QVERIFY(fx.settle());
-        const qint64 araf = catalogue.verseOrdinal(catalogue.rows()[6], 161);
-        const std::size_t count = fx.sources.similar.of(w.engine().currentVerseOrdinal()).size();
-        QVERIFY(count >= 1);
-        QVERIFY(control<QLabel>(w, u"SimilarCount"_s)
-                    ->text()
-                    .startsWith(u"· "_s + QString::number(count) + u" similar verse"_s));
-        int rows = -1;
-        QTimer::singleShot(0, &w, [&] {
-            auto* list = qobject_cast<SimilarVersesWindow*>(QApplication::activeModalWidget());
-            if (!list)
-                return;
-            auto* table = control<QTableWidget>(*list, u"SimilarList"_s);
-            rows = table->rowCount();
-            for (int row = 0; row < table->rowCount(); ++row) {
-                if (table->item(row, 0)->data(Qt::UserRole).toLongLong() == araf)
-                    table->setCurrentCell(row, 1);
-            }
-            QTest::keyClick(table, Qt::Key_Return);
-        });
-        control<QAction>(w, u"SimilarVerses"_s)->trigger();
-        QCOMPARE(rows, int(count));
-        QVERIFY(fx.settle());
-        QCOMPARE(w.engine().currentVerseOrdinal(), araf);
-        QVERIFY(control<QPlainTextEdit>(w, u"Text4"_s)
-                    ->toPlainText()
-                    .contains(VerseLists::entry(MainWindowFixture::lists().List1, araf)));
-    }
-
-    // The hidden verse keeps its words' places and shows them word by word, then whole; the
-    // next verse is hidden again, its explanations with it when asked; copies stay whole.
-    void hiddenVerseShownWordByWord() {
-        MainWindowFixture fx;
-        QVERIFY(fx.settle());
-        Quran1& w = *fx.window;
-        w.goToVerse(SurahCatalogue::instance().rows()[1], 255);
-        QVERIFY(fx.settle());
-        auto* pane = control<QPlainTextEdit>(w, u"Text4"_s);
-        auto* english = control<QPlainTextEdit>(w, u"TE3"_s);
-        // The verse's words hidden from the word after the first `shownWords`, its reference not.
-        const auto hiddenFrom = [&w](const QString& shown, qsizetype shownWords) {
-            const QString verse = VerseLists::entry(MainWindowFixture::lists().List1,
-                                                    w.engine().currentVerseOrdinal());
-            const qsizetype at = shown.indexOf(verse);
-            QString drawn = shown;
-            const QList<TextSpan> words = wordSpans(verse);
-            for (qsizetype i = shownWords; i < words.size(); ++i)
-                drawn.replace(at + words[i].start, words[i].length, QString(words[i].length, u'_'));
-            return at < 0 ? QString() : drawn;
-        };
-        const QString verse = pane->toPlainText();
-        control<QAction>(w, u"HideVerse"_s)->trigger();
-        QCOMPARE(drawnText(pane), hiddenFrom(verse, 0));
-        const QSizeF laidOut = pane->document()->documentLayout()->documentSize();
-        QCOMPARE(drawnText(english), english->toPlainText());
-        control<QAction>(w, u"RevealWord"_s)->trigger();
-        control<QAction>(w, u"RevealWord"_s)->trigger();
-        QCOMPARE(drawnText(pane), hiddenFrom(verse, 2));
-        QGuiApplication::clipboard()->clear();
-        control<QPushButton>(w, u"Command4"_s)->click();
-        QVERIFY(QGuiApplication::clipboard()->text().contains(verse));
-        control<QAction>(w, u"RevealVerse"_s)->trigger();
-        QCOMPARE(drawnText(pane), verse);
-        QCOMPARE(pane->document()->documentLayout()->documentSize(), laidOut);
-
-        control<QAction>(w, u"HideExplanations"_s)->trigger();
-        w.surahReading().stepVerse(1);
-        QVERIFY(fx.settle());
-        const QString next = pane->toPlainText();
-        QVERIFY(next != verse);
-        QCOMPARE(drawnText(pane), hiddenFrom(next, 0));
-        QVERIFY(drawnText(english).remove(u'_').remove(u'\n').isEmpty());
-        control<QAction>(w, u"RevealVerse"_s)->trigger();
-        QCOMPARE(drawnText(english), english->toPlainText());
-        w.surahReading().stepVerse(1);
-        QVERIFY(fx.settle());
-        control<QAction>(w, u"HideVerse"_s)->trigger();
-        QCOMPARE(drawnText(pane), pane->toPlainText());
-        QCOMPARE(drawnText(english), english->toPlainText());
-    }
-
-    // A range recited twice from the reader's folder, in order, the panes following; a verse
-    // without a recording is named and skipped each time.
-    void recitationFollowsItsPlaylist() {
-        MainWindowFixture fx;
-        QVERIFY(fx.settle());
-        Quran1& w = *fx.window;
-        QTemporaryDir folder;
-        for (const QString& name : {u"002255.wav"_s, u"002257.WAV"_s}) {
-            QFile file(folder.filePath(name));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(toneWave(200));
-        }
-        auto* recitation = w.findChild<RecitationMenu*>();
-        QVERIFY(control<QAction>(w, u"RecitationHowTo"_s)->isVisible());
-        QVERIFY(!control<QAction>(w, u"PlayVerse"_s)->isEnabled());
-        recitation->setFolder(folder.path());
-        QVERIFY(!control<QAction>(w, u"RecitationHowTo"_s)->isVisible());
-        QCOMPARE(fx.sources.store->read(settings::kRecitationFolder), folder.path());
-
-        const SurahCatalogue& catalogue = SurahCatalogue::instance();
-        const Surah& baqarah = catalogue.rows()[1];
-        w.goToVerse(baqarah, 1);
-        QVERIFY(fx.settle());
-        QVERIFY(control<QAction>(w, u"PlayVerse"_s)->isEnabled());
-        const qint64 first = catalogue.verseOrdinal(baqarah, 255);
-        QList<qint64> started, followed;
-        QStringList lines;
-        connect(recitation, &RecitationMenu::verseStarted, this, [&](qint64 ordinal) {
-            started.append(ordinal);
-            followed.append(w.engine().currentVerseOrdinal());
-            lines.append(control<QLabel>(w, u"RecitationStatus"_s)->text());
-        });
-        QStringList told;
-        connect(w.statusBar(), &QStatusBar::messageChanged, this, [&](const QString& message) {
-            if (!message.isEmpty())
-                told.append(message);
-        });
-        QSignalSpy ended(recitation, &RecitationMenu::ended);
-        recitation->play(RecitationPlaylist({first, first + 2}, 2));
-        QVERIFY(QTest::qWaitFor([&] { return !ended.isEmpty(); }, 60000));
-        QCOMPARE(started, (QList<qint64>{first, first + 2, first, first + 2}));
-        QCOMPARE(followed, started);
-        QCOMPARE(lines, (QStringList{u"Al-Baqarah 255 · 1 of 6"_s, u"Al-Baqarah 257 · 3 of 6"_s,
-                                     u"Al-Baqarah 255 · 4 of 6"_s, u"Al-Baqarah 257 · 6 of 6"_s}));
-        QVERIFY(!told.isEmpty());
-        for (const QString& message : told)
-            QVERIFY2(message.startsWith(u"No recording 002256 in "_s), qPrintable(message));
-        QVERIFY(fx.settle());
-        QVERIFY(control<QPlainTextEdit>(w, u"Text4"_s)
-                    ->toPlainText()
-                    .contains(VerseLists::entry(MainWindowFixture::lists().List1, first + 2)));
-        QVERIFY(!control<QAction>(w, u"StopRecitation"_s)->isEnabled());
-        QVERIFY(control<QLabel>(w, u"RecitationStatus"_s)->text().isEmpty());
-    }
-
-    // A note is never lost once typed: a save the store refuses keeps the editor open with the
-    // text, saying why, until Retry stores it; a program asked to end with the editor open
-    // keeps the note as a draft, which the editor shows again at the next start.
-    void typedNoteIsNeverLost() {
-        MainWindowFixture fx;
-        QVERIFY(fx.settle());
-        fx.window->goToVerse(SurahCatalogue::instance().rows()[1], 255);
-        QVERIFY(fx.settle());
-        VerseNoteStore& store = *fx.sources.notes;
-        const auto editor = [&] { return fx.window->findChild<QDialog*>(u"NoteEditor"_s); };
-        QString why;
-        const auto other =
-            SqliteDatabase::open(store.path(), SqliteDatabase::Mode::ReadWrite, &why);
-        QVERIFY(other->execute(u"ALTER TABLE Notes RENAME TO Away"));
-        control<QAction>(*fx.window, u"EditNote"_s)->trigger();
-        QVERIFY(editor() && editor()->isVisible());
-        auto* text = control<QPlainTextEdit>(*editor(), u"NoteText"_s);
-        MainWindowFixture::type(text, u"تأمل"_s);
-        auto* save = control<QPushButton>(*editor(), u"NoteSave"_s);
-        save->click();
-        QVERIFY(editor()->isVisible());
-        QCOMPARE(text->toPlainText(), u"تأمل"_s);
-        QVERIFY(!control<QLabel>(*editor(), u"NoteNotice"_s)->isHidden());
-        QCOMPARE(save->text(), u"Retry"_s);
-        QVERIFY(other->execute(u"ALTER TABLE Away RENAME TO Notes"));
-        save->click();
-        QVERIFY(QTest::qWaitFor([&] { return !editor(); }, MainWindowFixture::kPatience));
-        QCOMPARE(store.find(2, 255)->note, u"تأمل"_s);
-
-        control<QAction>(*fx.window, u"EditNote"_s)->trigger();
-        MainWindowFixture::type(control<QPlainTextEdit>(*editor(), u"NoteText"_s), u" more"_s);
-        // What the end of the program does, then the next start.
-        fx.window->findChild<VerseNotesMenu*>()->keepDraft();
-        fx.window.reset();
-        fx.window = std::make_unique<Quran1>(fx.sources, MainWindowFixture::intervals);
-        fx.window->show();
-        QVERIFY(QTest::qWaitFor([&] { return editor() && editor()->isVisible(); },
-                                MainWindowFixture::kPatience));
-        QCOMPARE(control<QPlainTextEdit>(*editor(), u"NoteText"_s)->toPlainText(), u"تأمل more"_s);
-        QVERIFY(!control<QLabel>(*editor(), u"NoteNotice"_s)->isHidden());
-        QCOMPARE(store.find(2, 255)->note, u"تأمل"_s);
-        editor()->reject();
-        QVERIFY(!NoteDraft::find(store.path()));
-    }
-
-    // A notes file write-protected at start takes no note: the editor does not open for one
-    // that could not be kept, and the reader is told why.
-    void writeProtectedNotesOpenNoEditor() {
-        MainWindowFixture fx;
-        QVERIFY(fx.settle());
-        const QString folder = QDir::temp().filePath(u"zephyrane-protected-notes"_s);
-        FullDisk disk(folder);
-        if (!disk.mounted())
-            QSKIP(
-                qPrintable(u"No small file system could be mounted (%1): the write-protected "
-                           u"notes file is not tried"_s.arg(disk.why())));
-        const QString path = folder + u"/Notes.sqlite"_s;
-        QVERIFY(VerseNoteStore::open(path, &fx.sources.notesProblem));
-        QVERIFY(disk.writeProtect());
-        fx.window.reset();
-        fx.sources.notes = VerseNoteStore::open(path, &fx.sources.notesProblem);
-        QVERIFY(fx.sources.notes);
-        QCOMPARE(fx.sources.notesProblem.kind, NotesFileProblem::Kind::ReadOnly);
-        MessageWatch messages;
-        fx.window = std::make_unique<Quran1>(fx.sources, MainWindowFixture::intervals);
-        fx.window->show();
-        QVERIFY(fx.settle());
-        control<QAction>(*fx.window, u"EditNote"_s)->trigger();
-        QVERIFY(QTest::qWaitFor(
-            [&] { return messages.told().filter(u"the editor does not open"_s).size() == 1; },
-            MainWindowFixture::kPatience));
-        QVERIFY(!fx.window->findChild<QDialog*>(u"NoteEditor"_s));
-        fx.window.reset();
-        fx.sources.notes.reset();
     }
 
     // Tab goes right to left through the frames, top down in each, over the controls of the

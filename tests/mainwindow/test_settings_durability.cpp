@@ -1,18 +1,13 @@
-// Settings survive what the user cannot control: a settings file that refuses writes, and a
-// program killed in the middle of a burst of changes. Verses another program keeps from being
-// read come once they can be.
+// Settings survive what the user cannot control: a settings file that refuses writes, told in
+// the interface language, and a program killed in the middle of a burst of changes.
 #include <QApplication>
 #include <QMessageBox>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QSettings>
 #include <cstdio>
 
 #include "MainWindowFixture.h"
-#include "corpus/VerseLists.h"
 #include "data/Settings.h"
-#include "data/StorageHealth.h"
-#include "mainwindow/RecordGrid.h"
 #include "mainwindow/StorageNotice.h"
 #include "mainwindow/SurahBox.h"
 #include "presentation/InterfaceLanguage.h"
@@ -20,12 +15,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-std::shared_ptr<SqliteDatabase> openSettings(const QString& folder) {
-    QString why;
-    return SqliteDatabase::open(folder + u"/Data/Quran.MDB"_s, SqliteDatabase::Mode::ReadWrite,
-                                &why);
-}
 
 // What the burst child reported: per field the last value it finished writing, and the one
 // it had started writing when it was killed.
@@ -67,7 +56,7 @@ class TestSettingsDurability : public QObject {
         QVERIFY(notice);
         QVERIFY(!notice->message());
 
-        std::shared_ptr<SqliteDatabase> blocker = openSettings(fx.dir.path());
+        std::shared_ptr<SqliteDatabase> blocker = fx.otherConnection();
         QVERIFY(blocker->execute(u"BEGIN IMMEDIATE"));
         control<QComboBox>(w, u"Combo6"_s)
             ->setCurrentIndex(control<QComboBox>(w, u"Combo6"_s)->findText(u"30"_s));
@@ -89,29 +78,6 @@ class TestSettingsDurability : public QObject {
         QCOMPARE(fx.storedValue(u"AiaNo"_s), u"30"_s);
         QCOMPARE(fx.storedValue(u"NO4"_s), bold ? u"0"_s : u"1"_s);
         QCOMPARE(fx.storedValue(u"Lang"_s), storedName(UiLanguage::Kurdish));
-    }
-
-    // The surah position store that cannot be written is told and retried like the row.
-    void refusedSurahPositionIsToldThenSaved() {
-        MainWindowFixture fx;
-        Quran1& w = *fx.window;
-        QVERIFY(fx.settle());
-        QVERIFY(w.sources.store->save());
-        const QString store = SettingsStore::fileName();
-        QVERIFY(QFile::remove(store));
-        QVERIFY(QDir().mkpath(store));  // a folder where the file belongs: no one can write it
-        const auto unblock = qScopeGuard([&] { QDir().rmdir(store); });
-        control<QPushButton>(w, u"Command2"_s)->click();
-        control<SurahBox>(w, u"Combo1"_s)->setCurrentIndex(5);
-        const QList<StorageNotice*> notices = w.findChildren<StorageNotice*>();
-        QCOMPARE(notices.size(), 4);  // the row, the store, the verses and the search
-        QTRY_VERIFY_WITH_TIMEOUT(notices[1]->message(), MainWindowFixture::kPatience);
-        QPointer<QMessageBox> message = notices[1]->message();
-        QVERIFY2(message->text().contains(store), qPrintable(message->text()));
-        QVERIFY(QDir().rmdir(store));
-        QTRY_VERIFY_WITH_TIMEOUT(!message, 10000);
-        QCOMPARE(QSettings(store, QSettings::IniFormat).value(u"Settings/Quran1"_s).toString(),
-                 u"5"_s);
     }
 
     // A surah chosen right before the window is closed is there at the next start.
@@ -147,7 +113,7 @@ class TestSettingsDurability : public QObject {
         MainWindowFixture fx(Stored{{u"Lang"_s, storedName(language)}});
         Quran1& w = *fx.window;
         QVERIFY(fx.settle());
-        std::shared_ptr<SqliteDatabase> blocker = openSettings(fx.dir.path());
+        std::shared_ptr<SqliteDatabase> blocker = fx.otherConnection();
         QVERIFY(blocker->execute(u"BEGIN IMMEDIATE"));
         control<QCheckBox>(w, u"Check0"_s)->click();
         QMessageBox* message = w.findChild<StorageNotice*>()->message();
@@ -155,68 +121,6 @@ class TestSettingsDurability : public QObject {
         QVERIFY2(message->text().startsWith(opening), qPrintable(message->text()));
         QCOMPARE(message->layoutDirection(), direction);
         QVERIFY(blocker->execute(u"ROLLBACK"));
-    }
-
-    // Each notice says what befell the file, not one guess for every fault.
-    void noticeSaysWhatHappened_data() {
-        QTest::addColumn<bool>("verses");  // the verse reads' notice, else the settings row's
-        QTest::addColumn<StorageFault>("fault");
-        QTest::addColumn<QString>("says");
-        QTest::newRow("read-only") << false << StorageFault::ReadOnly << u"is read-only"_s;
-        QTest::newRow("in use") << false << StorageFault::InUse << u"in use by another program"_s;
-        QTest::newRow("disk full") << false << StorageFault::DiskFull << u"disk that holds"_s;
-        QTest::newRow("moved") << false << StorageFault::Gone << u"was moved or deleted"_s;
-        QTest::newRow("verses in use")
-            << true << StorageFault::InUse << u"The verses cannot be read"_s;
-    }
-    void noticeSaysWhatHappened() {
-        QFETCH(bool, verses);
-        QFETCH(StorageFault, fault);
-        QFETCH(QString, says);
-        MainWindowFixture fx;
-        Quran1& w = *fx.window;
-        QVERIFY(fx.settle());
-        StorageHealth& health = verses ? w.sources.Data3->health() : w.sources.Data2->health();
-        StorageNotice* notice = w.findChildren<StorageNotice*>().value(verses ? 2 : 0);
-        health.report(false, fault, u"detail"_s);
-        QTRY_VERIFY_WITH_TIMEOUT(notice->message(), MainWindowFixture::kPatience);
-        const QString text = notice->message()->text();
-        QVERIFY2(text.contains(says) && text.contains(u"Data/Quran.MDB"_s), qPrintable(text));
-        QCOMPARE(text.contains(u"read-only"_s), fault == StorageFault::ReadOnly);
-        health.report(true);
-        QTRY_VERIFY_WITH_TIMEOUT(!notice->message(), MainWindowFixture::kPatience);
-    }
-
-    // A surah chosen while another program holds the file's exclusive lock: the panes keep what
-    // they showed, the user is told, and the surah's first verse comes by itself once the lock
-    // goes.
-    void surahChosenUnderALockComesOnceFree() {
-        MainWindowFixture fx;
-        Quran1& w = *fx.window;
-        QVERIFY(fx.settle());
-        control<QPushButton>(w, u"Command2"_s)->click();
-        control<SurahBox>(w, u"Combo1"_s)->setCurrentIndex(1);
-        QVERIFY(fx.settle());
-        auto* versePane = control<QPlainTextEdit>(w, u"Text4"_s);
-        const QString shown = versePane->toPlainText();
-        QVERIFY(!shown.isEmpty());
-
-        std::shared_ptr<SqliteDatabase> blocker = openSettings(fx.dir.path());
-        QVERIFY(blocker->execute(u"BEGIN EXCLUSIVE"));
-        control<SurahBox>(w, u"Combo1"_s)->setCurrentIndex(4);
-        QVERIFY(fx.settle());
-        QCOMPARE(versePane->toPlainText(), shown);
-        StorageNotice* notice = w.findChildren<StorageNotice*>().value(2);
-        QTRY_VERIFY_WITH_TIMEOUT(notice->message(), MainWindowFixture::kPatience);
-        QVERIFY(notice->message()->text().contains(u"in use by another program"_s));
-
-        QVERIFY(blocker->execute(u"ROLLBACK"));
-        const QString firstVerse = VerseLists::entry(MainWindowFixture::lists().List1, 670);
-        QTRY_VERIFY_WITH_TIMEOUT(versePane->toPlainText().contains(firstVerse),
-                                 MainWindowFixture::kPatience);
-        QTRY_VERIFY_WITH_TIMEOUT(!notice->message(), MainWindowFixture::kPatience);
-        const QAbstractItemModel* rows = control<RecordGrid>(w, u"DBGrid2"_s)->model();
-        QVERIFY(!rows->index(0, 0).data().toString().isEmpty());
     }
 
     void killedDuringABurstOfChangesKeepsTheLastValues() {

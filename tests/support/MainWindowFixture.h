@@ -56,7 +56,10 @@ class MainWindowFixture {
     }
     // What a window works on, for a component built alone, without the window.
     struct WithoutWindow {};
-    MainWindowFixture(WithoutWindow, const Stored& stored) { openSources(stored, {}); }
+    MainWindowFixture(WithoutWindow, const Stored& stored,
+                      const QString& storedSurahPosition = {}) {
+        openSources(stored, storedSurahPosition);
+    }
 
     void openSources(const Stored& stored, const QString& storedSurahPosition) {
         QStandardPaths::setTestModeEnabled(true);
@@ -140,6 +143,13 @@ class MainWindowFixture {
         return row.value(field);
     }
 
+    // A connection of its own to the private settings database, as another program holds one.
+    std::shared_ptr<SqliteDatabase> otherConnection() const {
+        QString why;
+        return SqliteDatabase::open(dir.filePath(QStringLiteral("Data/Quran.MDB")),
+                                    SqliteDatabase::Mode::ReadWrite, &why);
+    }
+
     QTemporaryDir dir;
     QObject owner;
     Quran1Sources sources;
@@ -149,13 +159,26 @@ class MainWindowFixture {
 // What a component of the main window built alone stands on: the runtime data without the
 // window, a window of its own filled by a frame, and the engine over the data.
 struct ComponentStand {
-    MainWindowFixture fx{MainWindowFixture::WithoutWindow{},
-                         Stored{{QStringLiteral("Kalima"), QString()}}};
+    // The runtime data: the stand's own, or shared with the stands of later starts.
+    std::unique_ptr<MainWindowFixture> ownData;
+    MainWindowFixture& fx;
     QMainWindow window;
     QGroupBox* frame = new QGroupBox(&window);
     QuranEngine engine{MainWindowFixture::lists(), *fx.sources.Data1, *fx.sources.Data3};
 
-    ComponentStand() {
+    // Stored values to put into the settings row first; no search word by default.
+    explicit ComponentStand(const Stored& stored = {{QStringLiteral("Kalima"), QString()}},
+                            const QString& storedSurahPosition = {})
+        : ownData(std::make_unique<MainWindowFixture>(MainWindowFixture::WithoutWindow{}, stored,
+                                                      storedSurahPosition)),
+          fx(*ownData) {
+        standOn();
+    }
+    // On the data a stand of an earlier start left.
+    explicit ComponentStand(MainWindowFixture& data) : fx(data) { standOn(); }
+
+  private:
+    void standOn() {
         engine.setPlaces(fx.sources.places);
         window.setCentralWidget(frame);
     }
