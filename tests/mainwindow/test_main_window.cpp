@@ -857,6 +857,16 @@ class TestMainWindow : public QObject {
         QVERIFY(control<QPlainTextEdit>(w, u"Text4"_s)
                     ->toPlainText()
                     .contains(VerseLists::entry(MainWindowFixture::lists().List1, araf)));
+        // A verse like no other: the status bar says nothing of similar verses, not "0".
+        qint64 alone = 1;
+        while (alone < SurahCatalogue::kVerseCount && !fx.sources.similar.of(alone).empty())
+            ++alone;
+        QVERIFY(fx.sources.similar.of(alone).empty());
+        const Surah& surah = *catalogue.findByOrdinal(alone);
+        w.goToVerse(surah, catalogue.verseNumber(surah, alone));
+        QVERIFY(fx.settle());
+        QCOMPARE(w.engine().currentVerseOrdinal(), alone);
+        QCOMPARE(control<QLabel>(w, u"SimilarCount"_s)->text(), QString());
     }
 
     // The hidden verse keeps its words' places and shows them word by word, then whole; the
