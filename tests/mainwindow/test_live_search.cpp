@@ -97,6 +97,15 @@ class TestLiveSearch : public QObject {
         MainWindowFixture fx(Stored{{u"Kalima"_s, word}});
         MainWindowFixture::searchesPrepared = false;
         Quran1& w = *fx.window;
+        // The count line's wait ends while the stored word's search still waits for what it
+        // reads, as on a busy machine; what was said of it by the time its rows come.
+        QObject::connect(control<QTimer>(w, u"Timer3"_s), &QTimer::timeout, &w, [&w] {
+            if (w.sources.Data1->refreshWaits())
+                QMetaObject::invokeMethod(control<QTimer>(w, u"Timer11"_s), "timeout");
+        });
+        QStringList saidWhileWaiting;
+        QObject::connect(w.sources.Data1, &RecordSource::refreshedLate, &w,
+                         [&] { saidWhileWaiting << announced(w); });
         fx.sources.store->write(settings::kSearchMatch.key, stored);  // before the start-up step
         QVERIFY(fx.settle());  // the surah refresh at half a second included
         QTRY_COMPARE_WITH_TIMEOUT(w.sources.Data1->absolutePosition(), match, 60000);
@@ -118,6 +127,13 @@ class TestLiveSearch : public QObject {
         QVERIFY(control<QPlainTextEdit>(w, u"TE3"_s)->toPlainText().endsWith(english));
         QCOMPARE(w.sources.store->read(settings::kSearchMatch.key),
                  QString::number(match + 1) + u' ' + QString::number(ordinal));
+        // Nothing, not even "0 matches": the count line comes with the real count.
+        const int count = w.sources.Data1->recordCount();
+        QTRY_COMPARE_WITH_TIMEOUT(control<QLabel>(w, u"Text3"_s)->text(),
+                                  QString::number(count) + u' ' + w.Text6(),
+                                  MainWindowFixture::kPatience);
+        QCOMPARE(announced(w), QCoreApplication::translate("Quran1", "%n matches", nullptr, count));
+        QCOMPARE(saidWhileWaiting.join(QString()), QString());
     }
 
     // Go to a verse: reading mode on its surah, chosen as a reader would, the verse shown.

@@ -74,6 +74,16 @@ class TestSimilarVersesCommand : public QObject {
         QVERIFY(control<QPlainTextEdit>(w, u"Text4"_s)
                     ->toPlainText()
                     .contains(VerseLists::entry(MainWindowFixture::lists().List1, araf)));
+        // A verse like no other: the status bar says nothing of similar verses, not "0".
+        qint64 alone = 1;
+        while (alone < SurahCatalogue::kVerseCount && !stand.fx.sources.similar.of(alone).empty())
+            ++alone;
+        QVERIFY(stand.fx.sources.similar.of(alone).empty());
+        const Surah& surah = *catalogue.findByOrdinal(alone);
+        stand.reading.goToVerse(surah, catalogue.verseNumber(surah, alone));
+        QVERIFY(stand.settle());
+        QCOMPARE(stand.engine.currentVerseOrdinal(), alone);
+        QCOMPARE(control<QLabel>(w, u"SimilarCount"_s)->text(), QString());
     }
 };
 

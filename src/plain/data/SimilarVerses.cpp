@@ -3,27 +3,25 @@
 #include "corpus/SurahCatalogue.h"
 #include "database/Schema.h"
 #include "database/SqliteDatabase.h"
+#include "database/TableRows.h"
 
 using namespace Qt::StringLiterals;
 
 SimilarVerses SimilarVerses::read(const SqliteDatabase& database) {
     SimilarVerses verses;
-    if (database.tableName(schema::kSimilarTable).isEmpty())
-        return verses;
-    SqliteStatement rows = database.prepare(u"SELECT %1 FROM %2 ORDER BY %3, %4 DESC, %5"_s.arg(
-        schema::fieldList({schema::kOrdinal, schema::kOther, schema::kScore}),
-        schema::kSimilarTable, schema::kOrdinal, schema::kScore, schema::kOther));
-    if (!rows.isValid())
-        return verses;  // a table of other fields
     const auto inCorpus = [](qint64 ordinal) {
         return ordinal >= 1 && ordinal <= SurahCatalogue::kVerseCount;
     };
-    while (rows.step()) {
-        const qint64 ordinal = rows.columnInt64(0), other = rows.columnInt64(1);
-        if (inCorpus(ordinal) && inCorpus(other) && other != ordinal)
-            verses.similar_[ordinal].push_back({other, int(rows.columnInt64(2))});
-    }
-    if (rows.failed())
+    const bool whole = readTableRows(
+        database, schema::kSimilarTable, {schema::kOrdinal, schema::kOther, schema::kScore},
+        u"%1, %2 DESC, %3"_s.arg(schema::kOrdinal, schema::kScore, schema::kOther),
+        [&](const SqliteStatement& row) {
+            const qint64 ordinal = row.columnInt64(0), other = row.columnInt64(1);
+            if (inCorpus(ordinal) && inCorpus(other) && other != ordinal)
+                verses.similar_[ordinal].push_back({other, int(row.columnInt64(2))});
+            return true;
+        });
+    if (!whole)
         verses.similar_.clear();
     return verses;
 }

@@ -3,6 +3,7 @@
 #include "corpus/SurahCatalogue.h"
 #include "database/Schema.h"
 #include "database/SqliteDatabase.h"
+#include "database/TableRows.h"
 
 using namespace Qt::StringLiterals;
 
@@ -48,22 +49,18 @@ std::optional<PlaceAsked> parsePlaceAsked(QStringView text) {
 
 VersePlaces VersePlaces::read(const SqliteDatabase& database) {
     VersePlaces places;
-    if (database.tableName(schema::kPlacesTable).isEmpty())
-        return places;
-    SqliteStatement rows = database.prepare(u"SELECT %1 FROM %2 ORDER BY %3"_s.arg(
-        schema::fieldList(
-            {schema::kOrdinal, schema::kJuz, schema::kQuarter, schema::kPage, schema::kSajda}),
-        schema::kPlacesTable, schema::kOrdinal));
-    if (!rows.isValid())
-        return places;  // a table of other fields
     std::vector<VersePlace> read;
-    while (rows.step()) {
-        if (rows.columnInt64(0) != qint64(read.size()) + 1)
-            return places;  // a gap or a repeat: no place is trusted
-        read.push_back({int(rows.columnInt64(1)), int(rows.columnInt64(2)),
-                        int(rows.columnInt64(3)), rows.columnInt64(4) != 0});
-    }
-    if (!rows.failed() && read.size() == std::size_t(SurahCatalogue::kVerseCount))
+    const bool whole = readTableRows(
+        database, schema::kPlacesTable,
+        {schema::kOrdinal, schema::kJuz, schema::kQuarter, schema::kPage, schema::kSajda},
+        schema::kOrdinal, [&read](const SqliteStatement& row) {
+            if (row.columnInt64(0) != qint64(read.size()) + 1)
+                return false;  // a gap or a repeat: no place is trusted
+            read.push_back({int(row.columnInt64(1)), int(row.columnInt64(2)),
+                            int(row.columnInt64(3)), row.columnInt64(4) != 0});
+            return true;
+        });
+    if (whole && read.size() == std::size_t(SurahCatalogue::kVerseCount))
         places.places_ = std::move(read);
     return places;
 }

@@ -166,12 +166,14 @@ class QuranEngine {
     };
     std::optional<Offer> otherReading() const;
     // The count line after a search settled: the count, and what another reading would find.
+    // None while the search waits for what it reads (RecordSource::refreshWaits()): it has no
+    // count yet, and its rows' arrival (RecordSource::refreshedLate()) is the time to ask again.
     struct CountShown {
         QString line;
         int matches = 0;
         std::optional<Offer> offer;
     };
-    CountShown countShown(const QString& countWord) const;
+    std::optional<CountShown> countShown(const QString& countWord) const;
     // The match reached after a step; none without matches.
     std::optional<MatchReached> matchReached(UiLanguage language) const;
 

@@ -246,8 +246,10 @@ QString QuranEngine::matchNumber() const {
     return QString::number(results_.absolutePosition() + 1);
 }
 
-QuranEngine::CountShown QuranEngine::countShown(const QString& countWord) const {
-    return {countLine(countWord), matchCount(), otherReading()};
+std::optional<QuranEngine::CountShown> QuranEngine::countShown(const QString& countWord) const {
+    if (results_.refreshWaits())
+        return std::nullopt;
+    return CountShown{countLine(countWord), matchCount(), otherReading()};
 }
 
 std::optional<MatchReached> QuranEngine::matchReached(UiLanguage language) const {

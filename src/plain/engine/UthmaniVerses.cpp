@@ -5,8 +5,7 @@
 #include "corpus/SurahCatalogue.h"
 #include "database/Schema.h"
 #include "database/SqliteDatabase.h"
-
-using namespace Qt::StringLiterals;
+#include "database/TableRows.h"
 
 namespace {
 
@@ -25,31 +24,29 @@ std::optional<std::pair<int, int>> heldWords(QStringView part) {
 
 UthmaniVerses UthmaniVerses::read(const SqliteDatabase& database) {
     UthmaniVerses verses;
-    if (database.tableName(schema::kUthmaniTable).isEmpty())
-        return verses;
-    SqliteStatement rows = database.prepare(u"SELECT %1 FROM %2 ORDER BY %3"_s.arg(
-        schema::fieldList({schema::kOrdinal, schema::kUthmaniText, schema::kUthmaniWords}),
-        schema::kUthmaniTable, schema::kOrdinal));
-    if (!rows.isValid())
-        return verses;
     QStringList texts;
     std::vector<std::vector<Held>> held;
-    while (rows.step()) {
-        if (rows.columnInt64(0) != qint64(texts.size()) + 1)
-            return verses;  // a gap or a repeat: no verse is trusted
-        texts.append(rows.columnText(1));
+    const auto takeVerse = [&](const SqliteStatement& row) {
+        if (row.columnInt64(0) != qint64(texts.size()) + 1)
+            return false;  // a gap or a repeat: no verse is trusted
+        texts.append(row.columnText(1));
         const qsizetype uthmaniWords = wordSpans(texts.back()).size();
         std::vector<Held> verse;
-        const QString words = rows.columnText(2);
+        const QString words = row.columnText(2);
         for (const QStringView part : QStringView(words).split(u' ')) {
             const std::optional<std::pair<int, int>> read = heldWords(part);
             if (!read || read->second >= uthmaniWords)
-                return verses;
+                return false;
             verse.push_back({read->first, read->second});
         }
         held.push_back(std::move(verse));
-    }
-    if (!rows.failed() && texts.size() == SurahCatalogue::kVerseCount) {
+        return true;
+    };
+    const bool whole =
+        readTableRows(database, schema::kUthmaniTable,
+                      {schema::kOrdinal, schema::kUthmaniText, schema::kUthmaniWords},
+                      schema::kOrdinal, takeVerse);
+    if (whole && texts.size() == SurahCatalogue::kVerseCount) {
         verses.texts_ = std::move(texts);
         verses.held_ = std::move(held);
     }

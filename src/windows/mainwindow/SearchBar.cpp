@@ -281,17 +281,16 @@ void SearchBar::showMatch() {
 }
 
 void SearchBar::showCount() {
-    // A search still waiting for what it reads has no count yet: "0 matches" would be false.
-    if (reads_.results.refreshWaits()) {
-        Timer11.arm(50);
-        return;
-    }
-    const QuranEngine::CountShown count = reads_.engine.countShown(countWord_);
-    countLine_->setText(count.line);
-    // The count line is out of the focus's way: it is said as it appears.
-    announce(window_, tr("%n matches", nullptr, count.matches));
-    offer(count.offer);
     Timer11.arm(0);
+    // A search still waiting for what it reads has no count yet: "0 matches" would be false.
+    // Its rows' arrival arms the count line again (watchResults).
+    const std::optional<QuranEngine::CountShown> count = reads_.engine.countShown(countWord_);
+    if (!count)
+        return;
+    countLine_->setText(count->line);
+    // The count line is out of the focus's way: it is said as it appears.
+    announce(window_, tr("%n matches", nullptr, count->matches));
+    offer(count->offer);
 }
 
 void SearchBar::offer(const std::optional<QuranEngine::Offer>& offer) {

@@ -50,7 +50,8 @@ void SimilarVersesCommand::writeCaptions(UiLanguage language) {
 
 void SimilarVersesCommand::showCount() {
     const std::size_t count = similar_.of(ordinal_).size();
-    if (ordinal_ <= 0) {
+    // A verse like no other has nothing to count: "0 similar verses" would be noise.
+    if (count == 0) {
         count_->clear();
         return;
     }

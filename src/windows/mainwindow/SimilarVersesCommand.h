@@ -16,7 +16,7 @@ struct VerseLists;
 
 // View → Similar verses (Ctrl+L): the verses a memoriser may confuse with the verse in the
 // panes, listed with their differences marked; the one chosen is shown. The status bar says how
-// many there are.
+// many there are, nothing when there are none.
 class SimilarVersesCommand : public QObject {
     Q_OBJECT
 
