@@ -291,6 +291,7 @@ Copy1* Surat1::copy1() {
 
 void Surat1::showCopy(const QString& text) {
     Copy1* copyWindow = copy1();
+    copyWindow->writeFirstIn(main_.scriptFontFamily());
     copyWindow->Text1->setExactText(text);
     hide();
     copyWindow->setWindowModality(Qt::ApplicationModal);
