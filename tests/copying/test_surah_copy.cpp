@@ -541,6 +541,12 @@ class TestSurahCopy : public QObject {
         QVERIFY(c.copied().contains(u"الٓمٓ"_s));
         QCOMPARE(c.copyWindow()->Text1->font().family(), u"Amiri Quran"_s);
         QCOMPARE(c.copyWindow()->Text1->font().pointSizeF(), 20.0);
+        // Not with the Kurdish explanation, whose letters it lacks.
+        c.copyWindow()->close();
+        QVERIFY(QTest::qWaitFor([&] { return s.isVisible() && !c.copyWindow(); }));
+        s.Check3->setChecked(true);
+        QVERIFY(c.copied().contains(u"الٓمٓ"_s));
+        QCOMPARE(c.copyWindow()->Text1->font().family(), u"Traditional Arabic-Q"_s);
     }
 };
 

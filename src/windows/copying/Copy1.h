@@ -20,8 +20,8 @@ class Copy1 : public QDialog {
 
     void Combo1_Click();
     void HScroll1_Change();
-    // Writes the text in `family`, the verse font after it for what that one does not write
-    // (the Kurdish letters); an empty family writes it in the verse font alone.
+    // Writes the text in `family`, the verse font after it for what that one does not write; an
+    // empty family writes it in the verse font alone.
     void writeFirstIn(const QString& family);
 
     WrittenTextEdit* Text1 = nullptr;  // the text
