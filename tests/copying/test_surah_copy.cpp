@@ -532,6 +532,21 @@ class TestSurahCopy : public QObject {
         QCOMPARE(c.copyWindow()->Combo1->currentText(), u"20"_s);
         QCOMPARE(c.copyWindow()->HScroll1->value(), 1);
         QCOMPARE(c.copyWindow()->Text1->font().pointSizeF(), 20.0);
+        QCOMPARE(c.copyWindow()->Text1->font().family(), u"Traditional Arabic-Q"_s);
+
+        // In the Uthmani script the copy writes the mushaf's text, in the mushaf's font.
+        c.copyWindow()->close();
+        QVERIFY(QTest::qWaitFor([&] { return s.isVisible() && !c.copyWindow(); }));
+        control<QAction>(c.w, u"UthmaniScript"_s)->trigger();
+        QVERIFY(c.copied().contains(u"الٓمٓ"_s));
+        QCOMPARE(c.copyWindow()->Text1->font().family(), u"Amiri Quran"_s);
+        QCOMPARE(c.copyWindow()->Text1->font().pointSizeF(), 20.0);
+        // Not with the Kurdish explanation, whose letters it lacks.
+        c.copyWindow()->close();
+        QVERIFY(QTest::qWaitFor([&] { return s.isVisible() && !c.copyWindow(); }));
+        s.Check3->setChecked(true);
+        QVERIFY(c.copied().contains(u"الٓمٓ"_s));
+        QCOMPARE(c.copyWindow()->Text1->font().family(), u"Traditional Arabic-Q"_s);
     }
 };
 

@@ -361,8 +361,9 @@ class TestQuranEngine : public QObject {
         QVERIFY(e.explanationMarks(schema::kArabicTable, english).isEmpty());
     }
 
-    // In the Uthmani script each match marks the Uthmani word holding the matched word, also in
-    // the verses where the two scripts count their words otherwise (يا أيها is one word there).
+    // In the Uthmani script each match marks, and the result grid shows, the Uthmani word
+    // holding the matched word, also in the verses where the two scripts count their words
+    // otherwise (يا أيها is one word there).
     void theMatchIsMarkedOnTheUthmaniWords() {
         const UthmaniVerses& uthmani = shippedUthmani();
         QVERIFY(!uthmani.isEmpty());
@@ -392,6 +393,10 @@ class TestQuranEngine : public QObject {
                     inOrder(lettersOf(matched, u"اويء"), lettersOf(marked, u"اويء")) &&
                     lettersOf(marked, u"ا").contains(lettersOf(matched, u"ا"));
                 QVERIFY2(holds, qPrintable(u"%1 %2: %3"_s.arg(ordinal).arg(matched, marked)));
+                // The result grid's cell holds the same Uthmani word.
+                if (marks.size() == 1)
+                    QCOMPARE(e.uthmaniMatchInGrid(ordinal, fx.results->field(schema::kSearched)),
+                             marked);
                 ++checked;
                 const QString clean = fx.verses->value(int(ordinal - 1), 3);
                 if (clean.split(u' ').size() != wordCount(uthmani.texts()[ordinal - 1]))

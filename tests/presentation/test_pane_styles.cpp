@@ -6,6 +6,7 @@
 
 #include "MainWindowFixture.h"
 #include "copying/Surat1.h"
+#include "corpus/SurahCatalogue.h"
 #include "database/Schema.h"
 #include "database/SqliteDatabase.h"
 #include "engine/UthmaniVerses.h"
@@ -159,14 +160,16 @@ class TestPaneStyles : public QObject {
         QVERIFY(!control<QPlainTextEdit>(w, u"TE2"_s)->font().italic());
     }
 
-    // The Uthmani script sets the verse pane, and the verse grid's text, in Amiri Quran at the
-    // size and boldness chosen; the simple script brings back the chosen font.
+    // The Uthmani script sets the verse pane, and the verse grid's and the result grid's text,
+    // in Amiri Quran at the size and boldness chosen; the simple script brings back the chosen
+    // font. A script change keeps the verse read current and in view.
     void uthmaniScriptSetsTheVerseInAmiriQuran() {
         MainWindowFixture fx(Stored{{u"Kalima"_s, QString()}});
         Quran1& w = *fx.window;
         QVERIFY(styled(w));
         auto* pane = control<QPlainTextEdit>(w, u"Text4"_s);
         const QStringList simple = styles(w);
+        const QFont resultFont = control<RecordGrid>(w, u"DBGrid1"_s)->font();
         w.findChild<QAction*>(u"UthmaniScript"_s)->trigger();
         QVERIFY(styled(w));
         QStringList expected = simple;
@@ -176,6 +179,17 @@ class TestPaneStyles : public QObject {
         pick(control<QComboBox>(w, u"Combo6"_s), u"24"_s);
         QVERIFY(styled(w));
         QCOMPARE(style(pane), u"Amiri Quran 24 bold"_s);
+
+        // The result grid shows the Uthmani word holding the simple word matched, one word
+        // where the simple text has two (يا أيها).
+        auto* results = control<RecordGrid>(w, u"DBGrid1"_s);
+        control<QLineEdit>(w, u"Text"_s)->setText(u"يا أيها الناس"_s);
+        QVERIFY(fx.settle());
+        QVERIFY(QTest::qWaitFor([&] { return results->model()->rowCount() > 0; },
+                                MainWindowFixture::kPatience));
+        QCOMPARE(results->model()->index(0, 0).data().toString(), u"يَـٰٓأَيُّهَا"_s);
+        QCOMPARE(results->font().family(), u"Amiri Quran"_s);
+        QCOMPARE(results->font().pointSize(), resultFont.pointSize());
 
         control<QPushButton>(w, u"Command2"_s)->click();
         control<SurahBox>(w, u"Combo1"_s)->setCurrentIndex(1);
@@ -192,6 +206,22 @@ class TestPaneStyles : public QObject {
         QVERIFY2(pane->toPlainText().startsWith(u"( الم ) "_s), qPrintable(pane->toPlainText()));
         QCOMPARE(grid->model()->index(0, 0).data().toString(), u"الم"_s);
         QCOMPARE(fx.sources.store->read(settings::kVerseScript), u"simple"_s);
+        QCOMPARE(results->model()->index(0, 0).data().toString(), u"يا"_s);
+        QCOMPARE(results->font(), resultFont);
+
+        // Taller or lower rows leave the verse read in view, still current.
+        w.goToVerse(SurahCatalogue::instance().rows()[1], 58);
+        QVERIFY(fx.settle());
+        const qint64 read = w.engine().currentVerseOrdinal();
+        for (const QString& script : {u"UthmaniScript"_s, u"SimpleScript"_s}) {
+            w.findChild<QAction*>(script)->trigger();
+            QVERIFY(styled(w));
+            QVERIFY(fx.settle());
+            QCOMPARE(w.engine().currentVerseOrdinal(), read);
+            QCOMPARE(grid->currentIndex().row(), 57);
+            QVERIFY2(grid->viewport()->rect().intersects(grid->visualRect(grid->currentIndex())),
+                     qPrintable(script));
+        }
     }
 
     void boldBoxWritesItsPanesFlag_data() {

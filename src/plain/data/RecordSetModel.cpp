@@ -26,7 +26,9 @@ void RecordSetModel::resolveColumns() {
     fieldIndexes_.clear();
     for (const QString& column : columns_)
         fieldIndexes_.append(int(fieldIndex(source_->fieldNames(), column)));
-    shownFieldIndex_ = int(fieldIndex(source_->fieldNames(), shownField_));
+    shownFieldIndexes_.clear();
+    for (const QString& field : shownFields_)
+        shownFieldIndexes_.append(int(fieldIndex(source_->fieldNames(), field)));
 }
 
 int RecordSetModel::rowCount(const QModelIndex& parent) const {
@@ -42,16 +44,21 @@ QVariant RecordSetModel::data(const QModelIndex& index, int role) const {
         return {};
     // A cell shows far fewer characters than a whole verse; shaping the rest only to elide
     // it cost more than the search itself.
-    if (shown_ && index.column() == shownColumn_)
-        return shown_(source_->value(index.row(), shownFieldIndex_)).left(kShownLength);
+    if (shown_ && index.column() == shownColumn_) {
+        QStringList values;
+        for (const int field : shownFieldIndexes_)
+            values.append(source_->value(index.row(), field));
+        return shown_(values).left(kShownLength);
+    }
     return source_->value(index.row(), fieldIndexes_.value(index.column(), -1)).left(kShownLength);
 }
 
-void RecordSetModel::showColumnAs(const QString& column, const QString& field, ShownText shown) {
+void RecordSetModel::showColumnAs(const QString& column, const QStringList& fields,
+                                  ShownText shown) {
     shownColumn_ = columnOf(column);
-    shownField_ = field;
-    shownFieldIndex_ = int(fieldIndex(source_->fieldNames(), field));
+    shownFields_ = fields;
     shown_ = std::move(shown);
+    resolveColumns();
     if (rowCount() > 0 && shownColumn_ >= 0)
         emit dataChanged(index(0, shownColumn_), index(rowCount() - 1, shownColumn_));
 }

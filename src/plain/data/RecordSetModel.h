@@ -27,10 +27,11 @@ class RecordSetModel : public QAbstractTableModel {
     bool setHeaderData(int section, Qt::Orientation orientation, const QVariant& value,
                        int role = Qt::EditRole) override;
 
-    // Shows `column` as `shown` makes it from the row's `field`, in place of the column's own
-    // value; an empty `shown` shows the column's own value again. Made only for rows shown.
-    using ShownText = std::function<QString(const QString& fieldValue)>;
-    void showColumnAs(const QString& column, const QString& field, ShownText shown);
+    // Shows `column` as `shown` makes it from the row's `fields`, their values in that order,
+    // in place of the column's own value; an empty `shown` shows the column's own value again.
+    // Made only for rows shown.
+    using ShownText = std::function<QString(const QStringList& fieldValues)>;
+    void showColumnAs(const QString& column, const QStringList& fields, ShownText shown);
 
   private:
     void resolveColumns();
@@ -40,7 +41,7 @@ class RecordSetModel : public QAbstractTableModel {
     QList<int> fieldIndexes_;
     QStringList accessibleHeaders_;
     int shownColumn_ = -1;
-    QString shownField_;
-    int shownFieldIndex_ = -1;
+    QStringList shownFields_;
+    QList<int> shownFieldIndexes_;
     ShownText shown_;
 };

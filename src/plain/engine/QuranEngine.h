@@ -153,10 +153,15 @@ class QuranEngine {
     // The verse pane shows these verses in the Uthmani script (null: the simple script), and
     // the marks fall on the Uthmani words that hold the matched words.
     void showUthmani(const UthmaniVerses* verses) { uthmani_ = verses; }
+    bool showsUthmani() const { return uthmani_ != nullptr; }
     // The matched words of an explanation search in `paneText`, the pane of `table`.
     QList<TextSpan> explanationMarks(const QString& table, const QString& paneText) const;
     // What the grid shows of an explanation: its first match in its context.
     QString matchInGrid(const QString& explanation) const;
+    // What the grid shows of a verse match in the Uthmani script: the Uthmani words holding the
+    // word that begins `fromMatch`, the clean verse of `ordinal` from the matched word on; that
+    // clean word where they are not known.
+    QString uthmaniMatchInGrid(qint64 ordinal, QStringView fromMatch) const;
 
     // When the search finds nothing, the other reading that would find something and how much.
     enum class OtherReading { Tolerant, AttachedLetters, WordsInAnyOrder };

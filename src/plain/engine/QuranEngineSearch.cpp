@@ -322,6 +322,16 @@ QString QuranEngine::matchInGrid(const QString& explanation) const {
     return matchInContext(explanation, first.value(0), kWordsAroundMatch);
 }
 
+QString QuranEngine::uthmaniMatchInGrid(qint64 ordinal, QStringView fromMatch) const {
+    const QList<TextSpan> held =
+        uthmani_ ? uthmani_->wordsHolding(ordinal, fromMatch, 1) : QList<TextSpan>();
+    if (held.isEmpty())
+        return fromMatch.trimmed().split(u' ').value(0).toString();
+    const qsizetype end = held.back().start + held.back().length;
+    return uthmani_->texts()[qsizetype(ordinal - 1)].sliced(held.front().start,
+                                                            end - held.front().start);
+}
+
 std::optional<QuranEngine::Offer> QuranEngine::otherReading() const {
     if (results_.recordCount() > 0 || box_.isEmpty())
         return std::nullopt;

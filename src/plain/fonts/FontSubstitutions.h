@@ -8,6 +8,9 @@
 // The family the verses are written for: the verse pane's factory font, the copy window's and
 // the splash picture's title font.
 inline constexpr QStringView kVerseFontFamily = u"Traditional Arabic-Q";
+// The family the Uthmani script is written in: made for it, with every mark it writes (Debian's
+// fonts-hosny-amiri).
+inline constexpr QStringView kMushafFontFamily = u"Amiri Quran";
 
 // A font name the program uses and the installed families that stand in for it, best first.
 struct FontSubstitution {

@@ -139,3 +139,14 @@ QString foldEnglish(QStringView text) {
 bool isWordCharacter(QChar c) {
     return c.isLetterOrNumber() || c.category() == QChar::Mark_NonSpacing;
 }
+
+QString uthmaniLetters(QStringView text) {
+    QString letters;
+    for (QChar c : text) {
+        const bool mark = c.category() == QChar::Mark_NonSpacing || c == u'\u0640' ||
+                          c == u'\u06E5' || c == u'\u06E6';
+        if (!mark)
+            letters += c;
+    }
+    return letters.simplified();
+}

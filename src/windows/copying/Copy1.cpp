@@ -94,7 +94,7 @@ void Copy1::writeCaptions() {
 }
 
 void Copy1::Form_Load(const QString& verseFont) {
-    setFontFamily(verseFont);
+    setFontFamilies({verseFont});
     {
         // Filling the list chooses nothing yet; choosing 20 below sets the size.
         const QSignalBlocker quiet(Combo1);
@@ -103,13 +103,18 @@ void Copy1::Form_Load(const QString& verseFont) {
     }
     Combo1->setCurrentIndex(5);
     Skin1.SkinWindow(this);
-    setFontFamily(kVerseFontFamily.toString());
+    writeFirstIn(QString());
     HScroll1_Change();
 }
 
-void Copy1::setFontFamily(const QString& family) {
+void Copy1::writeFirstIn(const QString& family) {
+    const QString verseFamily = kVerseFontFamily.toString();
+    setFontFamilies(family.isEmpty() ? QStringList{verseFamily} : QStringList{family, verseFamily});
+}
+
+void Copy1::setFontFamilies(const QStringList& families) {
     QFont font = Text1->font();
-    font.setFamily(family);
+    font.setFamilies(families);
     Text1->setFont(font);
 }
 

@@ -20,6 +20,9 @@ class Copy1 : public QDialog {
 
     void Combo1_Click();
     void HScroll1_Change();
+    // Writes the text in `family`, the verse font after it for what that one does not write; an
+    // empty family writes it in the verse font alone.
+    void writeFirstIn(const QString& family);
 
     WrittenTextEdit* Text1 = nullptr;  // the text
     QComboBox* Combo1 = nullptr;       // point size
@@ -39,7 +42,7 @@ class Copy1 : public QDialog {
     void Form_Load(const QString& verseFont);
     // The title and what a screen reader says of the controls, in the interface language.
     void writeCaptions();
-    void setFontFamily(const QString& family);
+    void setFontFamilies(const QStringList& families);
     // Tells a screen reader that the field's selection reached the clipboard.
     void confirmCopy();
 

@@ -26,6 +26,9 @@ class SurahReader {
     virtual qint64 currentVerseOrdinal() const = 0;
     // The font the verse pane is set in.
     virtual QString verseFontName() const = 0;
+    // The family the verses are written in first in the script shown: the mushaf's in the
+    // Uthmani script, none in the simple one.
+    virtual QString scriptFontFamily() const = 0;
     // How the copies write verses, as the reader chose.
     virtual CopyStyle copyStyle() = 0;
 };

@@ -291,6 +291,9 @@ Copy1* Surat1::copy1() {
 
 void Surat1::showCopy(const QString& text) {
     Copy1* copyWindow = copy1();
+    // The mushaf's font lacks the Sorani letters, and a letter of another font breaks the
+    // joining of its word: a copy with the Kurdish explanation keeps to the verse font.
+    copyWindow->writeFirstIn(Check3->isChecked() ? QString() : main_.scriptFontFamily());
     copyWindow->Text1->setExactText(text);
     hide();
     copyWindow->setWindowModality(Qt::ApplicationModal);

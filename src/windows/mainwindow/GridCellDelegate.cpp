@@ -65,6 +65,9 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
                                                                              : QPalette::Inactive;
     painter->save();
     painter->setClipRect(area);
+    // Drawn in the font it was shaped in: the painter's own may be the grid's font before a
+    // change, and would shape the text again in that one.
+    painter->setFont(cell.font);
     painter->setPen(
         cell.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
     painter->drawStaticText(placed.topLeft(), shapedText);

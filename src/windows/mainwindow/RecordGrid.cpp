@@ -28,7 +28,7 @@ RecordGrid::RecordGrid(RecordSource* source, const QStringList& columns, QWidget
     setWordWrap(false);
     // Uniform rows let the view skip measuring tens of thousands of them.
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    fitRowsToFont();
     verticalHeader()->hide();
     // The verse text is the column worth the room.
     horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -63,9 +63,27 @@ void RecordGrid::nameColumns(const QStringList& names) {
         model_->setHeaderData(column, Qt::Horizontal, names[column], Qt::AccessibleTextRole);
 }
 
-void RecordGrid::showColumnAs(const QString& column, const QString& field,
+void RecordGrid::showColumnAs(const QString& column, const QStringList& fields,
                               RecordSetModel::ShownText shown) {
-    model_->showColumnAs(column, field, std::move(shown));
+    model_->showColumnAs(column, fields, std::move(shown));
+}
+
+void RecordGrid::writeFirstIn(const QString& family) {
+    if (!ownFamilies_) {
+        if (family.isEmpty())
+            return;
+        ownFamilies_ = font().families();
+    }
+    QFont written = font();
+    written.setFamilies(family.isEmpty() ? *ownFamilies_ : QStringList{family} + *ownFamilies_);
+    setFont(written);
+    fitRowsToFont();
+    // Taller or lower rows move the current one: it is brought back into view, within the
+    // scroll range of the new heights.
+    if (currentIndex().isValid()) {
+        updateGeometries();
+        scrollTo(currentIndex());
+    }
 }
 
 void RecordGrid::fitColumnTo(const QString& column, const QStringList& widest) {
@@ -74,6 +92,11 @@ void RecordGrid::fitColumnTo(const QString& column, const QStringList& widest) {
         return;
     fittedColumns_.emplace_back(index, widest);
     fitColumns();
+}
+
+void RecordGrid::fitRowsToFont() {
+    // High enough for the marks above and below the letters.
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
 }
 
 void RecordGrid::fitColumns() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QTableView>
+#include <optional>
 
 #include "data/RecordSetModel.h"
 
@@ -23,9 +24,14 @@ class RecordGrid : public QTableView {
     // What a screen reader calls each column, in order; the headers show field names.
     void nameColumns(const QStringList& names);
 
-    // Shows `column` as `shown` makes it from the row's `field`; an empty `shown` shows the
+    // Shows `column` as `shown` makes it from the row's `fields`; an empty `shown` shows the
     // column's own value again.
-    void showColumnAs(const QString& column, const QString& field, RecordSetModel::ShownText shown);
+    void showColumnAs(const QString& column, const QStringList& fields,
+                      RecordSetModel::ShownText shown);
+    // Writes the grid in `family`, its own fonts after it for what that one does not write, at
+    // its own size and boldness, the rows as high as the font's marks need; an empty family
+    // brings its own fonts back. The current row stays in view.
+    void writeFirstIn(const QString& family);
 
     // Makes `column` as wide as the widest of the texts it can show, `widest` (in the grid's
     // font, now and after a change of it); the first column takes the rest of the width.
@@ -42,10 +48,12 @@ class RecordGrid : public QTableView {
   private:
     void showCurrentRecord();
     void fitColumns();
+    void fitRowsToFont();
 
     RecordSource* source_;
     RecordSetModel* model_;
     CaptionedHeader* header_;
     bool following_ = false;
     std::vector<std::pair<int, QStringList>> fittedColumns_;
+    std::optional<QStringList> ownFamilies_;  // kept from the first other family on
 };

@@ -12,6 +12,7 @@
 #include "data/SettingsRow.h"
 #include "data/SettingsStore.h"
 #include "database/Schema.h"
+#include "fonts/FontSubstitutions.h"
 #include "mainwindow/NamedControls.h"
 #include "mainwindow/RecordGrid.h"
 #include "mainwindow/UndoLimit.h"
@@ -194,13 +195,21 @@ void SearchBar::searchStoredWord() {
 
 void SearchBar::showMatchContextInGrid() {
     const QuranEngine& engine = reads_.engine;
-    if (engine.searchTable().isEmpty()) {
-        grid_->showColumnAs(schema::kGridText, QString(), {});
-        return;
+    const bool explanations = !engine.searchTable().isEmpty();
+    const bool uthmani = !explanations && engine.showsUthmani();
+    grid_->writeFirstIn(uthmani ? kMushafFontFamily.toString() : QString());
+    if (explanations) {
+        grid_->showColumnAs(
+            schema::kGridText, {schema::kSearched},
+            [&engine](const QStringList& row) { return engine.matchInGrid(row[0]); });
+    } else if (uthmani) {
+        grid_->showColumnAs(schema::kGridText, {schema::kOrdinal, schema::kSearched},
+                            [&engine](const QStringList& row) {
+                                return engine.uthmaniMatchInGrid(row[0].toLongLong(), row[1]);
+                            });
+    } else {
+        grid_->showColumnAs(schema::kGridText, {}, {});
     }
-    grid_->showColumnAs(
-        schema::kGridText, schema::kSearched,
-        [&engine](const QString& explanation) { return engine.matchInGrid(explanation); });
 }
 
 void SearchBar::boxChanged() {

@@ -72,6 +72,9 @@ class SearchBar : public QObject {
     void writeCaptions(UiLanguage language);
     // What a screen reader says of the box, the count line and the grid.
     void describe();
+    // The grid shows an explanation's matched words in their context, a verse's row as it is,
+    // or in the Uthmani script the Uthmani words holding its word, in the mushaf's font.
+    void showMatchContextInGrid();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -97,8 +100,6 @@ class SearchBar : public QObject {
     void chooseScope();
     // The box's word searched again after a change of how it is searched.
     void searchAgain();
-    // The grid shows an explanation's matched words in their context, a verse's row as it is.
-    void showMatchContextInGrid();
     void watchResults();
     void captionMenu();
 

@@ -5,6 +5,7 @@
 
 #include "copying/Surat1.h"
 #include "engine/QuranEngine.h"
+#include "fonts/FontSubstitutions.h"
 #include "mainwindow/CopyCommands.h"
 #include "mainwindow/NamedControls.h"
 #include "mainwindow/ReadingView.h"
@@ -69,4 +70,8 @@ CopyStyle SurahCopyCommand::copyStyle() {
 
 QString SurahCopyCommand::verseFontName() const {
     return reads_.panes.verseFontName();
+}
+
+QString SurahCopyCommand::scriptFontFamily() const {
+    return reads_.engine.showsUthmani() ? kMushafFontFamily.toString() : QString();
 }

@@ -47,6 +47,7 @@ class SurahCopyCommand : public QObject, public SurahReader {
     void showVerse(qint64 ordinal) override;
     qint64 currentVerseOrdinal() const override;
     QString verseFontName() const override;
+    QString scriptFontFamily() const override;
     CopyStyle copyStyle() override;
 
   private:

@@ -9,12 +9,14 @@
 #include "data/SettingsStore.h"
 #include "database/Schema.h"
 #include "engine/QuranEngine.h"
+#include "fonts/FontSubstitutions.h"
 #include "mainwindow/CopyCommands.h"
 #include "mainwindow/ReadingView.h"
 #include "mainwindow/RecordGrid.h"
 #include "mainwindow/SearchBar.h"
 #include "mainwindow/VersePanes.h"
 #include "presentation/CaptionWriter.h"
+#include "search/LetterFolding.h"
 
 using namespace Qt::StringLiterals;
 
@@ -22,8 +24,6 @@ namespace {
 
 const QString kUthmani = u"uthmani"_s;
 const QString kSimple = u"simple"_s;
-// Made for the Uthmani text, with every mark it writes (Debian's fonts-hosny-amiri).
-const QString kMushafFont = u"Amiri Quran"_s;
 
 }  // namespace
 
@@ -34,8 +34,7 @@ VerseScriptMenu::VerseScriptMenu(QMenu& viewMenu, SettingsStore& store, const Ve
       simple_(simple),
       uthmani_(std::move(uthmani)),
       shown_(shown),
-      verseGrid_(verseGrid),
-      gridFamilies_(verseGrid.font().families()) {
+      verseGrid_(verseGrid) {
     viewMenu.addSeparator();
     menu_ = viewMenu.addMenu(QString());
     menu_->setObjectName(u"VerseScriptMenu"_s);
@@ -62,12 +61,17 @@ VerseScriptMenu::VerseScriptMenu(QMenu& viewMenu, SettingsStore& store, const Ve
 
 void VerseScriptMenu::join(QuranEngine& engine, VersePanes& panes, CopyCommands& copies,
                            ReadingView& reading, SearchBar& search) {
-    engine.showUthmani(uthmaniShown());
+    // The marks and the result grid's text are the search's, in the script shown.
+    const auto showSearchInScript = [this, &engine, &search] {
+        engine.showUthmani(uthmaniShown());
+        search.showMatchContextInGrid();
+    };
+    showSearchInScript();
     panes.adjustVerseFont([this](const QFont& chosen) { return verseFont(chosen); });
     copies.takeUnvoweledFrom(
         [this]() -> const QStringList* { return uthmaniShown() ? &uthmaniUnvoweled() : nullptr; });
-    changed_ = [this, &engine, &panes, &reading, &search] {
-        engine.showUthmani(uthmaniShown());
+    changed_ = [showSearchInScript, &engine, &panes, &reading, &search] {
+        showSearchInScript();
         panes.applyStylesSoon();
         if (engine.mode() == MainWindowMode::Reading)
             reading.showVerseAfter(1);
@@ -83,19 +87,8 @@ const UthmaniVerses* VerseScriptMenu::uthmaniShown() const {
 const QStringList& VerseScriptMenu::uthmaniUnvoweled() {
     if (!unvoweled_) {
         unvoweled_.emplace();
-        for (const QString& verse : uthmani_.texts()) {
-            QString letters;
-            for (QChar c : verse) {
-                // The signs over and under the letters, the tatweel that carries some, and the
-                // small waw and yeh.
-                const bool mark = c.category() == QChar::Mark_NonSpacing || c == u'\u0640' ||
-                                  c == u'\u06E5' || c == u'\u06E6';
-                if (!mark)
-                    letters += c;
-            }
-            // A pause mark standing alone leaves no word behind.
-            unvoweled_->append(letters.simplified());
-        }
+        for (const QString& verse : uthmani_.texts())
+            unvoweled_->append(uthmaniLetters(verse));
     }
     return *unvoweled_;
 }
@@ -104,7 +97,7 @@ QFont VerseScriptMenu::verseFont(const QFont& chosen) const {
     if (!uthmaniShown())
         return chosen;
     QFont font = chosen;
-    font.setFamilies({kMushafFont});
+    font.setFamilies({kMushafFontFamily.toString()});
     return font;
 }
 
@@ -122,24 +115,14 @@ void VerseScriptMenu::choose(bool uthmani) {
         changed_();
 }
 
-void VerseScriptMenu::setGridFont(const QFont& font) {
-    verseGrid_.setFont(font);
-    // Rows high enough for the marks above and below the letters.
-    verseGrid_.verticalHeader()->setDefaultSectionSize(QFontMetrics(font).height() + 6);
-}
-
 void VerseScriptMenu::showInGrid() {
-    QFont font = verseGrid_.font();
     if (!uthmaniShown()) {
-        verseGrid_.showColumnAs(schema::kGridText, QString(), {});
-        font.setFamilies(gridFamilies_);
-        setGridFont(font);
+        verseGrid_.showColumnAs(schema::kGridText, {}, {});
+        verseGrid_.writeFirstIn(QString());
         return;
     }
-    // The grid's own font stays for what Amiri Quran does not write.
-    font.setFamilies(QStringList{kMushafFont} + gridFamilies_);
-    setGridFont(font);
-    verseGrid_.showColumnAs(schema::kGridText, schema::kOrdinal, [this](const QString& ordinal) {
-        return VerseLists::entry(uthmani_.texts(), ordinal.toLongLong());
+    verseGrid_.writeFirstIn(kMushafFontFamily.toString());
+    verseGrid_.showColumnAs(schema::kGridText, {schema::kOrdinal}, [this](const QStringList& row) {
+        return VerseLists::entry(uthmani_.texts(), row[0].toLongLong());
     });
 }

@@ -31,8 +31,8 @@ class VerseScriptMenu : public QObject {
     // script stays.
     VerseScriptMenu(QMenu& viewMenu, SettingsStore& store, const VerseLists& simple,
                     UthmaniVerses uthmani, VerseLists& shown, RecordGrid& verseGrid);
-    // The engine marks, the verse pane's font and the copies without vowels follow the script
-    // chosen; after a change the verse or match shown is shown again in it.
+    // The engine marks, the verse pane's font, the result grid and the copies without vowels
+    // follow the script chosen; after a change the verse or match shown is shown again in it.
     void join(QuranEngine& engine, VersePanes& panes, CopyCommands& copies, ReadingView& reading,
               SearchBar& search);
 
@@ -48,7 +48,6 @@ class VerseScriptMenu : public QObject {
   private:
     void choose(bool uthmani);
     void showInGrid();
-    void setGridFont(const QFont& font);
 
     SettingsStore& store_;
     const VerseLists& simple_;
@@ -56,7 +55,6 @@ class VerseScriptMenu : public QObject {
     std::optional<QStringList> unvoweled_;  // made on first need
     VerseLists& shown_;
     RecordGrid& verseGrid_;
-    QStringList gridFamilies_;  // the verse grid's own fonts
     std::function<void()> changed_;
     QMenu* menu_;
     QAction *simpleChoice_, *uthmaniChoice_;
