@@ -315,6 +315,37 @@ class TestRecordSource : public QObject {
         }
     }
 
+    // Prepared with an explanation first, the verse sets are read late, and the verse splits,
+    // laid out by their rows, after them: a search with attached letters then reads nothing.
+    // Here the splits are gone from the file by then, and the search still finds them.
+    void preparedSplitsNeedNoLaterRead() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"AWAR.MDB"_s);
+        QVERIFY(QFile::copy(QStringLiteral(ZEPHYRANE_FACTORY_DIR "/Data/AWAR.MDB"), path));
+        QString why;
+        std::shared_ptr<SqliteDatabase> db =
+            SqliteDatabase::open(path, SqliteDatabase::Mode::ReadOnly, &why);
+        QVERIFY2(db, qPrintable(why));
+        const QString text = searchQueryText(u"قالوا"_s);
+        RecordSource onTheSpot(db, text);
+        onTheSpot.setAttachedLetters(true);
+        QVERIFY(onTheSpot.refresh());
+        RecordSource prepared(db, text);
+        prepared.setAttachedLetters(true);
+        QSignalSpy allPrepared(&prepared, &RecordSource::searchesPrepared);
+        prepared.prepareSearches({schema::kArabicTable});
+        QTRY_COMPARE_WITH_TIMEOUT(allPrepared.count(), 1, 60000);
+        sqlite3* writer = nullptr;
+        QCOMPARE(
+            sqlite3_open_v2(path.toUtf8().constData(), &writer, SQLITE_OPEN_READWRITE, nullptr),
+            SQLITE_OK);
+        const QByteArray drop = "DROP TABLE " + schema::kVerseSplitsTable.toUtf8();
+        QCOMPARE(sqlite3_exec(writer, drop.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(writer);
+        QVERIFY(prepared.refresh());
+        QCOMPARE(prepared.recordCount(), onTheSpot.recordCount());
+    }
+
     // The index path must give exactly what a scan with the general matcher gives.
     void indexAgreesWithScan_data() {
         QTest::addColumn<QString>("database");

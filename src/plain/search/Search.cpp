@@ -29,8 +29,9 @@
 //
 // The preparation (preparation_): NONE -> RUNNING in prepareSearches(), RUNNING -> DONE when
 // its last step is handed over (searchesPrepared()). The first choices' set is read first, then
-// what those choices look up, then it is ordered; then the other lookups (quick), the other
-// sets' reads and their orders.
+// what those choices look up (and the verse splits, where that set lays them out), then it is
+// ordered; then the other lookups (quick), the other sets' reads, the verse splits where those
+// sets lay them out, and their orders.
 //
 // A refresh (refresh_):
 //
@@ -118,7 +119,8 @@ void Search::prepareSearches(const Choices& first) {
     Q_ASSERT(preparation_ == Preparation::None);
     // What the first choices need is read, looked up and ordered before the rest; the other
     // lookups, quick next to a set, come before the other sets.
-    std::vector<ReadingThread::Step> firstReads, firstLookups, firstOrders, reads, lookups, orders;
+    std::vector<ReadingThread::Step> firstReads, firstLookups, firstOrders, reads, lookups,
+        lateLookups, orders;
     // Each column is handed over as soon as it is read, then again once ordered. The two
     // share their text, which neither changes.
     auto prepare = [&](bool isFirst, auto& cache, auto& coming, auto key, auto values, auto load) {
@@ -154,8 +156,10 @@ void Search::prepareSearches(const Choices& first) {
     QString unreadable;
     const QString field = schema::kSearched;
     const QString verses = database_->tableName(schema::kVerseTable, &unreadable);
-    // The first verse column the thread reads, for the verse splits' rows.
+    // The first verse column the thread reads, for the verse splits' rows, and whether it is
+    // read with the first choices' set.
     std::shared_ptr<FieldColumn> splitRows;
+    bool splitRowsFirst = false;
     auto prepareColumn = [&](Matching matching, bool isFirst) {
         if (verses.isEmpty())
             return;
@@ -166,8 +170,10 @@ void Search::prepareSearches(const Choices& first) {
                     [verses, field, fold](const SqliteDatabase& database, FieldColumn& values) {
                         return values.load(database, verses, field, nullptr, fold);
                     }) &&
-            !splitRows)
+            !splitRows) {
             splitRows = column;
+            splitRowsFirst = isFirst;
+        }
     };
     auto prepareWordStarts = [&](const QString& written, Matching matching, bool isFirst) {
         const QString table = database_->tableName(written, &unreadable);
@@ -203,8 +209,10 @@ void Search::prepareSearches(const Choices& first) {
                                          }));
     if (splitRows && !verseSplits_) {
         verseSplitsComing_ = true;
-        (versesFirst && first.attachedLetters ? firstLookups : lookups)
-            .push_back(verseSplitsPreparation(splitRows));
+        // The splits are laid out by the rows of that column, between its read and its order,
+        // whose handover takes the column away: after it the thread would find it empty, and
+        // the first search with attached letters would read the splits on the window's thread.
+        (splitRowsFirst ? firstLookups : lateLookups).push_back(verseSplitsPreparation(splitRows));
     }
     for (const Matching matching : {Matching::Exact, Matching::Tolerant}) {
         const FieldColumn::Fold fold = wordStartFold(schema::kArabicTable, matching);
@@ -221,7 +229,7 @@ void Search::prepareSearches(const Choices& first) {
 
     std::vector<ReadingThread::Step> steps;
     for (std::vector<ReadingThread::Step>* part :
-         {&firstReads, &firstLookups, &firstOrders, &lookups, &reads, &orders})
+         {&firstReads, &firstLookups, &firstOrders, &lookups, &reads, &lateLookups, &orders})
         std::move(part->begin(), part->end(), std::back_inserter(steps));
     steps.push_back([this](const SqliteDatabase*) {
         QMetaObject::invokeMethod(
@@ -481,9 +489,18 @@ void Search::forEachExplanationWordFound(
     const QHash<QString, quint16>& splits =
         spellings.isEmpty() ? kNoWordSplits : explanationSplits(fold);
     const QStringList heads = spelledHeads(folded, spellings);
+    // The ordered index gives a word's places one after another: its splits are looked up once.
+    QStringView lastWord;
+    quint16 lastSplits = 0;
+    const auto splitsOf = [&](std::uint32_t place) {
+        if (const QStringView found = index.wordAt(place); found != lastWord) {
+            lastWord = found;
+            lastSplits = splits.value(found.toString());
+        }
+        return lastSplits;
+    };
     index.forEachWordBeginning(heads, [&](size_t row, std::uint32_t place, qsizetype spelled) {
-        if (spelled == 0 || (splits.value(index.wordAt(place).toString()) &
-                             (1u << spellings[spelled - 1].splitBit())))
+        if (spelled == 0 || (splitsOf(place) & (1u << spellings[spelled - 1].splitBit())))
             visit(row, place, index.endsAfter(place, heads[spelled].size()));
     });
 }
