@@ -137,6 +137,10 @@ QString foldEnglish(QStringView text) {
 }
 
 bool isWordCharacter(QChar c) {
+    // The Arabic letters, vowel marks and digits, most of what is looked at, without the
+    // character tables.
+    if (c.unicode() >= 0x0621 && c.unicode() <= 0x0669)
+        return true;
     return c.isLetterOrNumber() || c.category() == QChar::Mark_NonSpacing;
 }
 

@@ -36,9 +36,6 @@ QString foldSoraniAndForms(QStringView text);
 // "firaun" finds "Fir'aun", and a hyphen parts words as a blank does ("Most-Merciful").
 QString foldEnglish(QStringView text);
 
-// A letter, a digit or a vowel mark: what a word is made of.
-bool isWordCharacter(QChar c);
-
 // An Uthmani text as the copies write it without vowels: the signs over and under the letters,
 // the tatweel that carries some and the small waw and yeh left out, and a pause mark standing
 // alone leaving no word behind.
