@@ -1,16 +1,19 @@
 // The words in any order, ranked: three words of a verse, in order, with gaps, drawn with a fixed
 // seed from the Tanzil texts, looked for in the verses and in the explanations. Prints how often
 // the verse comes first and within the first ten, against SQLite's FTS5 ranked by bm25() over
-// the same folded texts, and the cost of a keystroke typing them against one FTS5 query.
+// the same folded texts and against the best any ranking can do on them, and the cost of a
+// keystroke typing them against one FTS5 query.
 #include <sqlite3.h>
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QSignalSpy>
 #include <QTextStream>
 #include <algorithm>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "BenchFigures.h"
@@ -82,6 +85,83 @@ struct Sample {
     QStringList words;
 };
 
+// The places of the words a sample may take: letters only, none shorter than three.
+std::vector<int> usableWordsOf(const QStringList& words) {
+    std::vector<int> usable;
+    for (int i = 0; i < words.size(); ++i) {
+        if (words[i].size() >= kShortestWord &&
+            std::all_of(words[i].begin(), words[i].end(),
+                        [](QChar c) { return c.isLetter() || c == u'\'' || c == u'’'; }))
+            usable.push_back(i);
+    }
+    return usable;
+}
+
+// The best any ranking can do on these samples: knowing how they are drawn, a verse is as likely
+// the one meant as the share of its ways to draw three words that give the typed ones, with no
+// more than the typed words to go by. Ties are counted as a fair draw among them would place
+// the verse.
+class BestRanking {
+  public:
+    BestRanking(const QStringList& verses, QString (*fold)(QStringView)) : fold_(fold) {
+        for (qsizetype verse = 0; verse < verses.size(); ++verse) {
+            const QStringList words = typedWordsOf(verses[verse]);
+            const std::vector<int> usable = usableWordsOf(words);
+            for (const int at : usable)
+                places_[fold(words[at])][int(verse)].push_back(at);
+            draws_.push_back(triplesApart(usable, usable, usable));
+        }
+    }
+
+    // The sample's chance of coming first, and of coming within the first ten.
+    std::pair<double, double> chances(const Sample& sample) const {
+        std::vector<const QHash<int, std::vector<int>>*> placesOfWord;
+        static const QHash<int, std::vector<int>> nowhere;
+        for (const QString& word : sample.words) {
+            const auto found = places_.constFind(fold_(word));
+            placesOfWord.push_back(found == places_.cend() ? &nowhere : &found.value());
+        }
+        std::vector<double> shares;
+        double own = 0;
+        for (auto it = placesOfWord[0]->cbegin(); it != placesOfWord[0]->cend(); ++it) {
+            const auto second = placesOfWord[1]->constFind(it.key());
+            const auto third = placesOfWord[2]->constFind(it.key());
+            if (second == placesOfWord[1]->cend() || third == placesOfWord[2]->cend())
+                continue;
+            const double share = double(triplesApart(it.value(), second.value(), third.value())) /
+                                 double(draws_[size_t(it.key())]);
+            if (it.key() == sample.ordinal - 1)
+                own = share;
+            else if (share > 0)
+                shares.push_back(share);
+        }
+        const auto better = double(std::count_if(shares.begin(), shares.end(),
+                                                 [own](double share) { return share > own; }));
+        const auto equal =
+            double(std::count(shares.begin(), shares.end(), own)) + 1;  // the verse among them
+        return {better == 0 ? 1 / equal : 0, std::clamp((10 - better) / equal, 0.0, 1.0)};
+    }
+
+  private:
+    // The ways to take one place from each list, in order, each two words on from the last.
+    static qint64 triplesApart(const std::vector<int>& first, const std::vector<int>& second,
+                               const std::vector<int>& third) {
+        qint64 count = 0;
+        for (const int middle : second) {
+            const auto before = std::count_if(first.begin(), first.end(),
+                                              [middle](int at) { return at <= middle - 2; });
+            const auto after = std::count_if(third.begin(), third.end(),
+                                             [middle](int at) { return at >= middle + 2; });
+            count += qint64(before) * qint64(after);
+        }
+        return count;
+    }
+
+    QString (*fold_)(QStringView);
+    QHash<QString, QHash<int, std::vector<int>>> places_;  // a word's places in each verse
+    std::vector<qint64> draws_;                            // each verse's ways to draw
+};
+
 // Three words of a verse in order, none beside the next, none shorter than three letters.
 std::vector<Sample> drawSamples(const QStringList& verses, std::mt19937& random) {
     std::vector<Sample> samples;
@@ -89,13 +169,7 @@ std::vector<Sample> drawSamples(const QStringList& verses, std::mt19937& random)
     while (samples.size() < size_t(kSamples)) {
         const int verse = anyVerse(random);
         const QStringList words = typedWordsOf(verses[verse]);
-        std::vector<int> usable;
-        for (int i = 0; i < words.size(); ++i) {
-            if (words[i].size() >= kShortestWord &&
-                std::all_of(words[i].begin(), words[i].end(),
-                            [](QChar c) { return c.isLetter() || c == u'\'' || c == u'’'; }))
-                usable.push_back(i);
-        }
+        std::vector<int> usable = usableWordsOf(words);
         // Picked at random among those apart from each other; a verse without them is left.
         std::vector<int> picked;
         for (int attempt = 0;
@@ -303,7 +377,12 @@ int main(int argc, char* argv[]) {
         const std::vector<Sample> samples = drawSamples(verses, random);
         Standing program, fullText;
         FullText fts(verses, corpus.fold);
+        const BestRanking best(verses, corpus.fold);
+        double bestFirst = 0, bestInFirstTen = 0;
         for (const Sample& sample : samples) {
+            const auto [first, inFirstTen] = best.chances(sample);
+            bestFirst += first;
+            bestInFirstTen += inFirstTen;
             double ms = 0;
             const std::vector<qint64> listed =
                 programList(ranked, corpus, sample.words.join(u' '), ms);
@@ -339,7 +418,11 @@ int main(int argc, char* argv[]) {
             << "_fts5_first=" << fullText.first << '/' << kSamples << ' ' << name
             << "_fts5_in_first_10=" << fullText.inFirstTen << '/' << kSamples << ' ' << name
             << "_first_same_text=" << program.sameTextFirst << '/' << kSamples << ' ' << name
-            << "_fts5_first_same_text=" << fullText.sameTextFirst << '/' << kSamples << '\n';
+            << "_fts5_first_same_text=" << fullText.sameTextFirst << '/' << kSamples << ' ' << name
+            << "_best_ranking_first=" << QString::number(bestFirst, 'f', 1) << '/' << kSamples
+            << ' ' << name
+            << "_best_ranking_in_first_10=" << QString::number(bestInFirstTen, 'f', 1) << '/'
+            << kSamples << '\n';
         out << name << "_any_order_keystroke_median_ms=" << format(keystroke.median) << ' ' << name
             << "_any_order_keystroke_p99_ms=" << format(keystroke.p99) << ' ' << name
             << "_any_order_keystroke_cpu_median_ms=" << format(keystrokeCpu.median) << ' ' << name

@@ -486,10 +486,10 @@ class TestRecordSource : public QObject {
             int(queries.size()), meanPrecision, worstPrecision, worstRecall, wholeRecall);
         QVERIFY(meanPrecision >= 0.97);
         QVERIFY(worstPrecision >= 0.90);
-        QVERIFY(worstRecall >= 0.98);
-        // The short rests the vowels show attached (وَلَاتَ, فَذَٰلِكُنَّ, لِنُفْسِدَ, كَلَمْحِ) are
-        // found.
-        QVERIFY(wholeRecall >= 38);
+        // Every word a reader would take, the short rests the vowels show attached among them:
+        // وَلَاتَ, فَذَٰلِكُنَّ, لِنُفْسِدَ, كَلَمْحِ, the imperative in وَارْزُقْ, the verb in وَنَكْتُبُ.
+        QCOMPARE(worstRecall, 1.0);
+        QCOMPARE(wholeRecall, int(queries.size()));
     }
 };
 

@@ -8,7 +8,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr char16_t kFatha = 0x064E, kDamma = 0x064F, kKasra = 0x0650, kShadda = 0x0651;
+constexpr char16_t kFatha = 0x064E, kDamma = 0x064F, kKasra = 0x0650, kShadda = 0x0651,
+                   kSukun = 0x0652;
 
 // The marks a letter's reading depends on: tanween, the short vowels, shadda and sukun.
 bool isVowelMark(QChar c) {
@@ -128,6 +129,10 @@ void AttachedSplits::learn(const std::vector<Word>& words) {
                 articleAfter[u'ا' + after].insert(attached);
         }
     }
+    for (const QString& word : std::as_const(vocabulary_)) {
+        if (const qsizetype article = word.indexOf(u"ال"); article >= 0 && article <= 2)
+            afterTheArticle_.insert(word.mid(article + 2, 3));
+    }
     for (auto it = articleAfter.cbegin(); it != articleAfter.cend(); ++it) {
         if (it.value().size() >= 2)
             articleUnits_.insert(it.key());
@@ -229,6 +234,53 @@ QString AttachedSplits::vowelledStem(const Letters& vowels, size_t from) const {
     return {};
 }
 
+bool AttachedSplits::beginsAWordAfterConjunction(const Letters& vowels, size_t from) const {
+    if (vowels.size() < from + 3)
+        return false;
+    const Letter& first = vowels[from];
+    const Letter& second = vowels[from + 1];
+    const bool silent = second.marks == QChar(kSukun);
+    const bool bare = first.marks.isEmpty() || first.marks == QChar(kSukun);
+    if (first.letter == u'ا' || (first.letter == u'أ' && bare))
+        return bare && silent;
+    const QStringView persons = u"يتنأ";
+    if (first.letter == u'ل')
+        return first.marks == QChar(kSukun) && persons.contains(second.letter);
+    if (first.letter == u'أ')
+        return true;
+    if (persons.contains(first.letter) && second.letter != u'ا' &&
+        (first.marks.contains(QChar(kFatha)) || first.marks.contains(QChar(kDamma)))) {
+        // Not where the text has these letters, the conjunction's with them, after the article
+        // (فَتَنَّا: الفتنة).
+        const QString own = QString(vowels[from - 1].letter) + first.letter + second.letter;
+        return !afterTheArticle_.contains(own);
+    }
+    // A passive verb or a noun: a conjunction's word of its own has no damma on its second
+    // letter but before waw (وَدُودٌ, فَخُورٌ).
+    if (first.marks.contains(QChar(kDamma)))
+        return second.letter != u'و';
+    // A defective verb's past, feminine (وَرَبَتْ: رِبًا), where the text has its letters with
+    // alef or alef maksura.
+    if (vowels.size() == from + 3 && first.marks == QChar(kFatha) &&
+        second.marks == QChar(kFatha) && vowels[from + 2].letter == u'ت' &&
+        vowels[from + 2].marks == QChar(kSukun)) {
+        const QString root = QString(first.letter) + second.letter;
+        return vocabulary_.contains(root + u'ا') || vocabulary_.contains(root + u'ى');
+    }
+    if (first.marks != QChar(kKasra) || !silent)
+        return false;
+    QString rest;
+    for (size_t i = from; i < vowels.size(); ++i)
+        rest += vowels[i].letter;
+    for (const QChar person : persons) {
+        for (const Letters& alone : vowelsAlone_.value(person + rest)) {
+            if (alone[1].marks == first.marks)
+                return true;
+        }
+    }
+    return false;
+}
+
 bool AttachedSplits::isGenitiveAfter(const QString& word, const Letters& vowels,
                                      const QString& attached) const {
     if (attached != u"ب" && attached != u"ك")
@@ -275,7 +327,9 @@ bool AttachedSplits::accepts(const QString& word, const Letters& vowels, const Q
     // A long rest the text never uses alone is a word after a conjunction, or where the
     // vowels say so.
     if (stem.isEmpty() && (rest.size() < 5 || dropped > 0 || !(vowelled || conjunction)) &&
-        !(vowelled && dropped == 0 && isGenitiveAfter(word, vowels, attached)))
+        !(vowelled && dropped == 0 && isGenitiveAfter(word, vowels, attached)) &&
+        !(vowelled && dropped == 0 && conjunction &&
+          beginsAWordAfterConjunction(vowels, size_t(attached.size()))))
         return false;
     // Unvowelled, lam before lam is the article's (للمخلوق): the vowels show the few others.
     if (dropped == 0 && attached.endsWith(u'ل') && rest.startsWith(u'ل') &&

@@ -65,14 +65,24 @@ class AttachedSplits {
     // last with kasra, and `word` no word the text uses after other letters nor one with teh
     // marbuta after a word of the text (كَثِيرَةٍ).
     bool isGenitiveAfter(const QString& word, const Letters& vowels, const QString& attached) const;
+    // Whether the vowels from `from` on, after a conjunction, begin a word that no word whose own
+    // first letter is waw or feh begins so: the imperative's bare alef or hamza before a silent
+    // letter (وَاعْفُ, فَأْتِنَا), the lam of command before a person (وَلْيَتَّقِ), a person with
+    // its vowel and no alef after it (وَيَسْفِكُ, فَتَرَاهُ) unless the word's first letters make
+    // a word with the article (فَتَنَّا: الفتنة), a damma but before waw (وَرُبَاعَ, not وَدُودٌ),
+    // a defective verb's past where the text has its letters with alef (وَرَبَتْ: رِبًا), or the
+    // imperative of a verb the text uses in a person, its first letter voiced alike (وَعِدْهُمْ:
+    // يَعِدُهُمُ).
+    bool beginsAWordAfterConjunction(const Letters& vowels, size_t from) const;
     // Whether `stem` from its letter `skipped` on, but for its last letter's vowel, is vowelled
     // somewhere as `rest` is from `from`.
     bool vowelledAlike(const QString& stem, qsizetype skipped, const Letters& rest,
                        size_t from) const;
 
     QSet<QString> vocabulary_;
-    QSet<QString> endings_;       // the last three letters or more of a word after its first
-    QSet<QString> articleUnits_;  // rests with the article that follow two kinds of letters
+    QSet<QString> endings_;          // the last three letters or more of a word after its first
+    QSet<QString> articleUnits_;     // rests with the article that follow two kinds of letters
+    QSet<QString> afterTheArticle_;  // the first three letters of the words after the article
     // Whether a word alone begins with a vowel, without one, or both (bits kVoiced, kSilent).
     QHash<QString, quint8> firstVoiced_;
     QHash<QString, QSet<QString>> shortVowels_;   // a short word as vowelled alone
