@@ -191,22 +191,24 @@ int firstSearch(FrameClockApplication& app, const Mode& mode, int waitMs, bool p
     QTimer guard;
     guard.setSingleShot(true);
     guard.start(2000);
+    // Looked up before the clock starts: finding them is the bench's time, not the program's.
+    auto* const box = control<QLineEdit>(w, u"Text"_s);
+    const auto* const searchTimer = control<QTimer>(w, u"Timer1"_s);
+    const auto* const displayTimer = control<QTimer>(w, u"Timer11"_s);
     const qint64 startNs = watch.clock.nsecsElapsed();
     const double startCpuMs = threadCpuMs();
     chooseMode(w, mode);
     const qint64 chosenNs = watch.clock.nsecsElapsed();
     const double chosenCpuMs = threadCpuMs();
     QSignalSpy answered(fx.sources.Data1, &RecordSource::recordSetChanged);
-    QTest::sendKeyEvent(QTest::Click, control<QLineEdit>(w, u"Text"_s), Qt::Key_unknown,
-                        mode.firstWord.left(1), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, mode.firstWord.left(1), Qt::NoModifier);
     const qint64 typedNs = watch.clock.nsecsElapsed();
     const double typedCpuMs = threadCpuMs();
     // The letter's result is in once the source has answered it (at once, or late when its
     // values were still being read) and the display steps have run; its frame is the last one
     // painted once the paints they asked for are delivered.
     runUntil(guard, [&] {
-        return !answered.isEmpty() && !control<QTimer>(w, u"Timer1"_s)->isActive() &&
-               !control<QTimer>(w, u"Timer11"_s)->isActive();
+        return !answered.isEmpty() && !searchTimer->isActive() && !displayTimer->isActive();
     });
     QCoreApplication::processEvents();
     QTextStream(stdout) << double(std::max(chosenNs - startNs, typedNs - chosenNs)) / 1e6 << ' '

@@ -1,4 +1,5 @@
 #include <QTest>
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -374,6 +375,12 @@ class TestLikePattern : public QObject {
             const QString& head = compiled->caselessPrefix();
             if (actual)
                 QVERIFY2(QStringView(text).left(head.size()) == head, qPrintable(where));
+            // ... or to those beginning with a case spelling of the head's first letters.
+            const QStringList spellings = compiled->caseSpellingsOfHead();
+            if (actual && !spellings.isEmpty())
+                QVERIFY2(std::any_of(spellings.begin(), spellings.end(),
+                                     [&](const QString& s) { return text.startsWith(s); }),
+                         qPrintable(where));
             const QString& prefix = compiled->literalPrefix();
             if (compiled->isPlainPrefix() && compiled->literalPrefixIsCaseless())
                 QVERIFY2(actual == (QStringView(text).left(prefix.size()) == prefix),

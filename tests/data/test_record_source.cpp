@@ -275,6 +275,7 @@ class TestRecordSource : public QObject {
         const Searched searches[] = {
             {QString(), Exact, u"قالوا"_s, true, true},
             {schema::kArabicTable, Exact, u"الناس"_s, true},
+            {schema::kArabicTable, Exact, u"عد"_s, true, true},  // words that take no split
             {QString(), Tolerant, u"الصبر"_s, true},
             {QString(), Exact, u"ق"_s},
             {QString(), Tolerant, u"الرحمن"_s},

@@ -35,6 +35,18 @@ const CaseTable& caseTable() {
     return table;
 }
 
+// Every code unit that folds as `c` does, `c` among them.
+std::vector<char16_t> caseVariants(QChar c) {
+    const CaseTable& table = caseTable();
+    const char16_t folded = table.fold[c.unicode()];
+    std::vector<char16_t> variants{folded};
+    for (const char16_t unit : table.folding) {
+        if (table.fold[unit] == folded)
+            variants.push_back(unit);
+    }
+    return variants;
+}
+
 bool isWildcard(QChar c) {
     return c == u'*' || c == u'?' || c == u'#' || c == u'[';
 }
@@ -149,6 +161,25 @@ class LikePattern::Compiler {
 
 std::optional<LikePattern> LikePattern::compile(QStringView pattern) {
     return Compiler(pattern).run();
+}
+
+QStringList LikePattern::caseSpellingsOfHead() const {
+    constexpr qsizetype kMostSpellings = 16;
+    QStringList spellings;
+    for (const QChar c : literalPrefix_) {
+        const std::vector<char16_t> variants = caseVariants(c);
+        if (!spellings.isEmpty() && spellings.size() * qsizetype(variants.size()) > kMostSpellings)
+            break;
+        QStringList longer;
+        for (const char16_t variant : variants) {
+            if (spellings.isEmpty())
+                longer.append(QString(QChar(variant)));
+            for (const QString& spelling : std::as_const(spellings))
+                longer.append(spelling + QChar(variant));
+        }
+        spellings = std::move(longer);
+    }
+    return spellings;
 }
 
 bool LikePattern::elementMatches(const Element& element, char16_t folded) const {

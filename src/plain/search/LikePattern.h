@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <optional>
 #include <vector>
@@ -28,6 +29,10 @@ class LikePattern {
     // matching text begins with exactly these code units.
     const QString& caselessPrefix() const { return caselessPrefix_; }
     bool literalPrefixIsCaseless() const { return caselessPrefix_.size() == literalPrefix_.size(); }
+    // The first letters of literalPrefix() in each of their case spellings, as few letters as
+    // keep them to a handful ("No": No, NO, no, nO): every matching text begins with one of
+    // them. Empty when the pattern begins with a wildcard.
+    QStringList caseSpellingsOfHead() const;
 
   private:
     enum class Op : unsigned char { Literal, AnyChar, Digit, InSet, NotInSet, Star };

@@ -63,7 +63,6 @@
 namespace {
 
 const std::vector<quint16> kNoSplits;
-const QHash<QString, quint16> kNoWordSplits;
 
 // The word, then each of its spellings with attached letters: looked for together.
 QStringList spelledHeads(const QString& word, const QList<AttachedSpelling>& spellings) {
@@ -109,6 +108,8 @@ bool readSplits(const SqliteDatabase& database, const QString& table, const QStr
 }
 
 }  // namespace
+
+const Search::WordSplits Search::kNoWordSplits;
 
 Search::Search(std::shared_ptr<SqliteDatabase> database, ReadFailed readFailed, QObject* parent)
     : QObject(parent), database_(std::move(database)), readFailed_(std::move(readFailed)) {}
@@ -392,6 +393,17 @@ bool Search::selectLikeRows(const QString& table, const QString& field, const QS
         marks.appendRowIds(*column, rowIds);
         return true;
     }
+    // A head with case variants narrows the rows to those beginning with one of its spellings
+    // (the empty box's "No" in the verses: none).
+    if (const QStringList spellings = pattern->caseSpellingsOfHead(); !spellings.isEmpty()) {
+        RowMarks marks(column->size());
+        column->forEachBeginningWith(spellings, [&](size_t row, qsizetype) {
+            if (pattern->matches(column->value(row)))
+                marks.mark(row);
+        });
+        marks.appendRowIds(*column, rowIds);
+        return true;
+    }
     for (size_t row = 0; row < column->size(); ++row) {
         if (!column->isNull(row) && pattern->matches(column->value(row)))
             rowIds.push_back(column->rowId(row));
@@ -486,22 +498,19 @@ void Search::forEachExplanationWordFound(
     const QString folded = fold(word);
     const QList<AttachedSpelling> spellings =
         attachedSpellingsOf(folded, table.compare(schema::kArabicTable, Qt::CaseInsensitive) == 0);
-    const QHash<QString, quint16>& splits =
-        spellings.isEmpty() ? kNoWordSplits : explanationSplits(fold);
+    const WordSplits& splits = spellings.isEmpty() ? kNoWordSplits : explanationSplits(fold);
     const QStringList heads = spelledHeads(folded, spellings);
     // The ordered index gives a word's places one after another: its splits are looked up once.
-    QStringView lastWord;
     quint16 lastSplits = 0;
-    const auto splitsOf = [&](std::uint32_t place) {
-        if (const QStringView found = index.wordAt(place); found != lastWord) {
-            lastWord = found;
-            lastSplits = splits.value(found.toString());
+    index.forEachWordBeginning(heads, [&](size_t row, std::uint32_t place, qsizetype spelled,
+                                          const WordStartIndex::WordFound& found) {
+        if (spelled > 0 && !found.sameAsLastVisited) {
+            const QStringView held = index.wordAt(place, found);
+            const auto known = splits.find(std::u16string_view(held.utf16(), size_t(held.size())));
+            lastSplits = known == splits.end() ? 0 : known->second;
         }
-        return lastSplits;
-    };
-    index.forEachWordBeginning(heads, [&](size_t row, std::uint32_t place, qsizetype spelled) {
-        if (spelled == 0 || (splitsOf(place) & (1u << spellings[spelled - 1].splitBit())))
-            visit(row, place, index.endsAfter(place, heads[spelled].size()));
+        if (spelled == 0 || (lastSplits & (1u << spellings[spelled - 1].splitBit())))
+            visit(row, place, found.letters == heads[spelled].size());
     });
 }
 
@@ -522,10 +531,10 @@ const std::vector<quint16>& Search::verseSplits(const FieldColumn& column) const
     return *verseSplits_;
 }
 
-const QHash<QString, quint16>& Search::explanationSplits(FieldColumn::Fold fold) const {
+const Search::WordSplits& Search::explanationSplits(FieldColumn::Fold fold) const {
     if (auto known = explanationSplits_.find(fold); known != explanationSplits_.end())
         return known->second;
-    std::optional<QHash<QString, quint16>> read = readExplanationSplits(*database_, fold);
+    std::optional<WordSplits> read = readExplanationSplits(*database_, fold);
     if (!read)
         return kNoWordSplits;
     return explanationSplits_.emplace(fold, std::move(*read)).first->second;
@@ -546,13 +555,13 @@ std::optional<std::vector<quint16>> Search::readVerseSplits(const SqliteDatabase
     return splits;
 }
 
-std::optional<QHash<QString, quint16>> Search::readExplanationSplits(const SqliteDatabase& database,
-                                                                     FieldColumn::Fold fold) {
-    QHash<QString, quint16> splits;
+std::optional<Search::WordSplits> Search::readExplanationSplits(const SqliteDatabase& database,
+                                                                FieldColumn::Fold fold) {
+    WordSplits splits;
     // Words that read alike share their splits.
     if (!readSplits(database, schema::kArabicSplitsTable, schema::kSplitWord,
                     [&](SqliteStatement& row, quint16 wordSplits) {
-                        splits[fold(row.columnText(0))] |= wordSplits;
+                        splits[fold(row.columnText(0)).toStdU16String()] |= wordSplits;
                     }))
         return std::nullopt;
     return splits;

@@ -9,6 +9,9 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "database/ReadingThread.h"
@@ -121,16 +124,25 @@ class Search : public QObject {
     const WordVerses* wordVerses(const QString& table, QString* why) const;
     // The accepted splits of the verse table's rows, by row of `column` (read once).
     const std::vector<quint16>& verseSplits(const FieldColumn& column) const;
+    // A word's accepted splits, found by a view of the word without copying it.
+    struct WordHash {
+        using is_transparent = void;
+        size_t operator()(std::u16string_view word) const {
+            return std::hash<std::u16string_view>{}(word);
+        }
+    };
+    using WordSplits = std::unordered_map<std::u16string, quint16, WordHash, std::equal_to<>>;
+    static const WordSplits kNoWordSplits;
     // The accepted splits of the Arabic explanation's words, read as `fold` reads them.
-    const QHash<QString, quint16>& explanationSplits(FieldColumn::Fold fold) const;
+    const WordSplits& explanationSplits(FieldColumn::Fold fold) const;
     // What those read from `database`, on the interface thread or the preparation's; none when
     // it cannot be read (splits tables that are not there have none).
     static std::optional<WordVerses> readWordVerses(const SqliteDatabase& database,
                                                     const QString& table);
     static std::optional<std::vector<quint16>> readVerseSplits(const SqliteDatabase& database,
                                                                const FieldColumn& column);
-    static std::optional<QHash<QString, quint16>> readExplanationSplits(
-        const SqliteDatabase& database, FieldColumn::Fold fold);
+    static std::optional<WordSplits> readExplanationSplits(const SqliteDatabase& database,
+                                                           FieldColumn::Fold fold);
     // The steps that read those on the preparation's thread: what `read` reads into `cache`
     // at `key`, and the verse splits by the rows of `column` once it is read there (empty: it
     // could not be read).
@@ -185,7 +197,7 @@ class Search : public QObject {
     mutable std::map<std::pair<QString, FieldColumn::Fold>, WordStartIndex> wordStarts_;
     mutable std::map<QString, WordVerses> wordVerses_;
     mutable std::optional<std::vector<quint16>> verseSplits_;
-    mutable std::map<FieldColumn::Fold, QHash<QString, quint16>> explanationSplits_;
+    mutable std::map<FieldColumn::Fold, WordSplits> explanationSplits_;
 
     // What the preparation has yet to hand over, and whether a refresh waits for it.
     std::set<std::pair<QString, Matching>> columnsComing_;

@@ -30,8 +30,13 @@ bool WordStartIndex::load(const SqliteDatabase& database, const QString& table,
         rowFirstWord_.push_back(std::uint32_t(starts_.size()));
         const QString value = fold ? fold(all.columnText(1)) : all.columnText(1);
         for (qsizetype i = 0; i < value.size(); ++i) {
-            if (value[i].isLetterOrNumber() && (i == 0 || !isWordCharacter(value[i - 1])))
+            if (value[i].isLetterOrNumber() && (i == 0 || !isWordCharacter(value[i - 1]))) {
                 starts_.push_back({std::uint32_t(text_.size() + i), row});
+                qsizetype end = i;
+                while (end < value.size() && isWordCharacter(value[end]))
+                    ++end;
+                letters_.push_back(std::uint32_t(end - i));
+            }
         }
         text_ += value;
         text_ += QChar(kValueEnd);
@@ -56,14 +61,16 @@ void WordStartIndex::order() {
     struct Keyed {
         std::uint64_t leading;
         Start start;
+        std::uint32_t letters;
     };
     std::vector<Keyed> keyed;
     keyed.reserve(starts_.size());
-    for (const Start& start : starts_) {
+    for (size_t at = 0; at < starts_.size(); ++at) {
+        const Start& start = starts_[at];
         std::uint64_t leading = 0;
         for (std::uint32_t i = 0; i < 4; ++i)
             leading = leading << 16 | std::as_const(text_)[start.offset + i].unicode();
-        keyed.push_back({leading, start});
+        keyed.push_back({leading, start, letters_[at]});
     }
     std::sort(keyed.begin(), keyed.end(), [this](const Keyed& a, const Keyed& b) {
         if (a.leading != b.leading)
@@ -71,8 +78,14 @@ void WordStartIndex::order() {
         return std::pair(ordered(a.start), a.start.offset) <
                std::pair(ordered(b.start), b.start.offset);
     });
-    for (size_t i = 0; i < keyed.size(); ++i)
+    sameAsBefore_.assign(keyed.size(), false);
+    for (size_t i = 0; i < keyed.size(); ++i) {
         starts_[i] = keyed[i].start;
+        letters_[i] = keyed[i].letters;
+        sameAsBefore_[i] = i > 0 && letters_[i] == letters_[i - 1] &&
+                           wordAt(starts_[i].offset, {letters_[i], false}) ==
+                               wordAt(starts_[i - 1].offset, {letters_[i - 1], false});
+    }
     ordered_ = true;
 }
 
@@ -82,19 +95,6 @@ std::u16string_view WordStartIndex::ordered(const Start& start) const {
 
 QStringView WordStartIndex::from(std::uint32_t offset) const {
     return QStringView(text_).mid(offset);
-}
-
-QStringView WordStartIndex::wordAt(std::uint32_t offset) const {
-    const QStringView rest = from(offset);
-    qsizetype end = 0;
-    while (end < rest.size() && isWordCharacter(rest[end]))
-        ++end;
-    return rest.left(end);
-}
-
-bool WordStartIndex::endsAfter(std::uint32_t offset, qsizetype letters) const {
-    const QStringView rest = from(offset);
-    return letters >= rest.size() || !isWordCharacter(rest[letters]);
 }
 
 WordStartIndex::StartRange WordStartIndex::startsWithLeading(QStringView leading) const {

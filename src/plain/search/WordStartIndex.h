@@ -30,19 +30,29 @@ class WordStartIndex {
     // for every such word, in no set order.
     template <typename Visit>
     void forEachRowWithWordBeginning(QStringView head, Visit visit) const {
-        forEachStart(head, [&](const Start& start) { visit(size_t(start.row)); });
+        forEachStart(head, [&](const Start& start, size_t) { visit(size_t(start.row)); });
     }
+    // What a visit is told of a word found, without reading the text.
+    struct WordFound {
+        std::uint32_t letters;   // how long it is
+        bool sameAsLastVisited;  // the word of the visit just before, at another place
+    };
     // The same for each of `heads`, each word with its place (any number that grows along the
-    // values, which wordNumber() turns into the word's number and wordAt() into the word) and
-    // the index of the head it begins with. Until ordered, the starts are looked through once
-    // for all the heads.
+    // values, which wordNumber() turns into the word's number and wordAt() into the word), the
+    // index of the head it begins with and what it is. Until ordered, the starts are looked
+    // through once for all the heads.
     template <typename Visit>
     void forEachWordBeginning(const QStringList& heads, Visit visit) const {
         if (ordered_) {
-            for (qsizetype head = 0; head < heads.size(); ++head)
-                forEachStart(heads[head], [&](const Start& start) {
-                    visit(size_t(start.row), start.offset, head);
+            for (qsizetype head = 0; head < heads.size(); ++head) {
+                // The same words are next to each other once ordered.
+                size_t lastVisited = starts_.size();
+                forEachStart(heads[head], [&](const Start& start, size_t at) {
+                    const bool same = lastVisited + 1 == at && sameAsBefore_[at];
+                    visit(size_t(start.row), start.offset, head, WordFound{letters_[at], same});
+                    lastVisited = at;
                 });
+            }
             return;
         }
         QStringList wanted;
@@ -52,22 +62,23 @@ class WordStartIndex {
             if (!wanted.back().isEmpty() && !firstLetters.contains(wanted.back().front()))
                 firstLetters += wanted.back().front();
         }
-        for (const Start& start : starts_) {
+        for (size_t at = 0; at < starts_.size(); ++at) {
+            const Start& start = starts_[at];
             if (!firstLetters.contains(text_[start.offset]))
                 continue;
             const QStringView rest = from(start.offset);
             for (qsizetype head = 0; head < wanted.size(); ++head) {
                 if (!wanted[head].isEmpty() && rest.startsWith(wanted[head]))
-                    visit(size_t(start.row), start.offset, head);
+                    visit(size_t(start.row), start.offset, head, WordFound{letters_[at], false});
             }
         }
     }
     // The number of the word at `place` among all the words of the table, in value order.
     std::uint32_t wordNumber(std::uint32_t place) const;
-    // The word at `place` as held (folded), whole.
-    QStringView wordAt(std::uint32_t place) const;
-    // Whether the word at `place` ends after its first `letters` letters.
-    bool endsAfter(std::uint32_t place, qsizetype letters) const;
+    // The word found at `place` as held (folded), whole.
+    QStringView wordAt(std::uint32_t place, const WordFound& found) const {
+        return from(place).left(found.letters);
+    }
     // How many words row `row` holds.
     std::uint32_t wordsIn(size_t row) const { return rowFirstWord_[row + 1] - rowFirstWord_[row]; }
 
@@ -89,9 +100,9 @@ class WordStartIndex {
         if (wanted.isEmpty())
             return;
         if (!ordered_) {
-            for (const Start& start : starts_) {
-                if (from(start.offset).startsWith(wanted))
-                    visit(start);
+            for (size_t at = 0; at < starts_.size(); ++at) {
+                if (from(starts_[at].offset).startsWith(wanted))
+                    visit(starts_[at], at);
             }
             return;
         }
@@ -101,7 +112,7 @@ class WordStartIndex {
         const auto [first, last] = startsWithLeading(leading);
         for (auto it = first; it != last; ++it) {
             if (wanted.size() <= kOrderedUnits || from(it->offset).startsWith(wanted))
-                visit(*it);
+                visit(*it, size_t(it - starts_.begin()));
         }
     }
     std::u16string_view ordered(const Start& start) const;
@@ -113,6 +124,10 @@ class WordStartIndex {
     // the end that every start has its ordered letters.
     QString text_;
     std::vector<Start> starts_;
+    // Each start's word length, and whether its word is the one of the start before it (only
+    // once ordered), in the starts' order.
+    std::vector<std::uint32_t> letters_;
+    std::vector<bool> sameAsBefore_;
     // Every start's offset in value order, and the number of each row's first word (and one
     // past the last row's words).
     std::vector<std::uint32_t> wordOffsets_;
