@@ -88,7 +88,8 @@ bool Search::selectRankedVerseRows(const QString& table, const QString& field,
         });
     }
     const words_in_any_order::Verses all{
-        std::uint32_t(verses->wordsIn.size()), [](std::uint32_t place) { return place; },
+        std::uint32_t(verses->wordsIn.size()),
+        [](std::uint32_t, std::uint32_t place) { return place; },
         [verses](std::uint32_t verse) { return verses->wordsIn[verse]; }};
     for (const words_in_any_order::RankedVerse& verse : words_in_any_order::rank(typed, all))
         rowIds.push_back(column->rowId(verse.firstWord));
@@ -113,7 +114,9 @@ bool Search::selectRankedExplanationRows(const QString& table, const QString& fi
     }
     const words_in_any_order::Verses all{
         std::uint32_t(index->size()),
-        [index](std::uint32_t place) { return index->wordNumber(place); },
+        [index](std::uint32_t verse, std::uint32_t place) {
+            return index->wordNumber(verse, place);
+        },
         [index](std::uint32_t verse) { return index->wordsIn(verse); }};
     for (const words_in_any_order::RankedVerse& verse : words_in_any_order::rank(typed, all))
         rowIds.push_back(index->rowId(verse.verse));

@@ -51,9 +51,11 @@ bool WordStartIndex::load(const SqliteDatabase& database, const QString& table,
     return true;
 }
 
-std::uint32_t WordStartIndex::wordNumber(std::uint32_t place) const {
-    return std::uint32_t(std::lower_bound(wordOffsets_.begin(), wordOffsets_.end(), place) -
-                         wordOffsets_.begin());
+std::uint32_t WordStartIndex::wordNumber(size_t row, std::uint32_t place) const {
+    // Looked for among the row's words only.
+    const auto first = wordOffsets_.begin() + rowFirstWord_[row];
+    const auto end = wordOffsets_.begin() + rowFirstWord_[row + 1];
+    return std::uint32_t(std::lower_bound(first, end, place) - wordOffsets_.begin());
 }
 
 // The first four letters, compared as one number, tell most starts apart at once.

@@ -73,8 +73,9 @@ class WordStartIndex {
             }
         }
     }
-    // The number of the word at `place` among all the words of the table, in value order.
-    std::uint32_t wordNumber(std::uint32_t place) const;
+    // The number of the word at `place` of row `row` among all the words of the table, in
+    // value order.
+    std::uint32_t wordNumber(size_t row, std::uint32_t place) const;
     // The word found at `place` as held (folded), whole.
     QStringView wordAt(std::uint32_t place, const WordFound& found) const {
         return from(place).left(found.letters);

@@ -40,10 +40,15 @@ class WordsByVerse {
     WordsByVerse(const Matches& matches, const std::vector<std::int32_t>& keptIndex, size_t kept,
                  const Verses& verses)
         : first_(kept + 1, 0), whole_(kept, false) {
-        std::vector<std::pair<std::uint32_t, std::uint32_t>> found;
+        struct Place {
+            std::uint32_t index;
+            std::uint32_t verse;
+            std::uint32_t place;
+        };
+        std::vector<Place> found;
         matches([&](std::uint32_t verse, std::uint32_t place, bool whole) {
             if (verse < keptIndex.size() && keptIndex[verse] >= 0) {
-                found.emplace_back(std::uint32_t(keptIndex[verse]), place);
+                found.push_back({std::uint32_t(keptIndex[verse]), verse, place});
                 ++first_[size_t(keptIndex[verse]) + 1];
                 if (whole)
                     whole_[size_t(keptIndex[verse])] = true;
@@ -53,8 +58,8 @@ class WordsByVerse {
             first_[i] += first_[i - 1];
         words_.resize(found.size());
         std::vector<std::uint32_t> next(first_.begin(), first_.end() - 1);
-        for (const auto& [index, place] : found)
-            words_[next[index]++] = verses.wordAt(place);
+        for (const auto& [index, verse, place] : found)
+            words_[next[index]++] = verses.wordAt(verse, place);
         for (size_t index = 0; index < kept; ++index) {
             auto begin = words_.begin() + first_[index];
             std::sort(begin, words_.begin() + first_[index + 1]);
@@ -157,7 +162,7 @@ std::vector<Ranked> rankedForOneWord(const Matches& matches, const Verses& verse
     std::vector<Ranked> ranked;
     for (std::uint32_t verse = 0; verse < verses.count; ++verse) {
         if (firstPlace[verse] != kNone) {
-            const std::uint32_t first = verses.wordAt(firstPlace[verse]);
+            const std::uint32_t first = verses.wordAt(verse, firstPlace[verse]);
             ranked.push_back(
                 {{0, 1, first}, whole[verse] ? 0u : 1u, verses.wordsIn(verse), {verse, first}});
         }

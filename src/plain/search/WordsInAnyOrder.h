@@ -20,8 +20,9 @@ using Matches = std::function<void(const Found& found)>;
 
 struct Verses {
     std::uint32_t count = 0;  // verses are numbered below it
-    // The number of a word at a place, in one numbering for all the words of the verses.
-    std::function<std::uint32_t(std::uint32_t place)> wordAt;
+    // The number of the word at a place of a verse, in one numbering for all the words of the
+    // verses.
+    std::function<std::uint32_t(std::uint32_t verse, std::uint32_t place)> wordAt;
     // How many words a verse holds.
     std::function<std::uint32_t(std::uint32_t verse)> wordsIn;
 };
