@@ -259,6 +259,10 @@ bool AttachedSplits::beginsAWordAfterConjunction(const Letters& vowels, size_t f
     // letter but before waw (وَدُودٌ, فَخُورٌ).
     if (first.marks.contains(QChar(kDamma)))
         return second.letter != u'و';
+    // A doubled verb's past (وَعَدَّهُمْ, not وَعَدَهُمْ): a conjunction's word of its own has no
+    // shadda on its third letter.
+    if (first.marks == QChar(kFatha) && second.marks.contains(QChar(kShadda)))
+        return true;
     // A defective verb's past, feminine (وَرَبَتْ: رِبًا), where the text has its letters with
     // alef or alef maksura.
     if (vowels.size() == from + 3 && first.marks == QChar(kFatha) &&

@@ -70,9 +70,9 @@ class AttachedSplits {
     // letter (وَاعْفُ, فَأْتِنَا), the lam of command before a person (وَلْيَتَّقِ), a person with
     // its vowel and no alef after it (وَيَسْفِكُ, فَتَرَاهُ) unless the word's first letters make
     // a word with the article (فَتَنَّا: الفتنة), a damma but before waw (وَرُبَاعَ, not وَدُودٌ),
-    // a defective verb's past where the text has its letters with alef (وَرَبَتْ: رِبًا), or the
-    // imperative of a verb the text uses in a person, its first letter voiced alike (وَعِدْهُمْ:
-    // يَعِدُهُمُ).
+    // a fatha before a shadda (وَعَدَّهُمْ, not وَعَدَهُمْ), a defective verb's past where the text has its
+    // letters with alef (وَرَبَتْ: رِبًا), or the imperative of a verb the text uses in a person, its
+    // first letter voiced alike (وَعِدْهُمْ: يَعِدُهُمُ).
     bool beginsAWordAfterConjunction(const Letters& vowels, size_t from) const;
     // Whether `stem` from its letter `skipped` on, but for its last letter's vowel, is vowelled
     // somewhere as `rest` is from `from`.
