@@ -10,6 +10,7 @@
 #include "data/RecordSource.h"
 #include "database/Schema.h"
 #include "database/SqliteDatabase.h"
+#include "search/AttachedLetters.h"
 #include "search/LikePattern.h"
 
 using namespace Qt::StringLiterals;
@@ -480,6 +481,34 @@ class TestRecordSource : public QObject {
             QVERIFY2(found(typed, RecordSource::Matching::Tolerant).contains(exact),
                      qPrintable(typed));
         }
+        // Every place of a word a reader takes is split so that the query finds it there: a verse
+        // found through another of its words (19:94 holds عدا beside وَعَدَّهُمْ) hides a place
+        // missed from the verses' count.
+        SqliteStatement places =
+            db->prepare(u"SELECT d.%1, d.%2, s.%3 FROM %4 d LEFT JOIN %5 s ON s.%6 = d.rowid"_s.arg(
+                schema::kOrdinal, schema::kGridText, schema::kSplits, schema::kVerseTable,
+                schema::kVerseSplitsTable, schema::kSplitRow));
+        QStringList missedPlaces;
+        while (places.step()) {
+            const QString word = places.columnText(1);
+            const QString& reference = references[places.columnText(0).toInt() - 1];
+            const auto splits = quint16(places.columnInt64(2));
+            for (const QString& typed : std::as_const(queries)) {
+                const auto verdict = judged[typed].constFind(word);
+                if (verdict == judged[typed].cend() || !verdict->accepted ||
+                    verdict->except.contains(reference))
+                    continue;
+                const QList<AttachedSpelling>& spellings = attachedSpellings(typed, false);
+                if (std::none_of(spellings.begin(), spellings.end(), [&](const auto& spelling) {
+                        return word.startsWith(spelling.spell(typed)) &&
+                               (splits & (1u << spelling.splitBit()));
+                    }))
+                    missedPlaces.append(typed + u' ' + word + u' ' + reference);
+            }
+        }
+        QVERIFY(!places.failed());
+        QVERIFY2(missedPlaces.isEmpty(), qPrintable(missedPlaces.join(u", ")));
+
         const double meanPrecision = precisionSum / double(queries.size());
         qInfo(
             "attached letters over %d queries: precision mean %.4f, worst %.4f; recall worst "
