@@ -8,8 +8,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr char16_t kFatha = 0x064E, kDamma = 0x064F, kKasra = 0x0650, kShadda = 0x0651,
-                   kSukun = 0x0652;
+constexpr char16_t kFathatan = 0x064B, kFatha = 0x064E, kDamma = 0x064F, kKasra = 0x0650,
+                   kShadda = 0x0651, kSukun = 0x0652;
 
 // The marks a letter's reading depends on: tanween, the short vowels, shadda and sukun.
 bool isVowelMark(QChar c) {
@@ -220,6 +220,13 @@ QString AttachedSplits::vowelledStem(const Letters& vowels, size_t from) const {
         rest += vowels[i].letter;
     if (const QString withArticle = u"ال"_s + rest; vowelledAlike(withArticle, 2, vowels, from))
         return withArticle;
+    // A noun with its tanween's alef, which the article drops (وَقَمَرًا: الْقَمَرَ), after a
+    // conjunction: a preposition puts it in the genitive (كَفِيلًا is one word).
+    if (const QString withArticle = u"ال"_s + rest.chopped(1);
+        size >= 4 && QStringView(u"وف").contains(vowels[from - 1].letter) && rest.endsWith(u'ا') &&
+        vowels[vowels.size() - 2].marks.contains(QChar(kFathatan)) &&
+        vowelledAlike(withArticle, 2, vowels, from))
+        return withArticle;
     if (size == 4 && vowelledAlike(rest.chopped(1), 0, vowels, from))
         return rest.chopped(1);
     // The lam of purpose before a verb the text uses in another person (لِنُفْسِدَ: يُفْسِدُ).
@@ -240,9 +247,10 @@ bool AttachedSplits::beginsAWordAfterConjunction(const Letters& vowels, size_t f
     const Letter& first = vowels[from];
     const Letter& second = vowels[from + 1];
     const bool silent = second.marks == QChar(kSukun);
-    const bool bare = first.marks.isEmpty() || first.marks == QChar(kSukun);
-    if (first.letter == u'ا' || (first.letter == u'أ' && bare))
-        return bare && silent;
+    if (first.letter == u'أ' && first.marks == QChar(kSukun))
+        return true;
+    if (first.letter == u'ا' || (first.letter == u'أ' && first.marks.isEmpty()))
+        return first.marks.isEmpty() && silent;
     const QStringView persons = u"يتنأ";
     if (first.letter == u'ل')
         return first.marks == QChar(kSukun) && persons.contains(second.letter);

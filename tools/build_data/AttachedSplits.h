@@ -57,8 +57,9 @@ class AttachedSplits {
     QString knownStem(const QString& rest, qsizetype dropped) const;
     // Where the vowels show the letters before it attached, a short rest (`vowels` from `from`)
     // the text never uses alone is still a word when the text uses it, vowelled alike, with the
-    // article (وَلَاتَ: اللات), with one letter less (فَذَٰلِكُنَّ: ذَٰلِكَ) or, after the lam
-    // of purpose, in another person (لِنُفْسِدَ: يُفْسِدُ); empty when none.
+    // article (وَلَاتَ: اللات; after a conjunction also without its tanween's alef, وَقَمَرًا:
+    // الْقَمَرَ), with one letter less (فَذَٰلِكُنَّ: ذَٰلِكَ) or, after the lam of purpose, in
+    // another person (لِنُفْسِدَ: يُفْسِدُ); empty when none.
     QString vowelledStem(const Letters& vowels, size_t from) const;
     // Whether `word`, vowelled, is the preposition beh or kaf before a short noun in the
     // genitive (كَلَمْحِ, بِسَبَبٍ): the noun's first letter neither a bare alef nor doubled, its
@@ -66,13 +67,13 @@ class AttachedSplits {
     // marbuta after a word of the text (كَثِيرَةٍ).
     bool isGenitiveAfter(const QString& word, const Letters& vowels, const QString& attached) const;
     // Whether the vowels from `from` on, after a conjunction, begin a word that no word whose own
-    // first letter is waw or feh begins so: the imperative's bare alef or hamza before a silent
-    // letter (وَاعْفُ, فَأْتِنَا), the lam of command before a person (وَلْيَتَّقِ), a person with
-    // its vowel and no alef after it (وَيَسْفِكُ, فَتَرَاهُ) unless the word's first letters make
-    // a word with the article (فَتَنَّا: الفتنة), a damma but before waw (وَرُبَاعَ, not وَدُودٌ),
-    // a fatha before a shadda (وَعَدَّهُمْ, not وَعَدَهُمْ), a defective verb's past where the text has its
-    // letters with alef (وَرَبَتْ: رِبًا), or the imperative of a verb the text uses in a person, its
-    // first letter voiced alike (وَعِدْهُمْ: يَعِدُهُمُ).
+    // first letter is waw or feh begins so: the imperative's bare alef before a silent letter
+    // (وَاعْفُ) or its silent hamza (فَأْتِنَا), the lam of command before a person (وَلْيَتَّقِ),
+    // a person with its vowel and no alef after it (وَيَسْفِكُ, فَتَرَاهُ) unless the word's first
+    // letters make a word with the article (فَتَنَّا: الفتنة), a damma but before waw (وَرُبَاعَ,
+    // not وَدُودٌ), a fatha before a shadda (وَعَدَّهُمْ, not وَعَدَهُمْ), a defective verb's past
+    // where the text has its letters with alef (وَرَبَتْ: رِبًا), or the imperative of a verb the
+    // text uses in a person, its first letter voiced alike (وَعِدْهُمْ: يَعِدُهُمُ).
     bool beginsAWordAfterConjunction(const Letters& vowels, size_t from) const;
     // Whether `stem` from its letter `skipped` on, but for its last letter's vowel, is vowelled
     // somewhere as `rest` is from `from`.
