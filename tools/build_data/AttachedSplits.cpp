@@ -112,6 +112,7 @@ void AttachedSplits::learn(const std::vector<Word>& words) {
     for (const QString& word : std::as_const(vocabulary_)) {
         for (qsizetype from = 1; from + 3 <= word.size(); ++from)
             endings_.insert(word.mid(from));
+        beginnings_.insert(word.left(4));
     }
     // A rest with the article after two different kinds of attached letters is a word itself
     // (وبالأسحار, بالأسحار), where a word's own letters follow one kind only (والدة).
@@ -132,6 +133,8 @@ void AttachedSplits::learn(const std::vector<Word>& words) {
     for (const QString& word : std::as_const(vocabulary_)) {
         if (const qsizetype article = word.indexOf(u"ال"); article >= 0 && article <= 2)
             afterTheArticle_.insert(word.mid(article + 2, 3));
+        if (QStringView(u"بلك").contains(word.front()))
+            afterAPreposition_.insert(word.mid(1, 3));
     }
     for (auto it = articleAfter.cbegin(); it != articleAfter.cend(); ++it) {
         if (it.value().size() >= 2)
@@ -241,6 +244,14 @@ QString AttachedSplits::vowelledStem(const Letters& vowels, size_t from) const {
     return {};
 }
 
+bool AttachedSplits::ownLetters(const Letters& vowels, size_t from,
+                                bool orAfterAPreposition) const {
+    const QString first =
+        QString(vowels[from - 1].letter) + vowels[from].letter + vowels[from + 1].letter;
+    return afterTheArticle_.contains(first) ||
+           (orAfterAPreposition && afterAPreposition_.contains(first));
+}
+
 bool AttachedSplits::beginsAWordAfterConjunction(const Letters& vowels, size_t from) const {
     if (vowels.size() < from + 3)
         return false;
@@ -258,10 +269,7 @@ bool AttachedSplits::beginsAWordAfterConjunction(const Letters& vowels, size_t f
         return true;
     if (persons.contains(first.letter) && second.letter != u'ا' &&
         (first.marks.contains(QChar(kFatha)) || first.marks.contains(QChar(kDamma)))) {
-        // Not where the text has these letters, the conjunction's with them, after the article
-        // (فَتَنَّا: الفتنة).
-        const QString own = QString(vowels[from - 1].letter) + first.letter + second.letter;
-        return !afterTheArticle_.contains(own);
+        return !ownLetters(vowels, from, false);
     }
     // A passive verb or a noun: a conjunction's word of its own has no damma on its second
     // letter but before waw (وَدُودٌ, فَخُورٌ).
@@ -271,6 +279,17 @@ bool AttachedSplits::beginsAWordAfterConjunction(const Letters& vowels, size_t f
     // shadda on its third letter.
     if (first.marks == QChar(kFatha) && second.marks.contains(QChar(kShadda)))
         return true;
+    // A hollow verb's past (وَحَاقَ: يَحِيقُ), where the text has the verb in a person with waw or
+    // yeh for its alef; not the first person plural, whose nun begins many nouns (نَقِيرًا).
+    if (first.marks == QChar(kFatha) && second.letter == u'ا') {
+        for (const QChar person : u"يتأ"_s) {
+            for (const QChar middle : {QChar(u'و'), QChar(u'ي')}) {
+                if (beginnings_.contains(QString(person) + first.letter + middle +
+                                         vowels[from + 2].letter))
+                    return !ownLetters(vowels, from, true);
+            }
+        }
+    }
     // A defective verb's past, feminine (وَرَبَتْ: رِبًا), where the text has its letters with
     // alef or alef maksura.
     if (vowels.size() == from + 3 && first.marks == QChar(kFatha) &&

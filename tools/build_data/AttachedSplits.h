@@ -69,21 +69,30 @@ class AttachedSplits {
     // Whether the vowels from `from` on, after a conjunction, begin a word that no word whose own
     // first letter is waw or feh begins so: the imperative's bare alef before a silent letter
     // (وَاعْفُ) or its silent hamza (فَأْتِنَا), the lam of command before a person (وَلْيَتَّقِ),
-    // a person with its vowel and no alef after it (وَيَسْفِكُ, فَتَرَاهُ) unless the word's first
-    // letters make a word with the article (فَتَنَّا: الفتنة), a damma but before waw (وَرُبَاعَ,
-    // not وَدُودٌ), a fatha before a shadda (وَعَدَّهُمْ, not وَعَدَهُمْ), a defective verb's past
-    // where the text has its letters with alef (وَرَبَتْ: رِبًا), or the imperative of a verb the
-    // text uses in a person, its first letter voiced alike (وَعِدْهُمْ: يَعِدُهُمُ).
+    // a person with its vowel and no alef after it (وَيَسْفِكُ, فَتَرَاهُ) or a hollow verb's past
+    // where the text has the verb in a person (وَحَاقَ: يَحِيقُ), both unless the word's first
+    // letters are its own (ownLetters), a damma but before waw (وَرُبَاعَ, not وَدُودٌ), a fatha
+    // before a shadda (وَعَدَّهُمْ, not وَعَدَهُمْ), a defective verb's past where the text has its
+    // letters with alef (وَرَبَتْ: رِبًا), or the imperative of a verb the text uses in a person,
+    // its first letter voiced alike (وَعِدْهُمْ: يَعِدُهُمُ).
     bool beginsAWordAfterConjunction(const Letters& vowels, size_t from) const;
+    // Whether the conjunction's letter and the two after it (`vowels` from `from` - 1) begin a
+    // word the text has after the article (فَتَنَّا: الفتنة) or, `orAfterAPreposition`, after
+    // beh, lam or kaf (فَتَاهَا: لِفَتَاهُ): there they are the word's own. Many words begin with
+    // those three letters as their own (لونها), so a person's letter asks the article only.
+    bool ownLetters(const Letters& vowels, size_t from, bool orAfterAPreposition) const;
     // Whether `stem` from its letter `skipped` on, but for its last letter's vowel, is vowelled
     // somewhere as `rest` is from `from`.
     bool vowelledAlike(const QString& stem, qsizetype skipped, const Letters& rest,
                        size_t from) const;
 
     QSet<QString> vocabulary_;
-    QSet<QString> endings_;          // the last three letters or more of a word after its first
-    QSet<QString> articleUnits_;     // rests with the article that follow two kinds of letters
-    QSet<QString> afterTheArticle_;  // the first three letters of the words after the article
+    QSet<QString> endings_;       // the last three letters or more of a word after its first
+    QSet<QString> beginnings_;    // the first four letters of a word
+    QSet<QString> articleUnits_;  // rests with the article that follow two kinds of letters
+    // The first three letters of the words after the article, and after a preposition.
+    QSet<QString> afterTheArticle_;
+    QSet<QString> afterAPreposition_;
     // Whether a word alone begins with a vowel, without one, or both (bits kVoiced, kSilent).
     QHash<QString, quint8> firstVoiced_;
     QHash<QString, QSet<QString>> shortVowels_;   // a short word as vowelled alone
