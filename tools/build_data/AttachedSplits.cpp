@@ -24,6 +24,9 @@ bool hasShortVowel(const QString& marks) {
 }
 constexpr quint8 kVoiced = 1, kSilent = 2;
 
+// The letters a verb takes for its person: yeh, teh, nun, alef.
+constexpr QStringView kPersons = u"يتنأ";
+
 bool hasTanween(const QString& marks) {
     return marks.contains(QChar(0x064B)) || marks.contains(QChar(0x064C)) ||
            marks.contains(QChar(0x064D));
@@ -233,11 +236,10 @@ QString AttachedSplits::vowelledStem(const Letters& vowels, size_t from) const {
     if (size == 4 && vowelledAlike(rest.chopped(1), 0, vowels, from))
         return rest.chopped(1);
     // The lam of purpose before a verb the text uses in another person (لِنُفْسِدَ: يُفْسِدُ).
-    const QStringView persons = u"يتنأ";
     if (vowels[from - 1].letter != u'ل' || !vowels[from - 1].marks.contains(QChar(kKasra)) ||
-        !persons.contains(rest.front()))
+        !kPersons.contains(rest.front()))
         return {};
-    for (const QChar person : persons) {
+    for (const QChar person : kPersons) {
         if (person != rest.front() && vowelledAlike(person + rest.mid(1), 0, vowels, from))
             return person + rest.mid(1);
     }
@@ -262,12 +264,11 @@ bool AttachedSplits::beginsAWordAfterConjunction(const Letters& vowels, size_t f
         return true;
     if (first.letter == u'ا' || (first.letter == u'أ' && first.marks.isEmpty()))
         return first.marks.isEmpty() && silent;
-    const QStringView persons = u"يتنأ";
     if (first.letter == u'ل')
-        return first.marks == QChar(kSukun) && persons.contains(second.letter);
+        return first.marks == QChar(kSukun) && kPersons.contains(second.letter);
     if (first.letter == u'أ')
         return true;
-    if (persons.contains(first.letter) && second.letter != u'ا' &&
+    if (kPersons.contains(first.letter) && second.letter != u'ا' &&
         (first.marks.contains(QChar(kFatha)) || first.marks.contains(QChar(kDamma)))) {
         return !ownLetters(vowels, from, false);
     }
@@ -303,7 +304,7 @@ bool AttachedSplits::beginsAWordAfterConjunction(const Letters& vowels, size_t f
     QString rest;
     for (size_t i = from; i < vowels.size(); ++i)
         rest += vowels[i].letter;
-    for (const QChar person : persons) {
+    for (const QChar person : kPersons) {
         for (const Letters& alone : vowelsAlone_.value(person + rest)) {
             if (alone[1].marks == first.marks)
                 return true;
@@ -357,10 +358,13 @@ bool AttachedSplits::accepts(const QString& word, const Letters& vowels, const Q
     }
     // A long rest the text never uses alone is a word after a conjunction, or where the
     // vowels say so.
+    const auto vowelsShowAWord = [&] {
+        return vowelled && dropped == 0 &&
+               (isGenitiveAfter(word, vowels, attached) ||
+                (conjunction && beginsAWordAfterConjunction(vowels, size_t(attached.size()))));
+    };
     if (stem.isEmpty() && (rest.size() < 5 || dropped > 0 || !(vowelled || conjunction)) &&
-        !(vowelled && dropped == 0 && isGenitiveAfter(word, vowels, attached)) &&
-        !(vowelled && dropped == 0 && conjunction &&
-          beginsAWordAfterConjunction(vowels, size_t(attached.size()))))
+        !vowelsShowAWord())
         return false;
     // Unvowelled, lam before lam is the article's (للمخلوق): the vowels show the few others.
     if (dropped == 0 && attached.endsWith(u'ل') && rest.startsWith(u'ل') &&
