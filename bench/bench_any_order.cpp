@@ -3,12 +3,15 @@
 // the verse comes first and within the first ten, against SQLite's FTS5 ranked by bm25() over
 // the same folded texts and against the best any ranking can do on them, and the cost of a
 // keystroke typing them against one FTS5 query.
+// With --common SHARE the samples leave out the words found in more than that share of the
+// text's verses: a reader remembers the words that mark a verse, not "the" or "and".
 #include <sqlite3.h>
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTextStream>
 #include <algorithm>
@@ -85,11 +88,36 @@ struct Sample {
     QStringList words;
 };
 
-// The places of the words a sample may take: letters only, none shorter than three.
-std::vector<int> usableWordsOf(const QStringList& words) {
+// The words found in more than `share` of the verses, as the text's search reads them.
+QSet<QString> commonWordsOf(const QStringList& verses, const Corpus& corpus, double share) {
+    QHash<QString, int> versesHolding;
+    for (const QString& verse : verses) {
+        QSet<QString> held;
+        for (const QString& word : typedWordsOf(verse))
+            held.insert(corpus.fold(word));
+        for (const QString& word : held)
+            ++versesHolding[word];
+    }
+    QSet<QString> common;
+    for (auto it = versesHolding.cbegin(); it != versesHolding.cend(); ++it) {
+        if (double(it.value()) > share * double(verses.size()))
+            common.insert(it.key());
+    }
+    return common;
+}
+
+// What a sample may take: letters only, none shorter than three, none of the left-out words.
+struct Drawable {
+    const Corpus& corpus;
+    QSet<QString> leftOut;
+};
+
+// The places of the words a sample may take.
+std::vector<int> usableWordsOf(const QStringList& words, const Drawable& drawable) {
     std::vector<int> usable;
     for (int i = 0; i < words.size(); ++i) {
         if (words[i].size() >= kShortestWord &&
+            !drawable.leftOut.contains(drawable.corpus.fold(words[i])) &&
             std::all_of(words[i].begin(), words[i].end(),
                         [](QChar c) { return c.isLetter() || c == u'\'' || c == u'’'; }))
             usable.push_back(i);
@@ -103,12 +131,12 @@ std::vector<int> usableWordsOf(const QStringList& words) {
 // the verse.
 class BestRanking {
   public:
-    BestRanking(const QStringList& verses, QString (*fold)(QStringView)) : fold_(fold) {
+    BestRanking(const QStringList& verses, const Drawable& drawable) : fold_(drawable.corpus.fold) {
         for (qsizetype verse = 0; verse < verses.size(); ++verse) {
             const QStringList words = typedWordsOf(verses[verse]);
-            const std::vector<int> usable = usableWordsOf(words);
+            const std::vector<int> usable = usableWordsOf(words, drawable);
             for (const int at : usable)
-                places_[fold(words[at])][int(verse)].push_back(at);
+                places_[fold_(words[at])][int(verse)].push_back(at);
             draws_.push_back(triplesApart(usable, usable, usable));
         }
     }
@@ -163,13 +191,14 @@ class BestRanking {
 };
 
 // Three words of a verse in order, none beside the next, none shorter than three letters.
-std::vector<Sample> drawSamples(const QStringList& verses, std::mt19937& random) {
+std::vector<Sample> drawSamples(const QStringList& verses, const Drawable& drawable,
+                                std::mt19937& random) {
     std::vector<Sample> samples;
     std::uniform_int_distribution<int> anyVerse(0, int(verses.size()) - 1);
     while (samples.size() < size_t(kSamples)) {
         const int verse = anyVerse(random);
         const QStringList words = typedWordsOf(verses[verse]);
-        std::vector<int> usable = usableWordsOf(words);
+        std::vector<int> usable = usableWordsOf(words, drawable);
         // Picked at random among those apart from each other; a verse without them is left.
         std::vector<int> picked;
         for (int attempt = 0;
@@ -196,11 +225,14 @@ std::vector<Sample> drawSamples(const QStringList& verses, std::mt19937& random)
 struct Standing {
     int first = 0;
     int inFirstTen = 0;
-    int sameTextFirst = 0;  // first or behind verses of its very text, which no reader can tell
+    // First or behind verses of its very text, which no reader can tell, and so in the first ten.
+    int sameTextFirst = 0;
+    int sameTextInFirstTen = 0;
     void count(int position, int sameTextPosition) {
         first += position == 0 ? 1 : 0;
         inFirstTen += position >= 0 && position < 10 ? 1 : 0;
         sameTextFirst += sameTextPosition == 0 ? 1 : 0;
+        sameTextInFirstTen += sameTextPosition >= 0 && sameTextPosition < 10 ? 1 : 0;
     }
 };
 
@@ -343,12 +375,17 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTextStream out(stdout);
-    // With --misses, each sample whose verse is not first; with --seed N, other samples.
-    const bool misses = app.arguments().contains(u"--misses"_s);
-    const qsizetype seedAt = app.arguments().indexOf(u"--seed"_s);
-    const unsigned seed = seedAt >= 0 && seedAt + 1 < app.arguments().size()
-                              ? app.arguments().at(seedAt + 1).toUInt()
-                              : kSeed;
+    // With --misses, each sample whose verse is not first; with --seed N, other samples; with
+    // --common SHARE, samples without the words more than that share of the verses hold.
+    const QStringList arguments = app.arguments();
+    const bool misses = arguments.contains(u"--misses"_s);
+    const auto valueOf = [&](const QString& option) {
+        const qsizetype at = arguments.indexOf(option);
+        return at >= 0 && at + 1 < arguments.size() ? arguments.at(at + 1) : QString();
+    };
+    const unsigned seed = valueOf(u"--seed"_s).isEmpty() ? kSeed : valueOf(u"--seed"_s).toUInt();
+    const double commonShare =
+        valueOf(u"--common"_s).isEmpty() ? 1 : valueOf(u"--common"_s).toDouble();
     if (!FullText::compiledIn())
         qFatal("this SQLite has no FTS5");
 
@@ -371,13 +408,15 @@ int main(int argc, char* argv[]) {
 
     std::mt19937 random(seed);
     out << "seed=" << seed << " samples=" << kSamples << " words=" << kWords
-        << " typed_samples=" << kTypedSamples << '\n';
+        << " typed_samples=" << kTypedSamples << " common_share=" << commonShare << '\n';
     for (const Corpus& corpus : kCorpora) {
         const QStringList verses = versesOf(corpus);
-        const std::vector<Sample> samples = drawSamples(verses, random);
+        const Drawable drawable{
+            corpus, commonShare < 1 ? commonWordsOf(verses, corpus, commonShare) : QSet<QString>()};
+        const std::vector<Sample> samples = drawSamples(verses, drawable, random);
         Standing program, fullText;
         FullText fts(verses, corpus.fold);
-        const BestRanking best(verses, corpus.fold);
+        const BestRanking best(verses, drawable);
         double bestFirst = 0, bestInFirstTen = 0;
         for (const Sample& sample : samples) {
             const auto [first, inFirstTen] = best.chances(sample);
@@ -419,6 +458,9 @@ int main(int argc, char* argv[]) {
             << "_fts5_in_first_10=" << fullText.inFirstTen << '/' << kSamples << ' ' << name
             << "_first_same_text=" << program.sameTextFirst << '/' << kSamples << ' ' << name
             << "_fts5_first_same_text=" << fullText.sameTextFirst << '/' << kSamples << ' ' << name
+            << "_in_first_10_same_text=" << program.sameTextInFirstTen << '/' << kSamples << ' '
+            << name << "_fts5_in_first_10_same_text=" << fullText.sameTextInFirstTen << '/'
+            << kSamples << ' ' << name
             << "_best_ranking_first=" << QString::number(bestFirst, 'f', 1) << '/' << kSamples
             << ' ' << name
             << "_best_ranking_in_first_10=" << QString::number(bestInFirstTen, 'f', 1) << '/'
