@@ -31,11 +31,10 @@ bool WordStartIndex::load(const SqliteDatabase& database, const QString& table,
         const QString value = fold ? fold(all.columnText(1)) : all.columnText(1);
         for (qsizetype i = 0; i < value.size(); ++i) {
             if (value[i].isLetterOrNumber() && (i == 0 || !isWordCharacter(value[i - 1]))) {
-                starts_.push_back({std::uint32_t(text_.size() + i), row});
                 qsizetype end = i;
                 while (end < value.size() && isWordCharacter(value[end]))
                     ++end;
-                letters_.push_back(std::uint32_t(end - i));
+                starts_.push_back({std::uint32_t(text_.size() + i), row, std::uint32_t(end - i)});
             }
         }
         text_ += value;
@@ -63,16 +62,14 @@ void WordStartIndex::order() {
     struct Keyed {
         std::uint64_t leading;
         Start start;
-        std::uint32_t letters;
     };
     std::vector<Keyed> keyed;
     keyed.reserve(starts_.size());
-    for (size_t at = 0; at < starts_.size(); ++at) {
-        const Start& start = starts_[at];
+    for (const Start& start : starts_) {
         std::uint64_t leading = 0;
         for (std::uint32_t i = 0; i < 4; ++i)
             leading = leading << 16 | std::as_const(text_)[start.offset + i].unicode();
-        keyed.push_back({leading, start, letters_[at]});
+        keyed.push_back({leading, start});
     }
     std::sort(keyed.begin(), keyed.end(), [this](const Keyed& a, const Keyed& b) {
         if (a.leading != b.leading)
@@ -83,10 +80,7 @@ void WordStartIndex::order() {
     sameAsBefore_.assign(keyed.size(), false);
     for (size_t i = 0; i < keyed.size(); ++i) {
         starts_[i] = keyed[i].start;
-        letters_[i] = keyed[i].letters;
-        sameAsBefore_[i] = i > 0 && letters_[i] == letters_[i - 1] &&
-                           wordAt(starts_[i].offset, {letters_[i], false}) ==
-                               wordAt(starts_[i - 1].offset, {letters_[i - 1], false});
+        sameAsBefore_[i] = i > 0 && wordOf(starts_[i]) == wordOf(starts_[i - 1]);
     }
     ordered_ = true;
 }

@@ -49,7 +49,7 @@ class WordStartIndex {
                 size_t lastVisited = starts_.size();
                 forEachStart(heads[head], [&](const Start& start, size_t at) {
                     const bool same = lastVisited + 1 == at && sameAsBefore_[at];
-                    visit(size_t(start.row), start.offset, head, WordFound{letters_[at], same});
+                    visit(size_t(start.row), start.offset, head, WordFound{start.letters, same});
                     lastVisited = at;
                 });
             }
@@ -62,14 +62,13 @@ class WordStartIndex {
             if (!wanted.back().isEmpty() && !firstLetters.contains(wanted.back().front()))
                 firstLetters += wanted.back().front();
         }
-        for (size_t at = 0; at < starts_.size(); ++at) {
-            const Start& start = starts_[at];
+        for (const Start& start : starts_) {
             if (!firstLetters.contains(text_[start.offset]))
                 continue;
             const QStringView rest = from(start.offset);
             for (qsizetype head = 0; head < wanted.size(); ++head) {
                 if (!wanted[head].isEmpty() && rest.startsWith(wanted[head]))
-                    visit(size_t(start.row), start.offset, head, WordFound{letters_[at], false});
+                    visit(size_t(start.row), start.offset, head, WordFound{start.letters, false});
             }
         }
     }
@@ -90,10 +89,12 @@ class WordStartIndex {
     struct Start {
         std::uint32_t offset;  // into text_
         std::uint32_t row;
+        std::uint32_t letters;  // the word's length
     };
     using StartRange =
         std::pair<std::vector<Start>::const_iterator, std::vector<Start>::const_iterator>;
     QStringView from(std::uint32_t offset) const;
+    QStringView wordOf(const Start& start) const { return from(start.offset).left(start.letters); }
 
     template <typename Visit>
     void forEachStart(QStringView head, Visit visit) const {
@@ -125,9 +126,7 @@ class WordStartIndex {
     // the end that every start has its ordered letters.
     QString text_;
     std::vector<Start> starts_;
-    // Each start's word length, and whether its word is the one of the start before it (only
-    // once ordered), in the starts' order.
-    std::vector<std::uint32_t> letters_;
+    // Whether each start's word is the one of the start before it (only once ordered).
     std::vector<bool> sameAsBefore_;
     // Every start's offset in value order, and the number of each row's first word (and one
     // past the last row's words).
