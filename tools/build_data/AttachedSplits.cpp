@@ -97,6 +97,13 @@ QString AttachedSplits::shortSpelling(const Letters& letters, size_t from) {
     return spelled;
 }
 
+QString AttachedSplits::bareLetters(const Letters& letters, size_t from) {
+    QString bare;
+    for (size_t i = from; i < letters.size(); ++i)
+        bare += letters[i].letter;
+    return bare;
+}
+
 AttachedSplits::AttachedSplits(const std::vector<Word>& words, const AttachedSplits* vowelled) {
     learn(words);
     splits_.reserve(words.size());
@@ -221,9 +228,7 @@ QString AttachedSplits::vowelledStem(const Letters& vowels, size_t from) const {
     const size_t size = vowels.size() - from;
     if (size < 3)
         return {};
-    QString rest;
-    for (size_t i = from; i < vowels.size(); ++i)
-        rest += vowels[i].letter;
+    const QString rest = bareLetters(vowels, from);
     if (const QString withArticle = u"ال"_s + rest; vowelledAlike(withArticle, 2, vowels, from))
         return withArticle;
     // A noun with its tanween's alef, which the article drops (وَقَمَرًا: الْقَمَرَ), after a
@@ -301,9 +306,7 @@ bool AttachedSplits::beginsAWordAfterConjunction(const Letters& vowels, size_t f
     }
     if (first.marks != QChar(kKasra) || !silent)
         return false;
-    QString rest;
-    for (size_t i = from; i < vowels.size(); ++i)
-        rest += vowels[i].letter;
+    const QString rest = bareLetters(vowels, from);
     for (const QChar person : kPersons) {
         for (const Letters& alone : vowelsAlone_.value(person + rest)) {
             if (alone[1].marks == first.marks)

@@ -49,6 +49,8 @@ class AttachedSplits {
     // A short word's letters and marks from `from` on, its last letter's vowel left out (it
     // changes with the sentence), its shadda kept.
     static QString shortSpelling(const Letters& letters, size_t from);
+    // The letters from `from` on, without their marks.
+    static QString bareLetters(const Letters& letters, size_t from);
     void learn(const std::vector<Word>& words);
     quint16 accepted(const QString& word, const Letters& vowels) const;
     bool accepts(const QString& word, const Letters& vowels, const QString& attached,
